@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+
+namespace qv {
+
+// Holder of the process-wide instance of a pool class `T` (the seven pools of the game). The
+// instance is made on the first `getPointer()`; `T`'s construction stores the object here
+// before it builds its members, so code run while it is being built that asks for the
+// singleton gets the object under construction rather than a second one. After
+// `destroyPointer()` the singleton stays gone: `getPointer()` answers null for the rest of the
+// process, so late callers during shut-down see that the pool has ended.
+//
+// Creation belongs to the main thread (the pools are all made at launch); other threads only
+// read the pointer, which is why it is atomic.
+template <typename T>
+class Singleton {
+public:
+    static T* getPointer()
+    {
+        if (vIsExit.load()) {
+            return nullptr;
+        }
+        T* object = vObject.load();
+        if (object == nullptr) {
+            new T();
+            object = vObject.load();
+        }
+        return object;
+    }
+
+    // Ends the instance for good: marks the singleton exited, deletes the object, clears it.
+    static void destroyPointer()
+    {
+        vIsExit.store(true);
+        delete vObject.exchange(nullptr);
+    }
+
+    inline static std::atomic<T*> vObject{nullptr};
+    inline static std::atomic<bool> vIsExit{false};
+
+protected:
+    Singleton() { vObject.store(static_cast<T*>(this)); }
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+    ~Singleton() = default;
+};
+
+} // namespace qv

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the release build, then the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer.
+set -euo pipefail
+
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$top"
+"$top/scripts/setup.sh"
+
+jobs="$(nproc)"
+
+stage() {
+    local preset="$1"; shift
+    echo
+    echo "test: === stage $preset ==="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs" "$@"
+}
+
+stage release
+ctest --preset release -j "$jobs"
+
+stage asan
+ctest --preset asan -j "$jobs"
+
+# Only the threaded tests need ThreadSanitizer; build just their executables.
+stage tsan --target thread_tests
+ctest --preset tsan -j "$jobs"
+
+echo
+echo "test: all stages passed"
