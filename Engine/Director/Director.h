@@ -5,22 +5,20 @@
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Director/Touch.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace gfx {
 
 class ActionManager;
-class AudioEngine;
-class FileUtils;
-class FontLibrary;
 class KeypadDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
-class TextureCache;
 class TouchDispatcher;
-class TransitionScene;
+struct Services;
 
 // How the design canvas is fitted to the frame. The game uses only one: the canvas is scaled by
 // the larger of the two frame/design ratios and centred, so it fills the frame without borders
@@ -31,12 +29,14 @@ enum class ResolutionPolicy {
 
 // The engine's single access point: it runs the scenes and the frame, and owns the scheduler,
 // the action manager, the touch and keypad dispatchers, the frame's autorelease pool and the
-// services the backend installs (file utilities, texture cache, fonts, audio). The backend lends
-// it a renderer, feeds it input and calls `mainLoop` once a frame. Main thread only.
+// services the backend installs (files, textures, fonts, audio, device). The backend lends it a
+// renderer, feeds it input and calls `mainLoop` once a frame. Main thread only, except
+// `runOnMainThread`.
 //
-// One frame (`mainLoop(dt)`): the action manager steps every running action, then the scheduler
-// calls the per-frame updates in registration order (both skipped while paused), then a pending
-// scene change takes effect, then the autorelease pool drains, then the running scene is drawn.
+// One frame (`mainLoop(dt)`): the functions queued by other threads run; the action manager
+// steps every running action; the scheduler calls the per-frame updates in registration order
+// (those two are skipped while paused); a pending scene change takes effect; the autorelease
+// pool drains; the running scene is drawn.
 class Director {
 public:
     // The director, made on first use.
@@ -54,14 +54,10 @@ public:
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return mRenderer; }
 
-    void setFileUtils(std::unique_ptr<FileUtils> fileUtils);
-    FileUtils* getFileUtils() const { return mFileUtils.get(); }
-    void setTextureCache(std::unique_ptr<TextureCache> textureCache);
-    TextureCache* getTextureCache() const { return mTextureCache.get(); }
-    void setFontLibrary(std::unique_ptr<FontLibrary> fontLibrary);
-    FontLibrary* getFontLibrary() const { return mFontLibrary.get(); }
-    void setAudioEngine(std::unique_ptr<AudioEngine> audioEngine);
-    AudioEngine* getAudioEngine() const { return mAudioEngine.get(); }
+    // Files, textures, fonts, audio and the device, installed by the backend (null until then).
+    // Replacing them is for start-up; the running scene must not hold textures of the old ones.
+    void setServices(std::unique_ptr<Services> services);
+    Services* getServices() const { return mServices.get(); }
 
     Scheduler* getScheduler() const { return mScheduler.get(); }
     ActionManager* getActionManager() const { return mActionManager.get(); }
@@ -120,6 +116,10 @@ public:
     void mainLoop(float dt);
     unsigned long getTotalFrames() const { return mTotalFrames; }
 
+    // Queues `function` to run on the main thread at the start of the next frame, after those
+    // queued before it; each runs once. The one member that any thread may call.
+    void runOnMainThread(std::function<void()> function);
+
     // --- Input from the backend ---------------------------------------------------------------
 
     // Locations in frame pixels, origin top left. Touches that begin while a transition runs
@@ -142,14 +142,12 @@ private:
     void completeTransition(bool cutShort);
     void switchToNextScene();
     void drawFrame();
+    void runQueuedFunctions();
 
     // Declared first so that it is destroyed last: everything below may autorelease.
     AutoreleasePool mPool;
 
-    std::unique_ptr<FileUtils> mFileUtils;
-    std::unique_ptr<TextureCache> mTextureCache;
-    std::unique_ptr<FontLibrary> mFontLibrary;
-    std::unique_ptr<AudioEngine> mAudioEngine;
+    std::unique_ptr<Services> mServices;
     Renderer* mRenderer = nullptr; // lent by the backend
 
     std::unique_ptr<Scheduler> mScheduler;
@@ -170,6 +168,9 @@ private:
     bool mNextDeltaIsZero = false;
     bool mEnded = false;
     unsigned long mTotalFrames = 0;
+
+    std::mutex mQueuedFunctionsMutex;
+    std::vector<std::function<void()>> mQueuedFunctions; // guarded by mQueuedFunctionsMutex
 };
 
 } // namespace gfx
