@@ -45,7 +45,7 @@ public:
     bool isEnded() const { return mEnded; }
 
 private:
-    void record(Call call);
+    void record(std::string what, std::string name = {}, float value = 0, bool loop = false);
 
     std::vector<Call> mCalls;
     float mMusicVolume = 1;

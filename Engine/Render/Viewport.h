@@ -31,8 +31,11 @@ private:
     Size mDesignSize;
     Size mFrameSize;
     Size mOutputSize;
+    float mDesignScale = 1;   // frame pixels per design point
+    Point mDesignOffset;      // the canvas's top left in frame pixels (negative where cut off)
+    float mFrameScale = 1;    // output pixels per frame pixel
+    Rect mFrameInOutput;      // origin top left
     AffineTransform mDesignToOutput;
-    Rect mFrameInOutput;
 };
 
 } // namespace gfx

@@ -13,8 +13,13 @@ namespace gfx {
 // to the main thread (as a std::unique_ptr), where a texture is made from it.
 class Image {
 public:
-    // What the caller believes the bytes are; Unknown lets the decoder look at them.
+    // What the caller believes the bytes are. Pictures with a signature (PNG, JPEG, TIFF) are
+    // recognised by it whatever the hint says; the hint matters only to formats without one.
     enum class Format { Unknown, Png, Jpeg, Tiff };
+
+    // The format a file name suggests: ".png" PNG, ".jpg"/".jpeg" JPEG, ".tif"/".tiff" TIFF
+    // (in any case, anywhere in the name), else Unknown.
+    static Format formatFromPath(const std::string& path);
 
     // Decodes a file (a path as given, not resolved through search paths). Null when the file
     // cannot be read or decoded; the reason goes into `error` when one is passed.
@@ -36,8 +41,9 @@ public:
     int getHeight() const;
     // The pixels, RGBA32 in memory order; the surface stays owned by the image.
     SDL_Surface* getSurface() const { return mSurface; }
-    // One pixel as 0xRRGGBBAA (tests and tools).
+    // One pixel as 0xRRGGBBAA, origin top left (pictures drawn in code, tests).
     unsigned getPixel(int x, int y) const;
+    void setPixel(int x, int y, unsigned rgba);
 
     // Writes the image as a PNG file; false (with the reason in `error`) on failure.
     bool savePng(const std::string& path, std::string* error = nullptr) const;

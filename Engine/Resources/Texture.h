@@ -24,6 +24,7 @@ class SdlRenderer;
 // with (2 for the double-size art, 1 otherwise).
 class Texture : public Ref {
 public:
+    // A texture showing `image` (not null).
     static RefPtr<Texture> create(std::unique_ptr<Image> image, float contentScale);
 
     int getPixelsWide() const { return mPixelsWide; }
@@ -44,16 +45,16 @@ private:
     // A copy of the pixels made by one renderer; the renderer and the texture each drop their
     // side of the link when they go, whichever goes first.
     struct Upload {
-        const SdlRenderer* renderer;
+        SdlRenderer* renderer;
         SDL_Texture* texture;
     };
 
     Texture(std::unique_ptr<Image> image, float contentScale);
     ~Texture() override;
 
-    SDL_Texture* findUpload(const SdlRenderer* renderer) const;
-    void addUpload(const SdlRenderer* renderer, SDL_Texture* texture);
-    void forgetUpload(const SdlRenderer* renderer);
+    SDL_Texture* findUpload(SdlRenderer* renderer) const;
+    void addUpload(SdlRenderer* renderer, SDL_Texture* texture);
+    void forgetUpload(SdlRenderer* renderer);
 
     std::unique_ptr<Image> mImage;
     int mPixelsWide;

@@ -1,0 +1,93 @@
+#include "Engine/Platform/Backend.h"
+
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/ApplicationDelegate.h"
+#include "Engine/Platform/Services.h"
+
+#include <SDL.h>
+
+namespace gfx {
+
+Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)(const FileUtils&),
+                 std::unique_ptr<Device> device)
+    : mConfig(std::move(config))
+{
+    if (mConfig.writablePath.empty()) {
+        mConfig.writablePath = FileUtils::defaultWritablePath("puzzlebattle", "puzzlebattle");
+    }
+    std::unique_ptr<Services> services = Services::create(mConfig.resourceRoot, mConfig.writablePath);
+    services->audio = makeAudio(*services->fileUtils);
+    services->device = std::move(device);
+    services->fonts->setLanguage(languageCode(mConfig.language.value_or(services->device->getLanguage())));
+    if (services->fileUtils->isFileExist(mConfig.fontTable)) {
+        services->fonts->loadFontTable(mConfig.fontTable);
+    } else {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "fonts: no font table %s in %s; TrueType labels need one",
+                    mConfig.fontTable.c_str(), services->fileUtils->getResourceRoot().c_str());
+    }
+
+    Director* director = Director::getInstance();
+    director->setServices(std::move(services));
+    director->setFrameSize(mConfig.frameSize);
+}
+
+Backend::~Backend()
+{
+    terminate();
+}
+
+Services& Backend::getServices() const
+{
+    return *Director::getInstance()->getServices();
+}
+
+void Backend::setRenderer(Renderer* renderer)
+{
+    Director::getInstance()->setRenderer(renderer);
+}
+
+bool Backend::launch(ApplicationDelegate& delegate)
+{
+    mDelegate = &delegate;
+    return delegate.applicationDidFinishLaunching();
+}
+
+void Backend::enterBackground()
+{
+    if (mInBackground || mTerminated) {
+        return;
+    }
+    mInBackground = true;
+    if (mDelegate != nullptr) {
+        mDelegate->applicationDidEnterBackground();
+    }
+}
+
+void Backend::enterForeground()
+{
+    if (!mInBackground || mTerminated) {
+        return;
+    }
+    mInBackground = false;
+    if (mDelegate != nullptr) {
+        mDelegate->applicationWillEnterForeground();
+    }
+}
+
+void Backend::terminate()
+{
+    if (mTerminated) {
+        return;
+    }
+    mTerminated = true;
+    if (mDelegate != nullptr) {
+        mDelegate->applicationWillTerminate();
+    }
+    if (Services* services = Director::getInstance()->getServices()) {
+        services->audio->end();
+    }
+    Director::getInstance()->setRenderer(nullptr);
+    Director::destroyInstance();
+}
+
+} // namespace gfx
