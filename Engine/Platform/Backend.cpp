@@ -3,6 +3,7 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/ApplicationDelegate.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/Resources/Image.h"
 
 #include <SDL.h>
 
@@ -44,6 +45,16 @@ Services& Backend::getServices() const
 void Backend::setRenderer(Renderer* renderer)
 {
     Director::getInstance()->setRenderer(renderer);
+}
+
+bool Backend::saveScreenshot(const Image* frame, const std::string& path)
+{
+    std::string error = "no frame was drawn";
+    if (frame == nullptr || !frame->savePng(path, &error)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot save the screenshot %s: %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool Backend::launch(ApplicationDelegate& delegate)

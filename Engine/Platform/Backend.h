@@ -3,6 +3,7 @@
 #include "Engine/Platform/BackendConfig.h"
 
 #include <memory>
+#include <string>
 
 namespace gfx {
 
@@ -10,8 +11,15 @@ class ApplicationDelegate;
 class AudioEngine;
 class Device;
 class FileUtils;
+class Image;
 class Renderer;
 struct Services;
+
+// How long a program's run lasts, and what it leaves behind.
+struct RunOptions {
+    int frames = 0;         // stop after this many frames (0: until the game or the player ends it)
+    std::string screenshot; // save the last of `frames` here as PNG ("": none)
+};
 
 // What both backends share: they install the services and the renderer into the director and
 // take the application delegate through launch, background, foreground and exit. The host
@@ -48,6 +56,8 @@ protected:
     // to the director.
     void setRenderer(Renderer* renderer);
     Services& getServices() const;
+    // Writes a run's last frame; false (logged) when there is none or it cannot be written.
+    static bool saveScreenshot(const Image* frame, const std::string& path);
 
 private:
     BackendConfig mConfig;

@@ -85,6 +85,24 @@ std::unique_ptr<Image> HeadlessBackend::stepFrameAndCapture()
     return mRenderer->takeCapturedFrame();
 }
 
+int HeadlessBackend::run(const RunOptions& options)
+{
+    int status = 0;
+    Director* director = Director::getInstance();
+    for (int frame = 0; !director->isEnded() && (options.frames == 0 || frame < options.frames); ++frame) {
+        const bool last = options.frames != 0 && frame + 1 == options.frames;
+        if (last && !options.screenshot.empty()) {
+            if (!saveScreenshot(stepFrameAndCapture().get(), options.screenshot)) {
+                status = 1;
+            }
+        } else {
+            stepFrame();
+        }
+    }
+    terminate();
+    return status;
+}
+
 void HeadlessBackend::touchBegan(int id, Point designPoint)
 {
     Director::getInstance()->handleTouchesBegan(oneTouch(id, designPoint));

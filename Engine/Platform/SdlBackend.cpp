@@ -106,14 +106,8 @@ int SdlBackend::run(const RunOptions& options)
             mRenderer->captureNextFrame();
         }
         director->mainLoop(dt);
-        if (last && !options.screenshot.empty()) {
-            std::string error;
-            std::unique_ptr<Image> picture = mRenderer->takeCapturedFrame();
-            if (picture == nullptr || !picture->savePng(options.screenshot, &error)) {
-                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot save the screenshot %s: %s",
-                             options.screenshot.c_str(), picture == nullptr ? "no picture" : error.c_str());
-                status = 1;
-            }
+        if (last && !options.screenshot.empty() && !saveScreenshot(mRenderer->takeCapturedFrame().get(), options.screenshot)) {
+            status = 1;
         }
 
         // Keep to the frame period where presenting does not wait for the screen.

@@ -22,11 +22,6 @@ struct TouchPoint;
 // without a device). Owned by the host program.
 class SdlBackend : public Backend {
 public:
-    struct RunOptions {
-        int frames = 0;         // stop after this many frames (0: until the game or the player ends it)
-        std::string screenshot; // save the last frame here as PNG (only with `frames`)
-    };
-
     // Opens the window and its renderer. Null, with the reason in `error`, when SDL cannot.
     static std::unique_ptr<SdlBackend> create(BackendConfig config, std::string* error = nullptr);
     ~SdlBackend() override;

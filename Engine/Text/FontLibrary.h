@@ -42,6 +42,7 @@ public:
     // with a log line, when it is missing or malformed; the previous table stays.
     bool loadFontTable(const std::string& file);
     void setFontTable(FontTable table) { mFontTable = std::move(table); }
+    const FontTable& getFontTable() const { return mFontTable; }
     // The language whose entries of the font table apply ("eng", "kor", "jpn").
     void setLanguage(std::string language) { mLanguage = std::move(language); }
     const std::string& getLanguage() const { return mLanguage; }
