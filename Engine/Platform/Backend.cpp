@@ -14,7 +14,7 @@ Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)
     : mConfig(std::move(config))
 {
     if (mConfig.writablePath.empty()) {
-        mConfig.writablePath = FileUtils::defaultWritablePath("puzzlebattle", "puzzlebattle");
+        mConfig.writablePath = FileUtils::defaultWritablePath("", "puzzlebattle");
     }
     std::unique_ptr<Services> services = Services::create(mConfig.resourceRoot, mConfig.writablePath);
     services->audio = makeAudio(*services->fileUtils);

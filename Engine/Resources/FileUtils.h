@@ -19,8 +19,8 @@ public:
     FileUtils(const FileUtils&) = delete;
     FileUtils& operator=(const FileUtils&) = delete;
 
-    // The user's per-application data folder (kept across reinstalls), or "" when the system
-    // has none.
+    // The user's per-application data folder (kept across reinstalls; an empty organisation
+    // leaves that level out), or "" when the system has none.
     static std::string defaultWritablePath(const std::string& organisation, const std::string& application);
 
     const std::string& getResourceRoot() const { return mResourceRoot; }

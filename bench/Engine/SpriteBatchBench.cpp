@@ -1,7 +1,9 @@
 // Drawing 2,000 sprites of one texture in a frame: through the renderer's batched path (one
 // SDL_RenderGeometry call for the run) beside the baseline of one SDL_RenderCopyEx a sprite.
 // Both draw the same sprites into the same offscreen frame (the desktop's 768 x 1136 frame of
-// the 384 x 568 canvas, SDL's software renderer); the program ends by printing the ratios.
+// the 384 x 568 canvas, SDL's software renderer), upright and turned, as 16-point pictures
+// (the cost is mostly filling pixels) and as 2-point sparks (the cost is mostly per sprite).
+// The program ends by printing the ratios.
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/Texture.h"
@@ -19,13 +21,25 @@ namespace {
 using namespace gfx;
 
 constexpr int kSprites = 2000;
-constexpr float kSpriteSize = 16; // points
 const Size kDesign{384, 568};
 const Size kFrame{768, 1136};
 
 struct Sprite {
     Point position; // centre, design points
     float rotation; // degrees, clockwise
+};
+
+struct Variant {
+    const char* name;
+    float size; // points
+    bool turned;
+};
+
+const Variant kVariants[] = {
+    {"pictures/upright", 16, false},
+    {"pictures/turned", 16, true},
+    {"sparks/upright", 2, false},
+    {"sparks/turned", 2, true},
 };
 
 // The same scattered sprites for every run; `turned` gives each its own angle.
@@ -47,7 +61,7 @@ std::vector<Sprite> makeSprites(bool turned)
 // A round, soft-edged picture, like the game's effect sprites.
 RefPtr<Texture> makeTexture()
 {
-    const int side = int(kSpriteSize * 2);
+    const int side = 32;
     std::unique_ptr<Image> image = Image::filled(side, side, 0);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -66,11 +80,11 @@ struct Fixture {
     Fixture() { renderer->setView(kDesign, kFrame); }
 };
 
-void drawBatched(benchmark::State& state, bool turned)
+void drawBatched(benchmark::State& state, const Variant& variant)
 {
     Fixture f;
-    const std::vector<Sprite> sprites = makeSprites(turned);
-    const Rect local(-kSpriteSize / 2, -kSpriteSize / 2, kSpriteSize, kSpriteSize);
+    const std::vector<Sprite> sprites = makeSprites(variant.turned);
+    const Rect local(-variant.size / 2, -variant.size / 2, variant.size, variant.size);
     for (auto _ : state) {
         f.renderer->beginFrame({0, 0, 0, 255});
         for (const Sprite& s : sprites) {
@@ -85,15 +99,15 @@ void drawBatched(benchmark::State& state, bool turned)
     state.counters["draw_calls"] = f.renderer->getLastFrameStats().drawCalls;
 }
 
-void drawOneCallEach(benchmark::State& state, bool turned)
+void drawOneCallEach(benchmark::State& state, const Variant& variant)
 {
     Fixture f;
-    const std::vector<Sprite> sprites = makeSprites(turned);
+    const std::vector<Sprite> sprites = makeSprites(variant.turned);
     SDL_Renderer* sdl = f.renderer->getSdlRenderer();
     SDL_Texture* texture = f.renderer->getSdlTexture(*f.texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const AffineTransform& toOutput = f.renderer->getViewport().getDesignToOutput();
-    const float side = kSpriteSize * toOutput.a;
+    const float side = variant.size * toOutput.a;
     for (auto _ : state) {
         f.renderer->beginFrame({0, 0, 0, 255});
         for (const Sprite& s : sprites) {
@@ -105,11 +119,6 @@ void drawOneCallEach(benchmark::State& state, bool turned)
     }
     state.counters["draw_calls"] = kSprites;
 }
-
-BENCHMARK_CAPTURE(drawBatched, upright, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawOneCallEach, upright, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawBatched, turned, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawOneCallEach, turned, true)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by how many times faster the batched path is.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -127,12 +136,11 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char* variant : {"upright", "turned"}) {
-            const auto batched = mTimes.find(std::string("drawBatched/") + variant);
-            const auto each = mTimes.find(std::string("drawOneCallEach/") + variant);
+        for (const Variant& variant : kVariants) {
+            const auto batched = mTimes.find(std::string("batched/") + variant.name);
+            const auto each = mTimes.find(std::string("one_call_each/") + variant.name);
             if (batched != mTimes.end() && each != mTimes.end() && batched->second > 0) {
-                std::printf("%s sprites: one call per sprite takes %.2f times as long as the batched path\n", variant,
-                            each->second / batched->second);
+                std::printf("%-17s one call per sprite / batched = %.2f\n", variant.name, each->second / batched->second);
             }
         }
     }
@@ -146,6 +154,12 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    for (const Variant& variant : kVariants) {
+        benchmark::RegisterBenchmark((std::string("batched/") + variant.name).c_str(), drawBatched, variant)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("one_call_each/") + variant.name).c_str(), drawOneCallEach, variant)
+            ->Unit(benchmark::kMillisecond);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
