@@ -50,55 +50,38 @@ SdlAudioEngine::~SdlAudioEngine()
     end();
 }
 
-std::string SdlAudioEngine::resolve(const std::string& name) const
+template <typename Sound, typename Closer>
+Sound* SdlAudioEngine::load(std::map<std::string, std::unique_ptr<Sound, Closer>>& loaded, const std::string& name,
+                            Sound* (*loadFile)(const char*))
 {
-    std::string path = mFileUtils.fullPathForFilename(name);
+    if (!mDeviceOpen) {
+        return nullptr;
+    }
+    if (const auto it = loaded.find(name); it != loaded.end()) {
+        return it->second.get();
+    }
+    const std::string path = mFileUtils.fullPathForFilename(name);
     if (path.empty()) {
         SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: no sound %s in the search paths", name.c_str());
+        return nullptr;
     }
-    return path;
+    Sound* sound = loadFile(path.c_str());
+    if (sound == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: cannot load %s: %s", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    loaded[name].reset(sound);
+    return sound;
 }
 
 Mix_Music* SdlAudioEngine::loadMusic(const std::string& name)
 {
-    if (!mDeviceOpen) {
-        return nullptr;
-    }
-    if (const auto it = mMusic.find(name); it != mMusic.end()) {
-        return it->second.get();
-    }
-    const std::string path = resolve(name);
-    if (path.empty()) {
-        return nullptr;
-    }
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (music == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: cannot load %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    mMusic[name].reset(music);
-    return music;
+    return load(mMusic, name, &Mix_LoadMUS);
 }
 
 Mix_Chunk* SdlAudioEngine::loadEffect(const std::string& name)
 {
-    if (!mDeviceOpen) {
-        return nullptr;
-    }
-    if (const auto it = mEffects.find(name); it != mEffects.end()) {
-        return it->second.get();
-    }
-    const std::string path = resolve(name);
-    if (path.empty()) {
-        return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: cannot load %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    mEffects[name].reset(chunk);
-    return chunk;
+    return load(mEffects, name, &Mix_LoadWAV);
 }
 
 void SdlAudioEngine::preloadMusic(const std::string& name)

@@ -53,10 +53,13 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
 
+    // The sound `name` from `loaded`, else from its file (found through the search paths) and
+    // kept in `loaded`; null, logged, when it cannot be found or decoded or there is no device.
+    template <typename Sound, typename Closer>
+    Sound* load(std::map<std::string, std::unique_ptr<Sound, Closer>>& loaded, const std::string& name,
+                Sound* (*loadFile)(const char*));
     Mix_Music* loadMusic(const std::string& name);
     Mix_Chunk* loadEffect(const std::string& name);
-    // The file `name` stands for, or "" (logged) when no search path holds it.
-    std::string resolve(const std::string& name) const;
 
     const FileUtils& mFileUtils;
     bool mDeviceOpen = false;

@@ -11,25 +11,24 @@ namespace gfx {
 
 Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)(const FileUtils&),
                  std::unique_ptr<Device> device)
-    : mConfig(std::move(config))
 {
-    if (mConfig.writablePath.empty()) {
-        mConfig.writablePath = FileUtils::defaultWritablePath("", "puzzlebattle");
+    if (config.writablePath.empty()) {
+        config.writablePath = FileUtils::defaultWritablePath("", "puzzlebattle");
     }
-    std::unique_ptr<Services> services = Services::create(mConfig.resourceRoot, mConfig.writablePath);
+    std::unique_ptr<Services> services = Services::create(config.resourceRoot, config.writablePath);
     services->audio = makeAudio(*services->fileUtils);
     services->device = std::move(device);
-    services->fonts->setLanguage(languageCode(mConfig.language.value_or(services->device->getLanguage())));
-    if (services->fileUtils->isFileExist(mConfig.fontTable)) {
-        services->fonts->loadFontTable(mConfig.fontTable);
+    services->fonts->setLanguage(languageCode(services->device->getLanguage()));
+    if (services->fileUtils->isFileExist(config.fontTable)) {
+        services->fonts->loadFontTable(config.fontTable);
     } else {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "fonts: no font table %s in %s; TrueType labels need one",
-                    mConfig.fontTable.c_str(), services->fileUtils->getResourceRoot().c_str());
+                    config.fontTable.c_str(), services->fileUtils->getResourceRoot().c_str());
     }
 
     Director* director = Director::getInstance();
     director->setServices(std::move(services));
-    director->setFrameSize(mConfig.frameSize);
+    director->setFrameSize(config.frameSize);
 }
 
 Backend::~Backend()

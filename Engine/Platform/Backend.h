@@ -45,8 +45,6 @@ public:
     void terminate();
     bool isTerminated() const { return mTerminated; }
 
-    const BackendConfig& getConfig() const { return mConfig; }
-
 protected:
     // `makeAudio` builds the audio engine over the services' file utilities.
     Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)(const FileUtils&),
@@ -60,7 +58,6 @@ protected:
     static bool saveScreenshot(const Image* frame, const std::string& path);
 
 private:
-    BackendConfig mConfig;
     ApplicationDelegate* mDelegate = nullptr;
     bool mInBackground = false;
     bool mTerminated = false;

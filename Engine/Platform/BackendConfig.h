@@ -15,7 +15,7 @@ struct BackendConfig {
     std::string resourceRoot;
     // Where saves go; "" means the user's per-application data folder.
     std::string writablePath;
-    // Overrides the device's preferred language.
+    // The language the device reports instead of the system's preferred one.
     std::optional<Language> language;
     // The packaged font table, resolved through the search paths.
     std::string fontTable = "fonts/fonttable.txt";

@@ -62,7 +62,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(BackendConfig config, std::string
 
 SdlBackend::SdlBackend(BackendConfig config, std::unique_ptr<SDL_Window, WindowCloser> window,
                        std::unique_ptr<SdlRenderer> renderer)
-    : Backend(std::move(config), &makeMixerAudio, std::make_unique<SdlDevice>()),
+    : Backend(config, &makeMixerAudio, std::make_unique<SdlDevice>(config.language)),
       mWindow(std::move(window)),
       mRenderer(std::move(renderer))
 {

@@ -6,6 +6,9 @@ namespace gfx {
 
 Language SdlDevice::getLanguage() const
 {
+    if (mChosen) {
+        return *mChosen;
+    }
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales == nullptr) {
         return Language::English;
