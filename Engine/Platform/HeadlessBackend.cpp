@@ -87,6 +87,9 @@ std::unique_ptr<Image> HeadlessBackend::stepFrameAndCapture()
 
 int HeadlessBackend::run(const RunOptions& options)
 {
+    if (isTerminated()) {
+        return 0;
+    }
     int status = 0;
     Director* director = Director::getInstance();
     for (int frame = 0; !director->isEnded() && (options.frames == 0 || frame < options.frames); ++frame) {

@@ -39,7 +39,8 @@ public:
     // Steps one frame and returns its picture; null without `offscreen` rendering.
     std::unique_ptr<Image> stepFrameAndCapture();
     // Steps the frames of `options` (or until the director ends), saves the screenshot, and
-    // runs the exit path. The process's exit status: 0, or 1 when the screenshot failed.
+    // runs the exit path (once the exit path has run, nothing; so do the other steps). The
+    // process's exit status: 0, or 1 when the screenshot failed.
     int run(const RunOptions& options);
 
     // Touches at design points (origin bottom left), one finger per id.

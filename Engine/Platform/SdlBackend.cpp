@@ -80,6 +80,9 @@ SdlBackend::~SdlBackend()
 
 int SdlBackend::run(const RunOptions& options)
 {
+    if (isTerminated()) {
+        return 0;
+    }
     Director* director = Director::getInstance();
     Uint64 previous = SDL_GetPerformanceCounter();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
@@ -219,6 +222,9 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         enterForeground();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        mRenderer->followOutputSize();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         // The only window: closing it is quitting (SDL also sends SDL_QUIT).

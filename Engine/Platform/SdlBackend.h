@@ -27,11 +27,13 @@ public:
     ~SdlBackend() override;
 
     // Runs frames at the director's animation interval until the director ends, the window
-    // closes or the frames of `options` are done, then runs the exit path. The process's exit
-    // status: 0, or 1 when the screenshot could not be saved.
+    // closes or the frames of `options` are done, then runs the exit path (once the exit path
+    // has run, nothing). The process's exit status: 0, or 1 when the screenshot could not be
+    // saved.
     int run(const RunOptions& options);
 
     SdlRenderer& getRenderer() const { return *mRenderer; }
+    SDL_Window* getWindow() const { return mWindow.get(); }
 
 private:
     struct WindowCloser {

@@ -104,13 +104,17 @@ void SdlRenderer::setView(Size designSize, Size frameSize)
     updateViewport();
 }
 
-void SdlRenderer::beginFrame(Color4B clearColor)
+void SdlRenderer::followOutputSize()
 {
-    mStats = FrameStats{};
-    // A window may have been resized since the last frame.
     if (!(currentOutputSize() == mViewport.getOutputSize())) {
         updateViewport();
     }
+}
+
+void SdlRenderer::beginFrame(Color4B clearColor)
+{
+    mStats = FrameStats{};
+    followOutputSize();
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);

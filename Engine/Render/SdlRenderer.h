@@ -34,6 +34,9 @@ public:
 
     void setView(Size designSize, Size frameSize) override;
     const Viewport& getViewport() const override { return mViewport; }
+    // Refits the view if the output's size has changed (a resized window); every frame does it
+    // too as it begins, and input that comes between frames needs it at once.
+    void followOutputSize();
 
     void beginFrame(Color4B clearColor) override;
     void drawQuad(Texture* texture, const Quad& quad, BlendMode blend) override;
