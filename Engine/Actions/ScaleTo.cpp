@@ -31,12 +31,7 @@ void ScaleTo::update(double progress)
 
 ScaleBy* ScaleBy::create(float duration, float factor)
 {
-    return create(duration, factor, factor);
-}
-
-ScaleBy* ScaleBy::create(float duration, float factorX, float factorY)
-{
-    auto* action = new ScaleBy(duration, factorX, factorY);
+    auto* action = new ScaleBy(duration, factor);
     action->autorelease();
     return action;
 }
@@ -44,8 +39,8 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY)
 void ScaleBy::startWithTarget(Node* target)
 {
     ScaleTo::startWithTarget(target);
-    mEndX = mStartX * mFactorX;
-    mEndY = mStartY * mFactorY;
+    mEndX = mStartX * mFactor;
+    mEndY = mStartY * mFactor;
 }
 
 } // namespace gfx

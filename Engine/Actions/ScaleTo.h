@@ -23,21 +23,17 @@ protected:
     float mEndX, mEndY;
 };
 
-// Multiplies the target's scale by (`factorX`, `factorY`) over the duration.
+// Multiplies the target's scale by `factor` over the duration.
 class ScaleBy : public ScaleTo {
 public:
     static ScaleBy* create(float duration, float factor);
-    static ScaleBy* create(float duration, float factorX, float factorY);
 
     void startWithTarget(Node* target) override;
 
 private:
-    ScaleBy(float duration, float factorX, float factorY)
-        : ScaleTo(duration, 1, 1), mFactorX(factorX), mFactorY(factorY)
-    {
-    }
+    ScaleBy(float duration, float factor) : ScaleTo(duration, 1, 1), mFactor(factor) {}
 
-    float mFactorX, mFactorY;
+    float mFactor;
 };
 
 } // namespace gfx

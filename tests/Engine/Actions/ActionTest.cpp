@@ -79,6 +79,16 @@ private:
     EntityLikeNode() = default;
 };
 
+// A node that reports when it is freed.
+class Probe : public Node {
+public:
+    explicit Probe(bool* freed) : mFreed(freed) {}
+    ~Probe() override { *mFreed = true; }
+
+private:
+    bool* mFreed;
+};
+
 class ActionTest : public EngineTest {
 protected:
     ActionTest()
@@ -348,12 +358,6 @@ TEST_F(ActionTest, ACallbackThatStopsTheNodesActionsEndsTheSequenceThere)
 TEST_F(ActionTest, ACallbackMayDropTheLastReferenceToItsNode)
 {
     bool freed = false;
-    class Probe : public Node {
-    public:
-        explicit Probe(bool* freed) : mFreed(freed) {}
-        ~Probe() override { *mFreed = true; }
-        bool* mFreed;
-    };
     Node* parent = Node::create();
     parent->onEnter();
     RefPtr<Node> holdParent(parent);
@@ -465,12 +469,6 @@ TEST_F(ActionTest, PauseHoldsActionsUntilResume)
 TEST_F(ActionTest, ARunningActionKeepsItsNodeAlive)
 {
     bool freed = false;
-    class Probe : public Node {
-    public:
-        explicit Probe(bool* freed) : mFreed(freed) {}
-        ~Probe() override { *mFreed = true; }
-        bool* mFreed;
-    };
     auto* probe = new Probe(&freed);
     probe->onEnter();
     probe->runAction(MoveBy::create(0.1f, Point(1, 0)));
