@@ -117,7 +117,8 @@ public:
     unsigned long getTotalFrames() const { return mTotalFrames; }
 
     // Queues `function` to run on the main thread at the start of the next frame, after those
-    // queued before it; each runs once. The one member that any thread may call.
+    // queued before it; each runs once. The one member that any thread may call (on the
+    // director the main thread has made).
     void runOnMainThread(std::function<void()> function);
 
     // --- Input from the backend ---------------------------------------------------------------

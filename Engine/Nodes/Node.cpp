@@ -360,7 +360,9 @@ void Node::cleanup()
 
 Action* Node::runAction(Action* action)
 {
-    Director::getInstance()->getActionManager()->addAction(action, this, !isActive());
+    if (action != nullptr) {
+        Director::getInstance()->getActionManager()->addAction(action, this, !isActive());
+    }
     return action;
 }
 

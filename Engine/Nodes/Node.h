@@ -145,7 +145,7 @@ public:
     // --- Actions and per-frame update ---------------------------------------------------------
 
     // Starts `action` on this node (it is retained while it runs). It advances from the next
-    // frame, while the node is running and not paused.
+    // frame, while the node is running and not paused. A null action is ignored.
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
