@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <mutex>
 
@@ -12,10 +13,21 @@ namespace gfx {
 namespace {
 
 // SDL_image's set-up is not safe to run twice at once; decoding afterwards is.
+//
+// Surfaces of one pixel format share one SDL_PixelFormat from SDL's cache, made by whichever
+// thread first asks for it and guarded by a lock the thread sanitizer cannot see. The formats the
+// decoders produce are therefore made here, once, before any worker decodes, and kept for the
+// life of the process, so every worker only ever reads formats published by this call.
 void initDecoders()
 {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF); });
+    static std::array<SDL_PixelFormat*, 6> keptFormats{};
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF);
+        const std::array<Uint32, 6> formats = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                               SDL_PIXELFORMAT_BGR24,  SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_INDEX8};
+        std::transform(formats.begin(), formats.end(), keptFormats.begin(), SDL_AllocFormat);
+    });
 }
 
 const char* typeName(Image::Format format)
