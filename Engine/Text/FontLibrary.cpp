@@ -106,9 +106,14 @@ BitmapFont* FontLibrary::getBitmapFont(const std::string& file)
     return result;
 }
 
+std::string FontLibrary::trueTypeFileFor(const std::string& fontName) const
+{
+    return namesFontFile(fontName) ? fontName : mFontTable.lookup(fontName, mLanguage);
+}
+
 TTF_Font* FontLibrary::openTrueType(const std::string& fontName, int pixelSize)
 {
-    const std::string file = namesFontFile(fontName) ? fontName : mFontTable.lookup(fontName, mLanguage);
+    const std::string file = trueTypeFileFor(fontName);
     if (file.empty()) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "fonts: the font table has no font for %s in %s", fontName.c_str(),
                      mLanguage.c_str());

@@ -51,6 +51,11 @@ public:
     // loaded into the texture cache. Null, with a log line, when the file or a page fails.
     BitmapFont* getBitmapFont(const std::string& file);
 
+    // The TrueType file `fontName` stands for in the current language: the table's entry, or the
+    // name itself when it names a ".ttf", ".ttc" or ".otf" file; "" when the table has none. The
+    // file is resolved through the search paths when text is drawn.
+    std::string trueTypeFileFor(const std::string& fontName) const;
+
     // `text` in the font the table maps `fontName` to (or `fontName` itself when it names a
     // ".ttf" file), `fontSize` points high, lines broken at '\n' and, when `wrapWidth` > 0, at
     // that many points. Rasterised at the texture cache's content scale, so it is sharp on
