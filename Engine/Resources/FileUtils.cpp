@@ -24,7 +24,7 @@ bool isRegularFile(const std::string& path)
 } // namespace
 
 FileUtils::FileUtils(std::string resourceRoot, std::string writablePath)
-    : mResourceRoot(withTrailingSlash(std::move(resourceRoot))), mWritablePath(withTrailingSlash(std::move(writablePath)))
+    : mResourceRoot(absoluteFolder(std::move(resourceRoot))), mWritablePath(absoluteFolder(std::move(writablePath)))
 {
     std::error_code error;
     std::filesystem::create_directories(mWritablePath, error);
@@ -51,6 +51,15 @@ std::string FileUtils::withTrailingSlash(std::string path)
         path += '/';
     }
     return path;
+}
+
+std::string FileUtils::absoluteFolder(std::string path)
+{
+    // A relative root would be read against the working folder of the moment, and a path that
+    // was resolved once would not resolve again; fix it against today's working folder.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return withTrailingSlash(error ? std::move(path) : absolute.lexically_normal().string());
 }
 
 std::string FileUtils::resolveSearchPath(const std::string& path) const

@@ -14,7 +14,7 @@ namespace gfx {
 class FileUtils {
 public:
     // `resourceRoot` is the folder of the packaged resources, `writablePath` the folder the
-    // game may write to (created if missing). Both are kept with a trailing '/'.
+    // game may write to (created if missing). Both are made absolute and kept with a trailing '/'.
     FileUtils(std::string resourceRoot, std::string writablePath);
     FileUtils(const FileUtils&) = delete;
     FileUtils& operator=(const FileUtils&) = delete;
@@ -46,6 +46,7 @@ public:
 
 private:
     static std::string withTrailingSlash(std::string path);
+    static std::string absoluteFolder(std::string path);
     std::string resolveSearchPath(const std::string& path) const;
 
     const std::string mResourceRoot;

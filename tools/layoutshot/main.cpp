@@ -32,8 +32,7 @@ int main(int argc, char** argv)
     const float scale = float(options->scale);
     gfx::HeadlessBackend::Config config;
     config.frameSize = gfx::LayoutReader::kCanvasSize * scale;
-    // File utilities resolve relative names against the root, so the root itself is absolute.
-    config.resourceRoot = std::filesystem::absolute(options->resources.empty() ? QV_RESOURCES_DIR : options->resources);
+    config.resourceRoot = options->resources.empty() ? QV_RESOURCES_DIR : options->resources;
     config.writablePath = (std::filesystem::temp_directory_path() / "layoutshot").string(); // nothing is saved
     config.language = options->language;
     config.offscreen = true;

@@ -96,5 +96,16 @@ TEST_F(FileUtilsTest, WholeFileReadIsBinaryAndResolvesNames)
     EXPECT_EQ(files.getFileData("empty.sm"), std::vector<unsigned char>{});
 }
 
+TEST_F(FileUtilsTest, ARelativeRootIsFixedAgainstTheWorkingFolder)
+{
+    FileUtils relative(std::filesystem::relative(root.path()).string(), writable.path("other"));
+    EXPECT_EQ(relative.getResourceRoot(), root.path() + "/");
+
+    relative.setSearchPaths({"ipad"});
+    const std::string resolved = relative.fullPathForFilename("button.png");
+    EXPECT_EQ(resolved, root.path("ipad/button.png"));
+    EXPECT_EQ(relative.getStringFromFile(resolved), "ipad") << "a resolved path must read back";
+}
+
 } // namespace
 } // namespace gfx
