@@ -23,12 +23,25 @@ RegistryTargetGuard::RegistryTargetGuard(const Registry* target)
     }
 }
 
+bool RegistryTargetGuard::runsOnPassThread(const Registry* entry)
+{
+    return entry != nullptr && entry->mainThread;
+}
+
+bool RegistryTargetGuard::isAlive() const
+{
+    // Once the registry has been torn down nothing is registered any more.
+    if (mTruck == nullptr || RegistryPool::vIsExit.load()) {
+        return false;
+    }
+    if (mRole == Role::Register) {
+        return mTruck->isRegister(mRegisterID, mRegister);
+    }
+    return mTruck->isRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform);
+}
+
 bool RegistryTargetGuard::enter() const
 {
-    if (mRole == Role::None) {
-        return true;
-    }
-    // Once the registry has been torn down nothing is registered any more.
     if (mTruck == nullptr || RegistryPool::vIsExit.load()) {
         return false;
     }
@@ -40,9 +53,7 @@ bool RegistryTargetGuard::enter() const
 
 void RegistryTargetGuard::leave() const
 {
-    if (mRole != Role::None) {
-        mTruck->leaveRegistry(mRegisterID);
-    }
+    mTruck->leaveRegistry(mRegisterID);
 }
 
 } // namespace qv

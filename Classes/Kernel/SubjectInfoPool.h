@@ -7,6 +7,7 @@
 #include "Kernel/ThreadControl.h"
 
 #include <map>
+#include <vector>
 
 namespace qv {
 
@@ -40,6 +41,7 @@ public:
     SubjectInfoRegistry* createRegistrySubjectInfo(int kind, int owner);
     SubjectInfoRegistry* createRegistrySubjectInfoCommand(int kind, int owner);
     void returnSubjectInfo(SubjectInfoRegistry* info);
+    void returnSubjectInfos(const std::vector<SubjectInfoRegistry*>& infos);
 
     void addSubjectInfoMaker(int kind, SubjectInfoMaker maker);
     // Makes `kind` a recycled kind served by `queue` (owned); the queue's messages must be owned
