@@ -30,25 +30,25 @@ bool RegistryTargetGuard::runsOnPassThread(const Registry* entry)
 
 bool RegistryTargetGuard::isAlive() const
 {
+    return reach(false);
+}
+
+bool RegistryTargetGuard::enter() const
+{
+    return reach(true);
+}
+
+bool RegistryTargetGuard::reach(bool markInUse) const
+{
     // Once the registry has been torn down nothing is registered any more.
     if (mTruck == nullptr || RegistryPool::vIsExit.load()) {
         return false;
     }
     if (mRole == Role::Register) {
-        return mTruck->isRegister(mRegisterID, mRegister);
+        return markInUse ? mTruck->enterRegister(mRegisterID, mRegister) : mTruck->isRegister(mRegisterID, mRegister);
     }
-    return mTruck->isRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform);
-}
-
-bool RegistryTargetGuard::enter() const
-{
-    if (mTruck == nullptr || RegistryPool::vIsExit.load()) {
-        return false;
-    }
-    if (mRole == Role::Register) {
-        return mTruck->enterRegister(mRegisterID, mRegister);
-    }
-    return mTruck->enterRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform);
+    return markInUse ? mTruck->enterRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform)
+                     : mTruck->isRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform);
 }
 
 void RegistryTargetGuard::leave() const

@@ -47,6 +47,8 @@ private:
     bool isAlive() const;
     bool enter() const;
     void leave() const;
+    // Whether the target is still registered, marking it in use when asked to.
+    bool reach(bool markInUse) const;
 
     Role mRole = Role::None;
     int mRegisterID = 0;

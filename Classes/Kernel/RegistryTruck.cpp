@@ -107,22 +107,19 @@ bool RegistryTruck::isRegisterPerform(int ownerRegisterID, int registerID, const
 
 bool RegistryTruck::enterRegister(int registerID, const Register* entry)
 {
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegister(registerID, entry)) {
-        return false;
-    }
-    CriticalBlock processGuard(&processLock);
-    ++usedRegistries[registerID];
-    return true;
+    CriticalBlock guard(&registerLock);
+    return isRegister(registerID, entry) && markInUse(registerID);
 }
 
 bool RegistryTruck::enterRegisterPerform(int ownerRegisterID, int registerID, const RegisterPerform* entry)
 {
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegisterPerform(ownerRegisterID, registerID, entry)) {
-        return false;
-    }
-    CriticalBlock processGuard(&processLock);
+    CriticalBlock guard(&registerLock);
+    return isRegisterPerform(ownerRegisterID, registerID, entry) && markInUse(registerID);
+}
+
+bool RegistryTruck::markInUse(int registerID)
+{
+    CriticalBlock guard(&processLock);
     ++usedRegistries[registerID];
     return true;
 }
@@ -138,23 +135,26 @@ void RegistryTruck::leaveRegistry(int registerID)
 
 void RegistryTruck::registerProcess(Register* entry)
 {
-    // Both locks, so that an entry erased by its destructor cannot be made due in between.
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegister(entry)) {
-        return;
+    // Checked and made due under the register lock, so that an entry erased by its destructor
+    // cannot be made due in between.
+    CriticalBlock guard(&registerLock);
+    if (isRegister(entry)) {
+        markDue(processRegisters, entry);
     }
-    CriticalBlock processGuard(&processLock);
-    processRegisters.emplace(entry->getRegisterID(), entry);
 }
 
 void RegistryTruck::registerPerformProcess(RegisterPerform* entry)
 {
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegisterPerform(entry)) {
-        return;
+    CriticalBlock guard(&registerLock);
+    if (isRegisterPerform(entry)) {
+        markDue(processPerforms, entry);
     }
-    CriticalBlock processGuard(&processLock);
-    processPerforms.emplace(entry->getRegisterID(), entry);
+}
+
+void RegistryTruck::markDue(RegistryMap& dueMap, Registry* entry)
+{
+    CriticalBlock guard(&processLock);
+    dueMap.emplace(entry->getRegisterID(), entry);
 }
 
 Registry* RegistryTruck::popProcessRegistry(bool workersAvailable)

@@ -94,9 +94,19 @@ public:
     bool isIdleRegistry();
 
 private:
+    // An entry moves from a due map to the running or finished map as one node, so a callback
+    // costs no allocation on the way; the nodes come from processMemory.
+    using RegistryMap = std::pmr::map<int, Registry*>;
+
+    static bool holds(const RegistryMap& map, int registerID);
     // Whether the id is due, running, finished this pass or in use as a target; under processLock.
     bool isBusyRegistry(int registerID) const;
     void finishRegistry(int registerID);
+    // Puts the entry into a due map (once); under registerLock, which keeps it registered meanwhile.
+    void markDue(RegistryMap& dueMap, Registry* entry);
+    // Counts one more call in progress on a target; under registerLock, which keeps the target
+    // registered meanwhile. Always true.
+    bool markInUse(int registerID);
     // popRegisterPerform with registerLock already held.
     RegisterPerform* takeRegisterPerform(RegisterPerform* entry);
     void keepForDeletion(Registry* entry);
@@ -106,12 +116,6 @@ private:
     MapWrap<int, RegistryInfo> registryInfos;                    // by owner id
     MapWrap<int, Registry, RegistryDelete> orphanPerforms;       // performers without an owner
     int lastRegisterID = 0;
-
-    // An entry moves from a due map to the running or finished map as one node, so a callback
-    // costs no allocation on the way; the nodes come from processMemory.
-    using RegistryMap = std::pmr::map<int, Registry*>;
-
-    static bool holds(const RegistryMap& map, int registerID);
 
     ThreadControl processLock;                                   // guards the seven below
     std::pmr::unsynchronized_pool_resource processMemory;
