@@ -1,14 +1,16 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 namespace qv {
 
 // An ordered map from keys to heap objects that it owns: whatever leaves the map through a
 // delete operation, or is still inside when the map is destroyed, is deleted through the
 // element's virtual destructor. Keys iterate in ascending order. Not thread-safe; every shared
-// map is guarded by the lock of the class that holds it.
-template <typename Key, typename T>
+// map is guarded by the lock of the class that holds it. `Delete` is how an item is ended; the
+// registry passes its own, because some entries are engine objects that are released, not deleted.
+template <typename Key, typename T, typename Delete = std::default_delete<T>>
 class MapWrap {
 public:
     using Container = std::map<Key, T*>;
@@ -29,8 +31,9 @@ public:
             if (found->second == item) {
                 return item;
             }
-            delete found->second;
+            T* old = found->second;
             mItems.erase(found);
+            Delete{}(old);
         }
         mItems.emplace(key, item);
         return item;
@@ -54,7 +57,7 @@ public:
         }
         T* item = found->second;
         mItems.erase(found);
-        delete item;
+        Delete{}(item);
         return true;
     }
 
@@ -64,7 +67,7 @@ public:
         for (auto it = mItems.begin(); it != mItems.end(); ++it) {
             if (it->second == item) {
                 mItems.erase(it);
-                delete item;
+                Delete{}(item);
                 return true;
             }
         }
@@ -90,12 +93,16 @@ public:
     {
         // Deleting an item may run code that looks at this map, so each entry is erased first.
         while (!mItems.empty()) {
-            delete pop();
+            Delete{}(pop());
         }
     }
 
     std::size_t size() const { return mItems.size(); }
     bool empty() const { return mItems.empty(); }
+
+    // The first entry with a key greater than `key`: lets a walk go on after the entry it has just
+    // visited was erased.
+    iterator upperBound(const Key& key) { return mItems.upper_bound(key); }
 
     iterator begin() { return mItems.begin(); }
     iterator end() { return mItems.end(); }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <new>
 
 namespace qv {
 
 // Holder of the process-wide instance of a pool class `T` (the seven pools of the game). The
-// instance is made on the first `getPointer()`; `T`'s construction stores the object here
-// before it builds its members, so code run while it is being built that asks for the
-// singleton gets the object under construction rather than a second one. After
+// instance is made on the first `getPointer()`, which publishes the object's address before it
+// builds the object, so code run while it is being built that asks for the singleton gets the
+// object under construction rather than a second one (`T` keeps its constructor private and
+// befriends `Singleton<T>`, so this is the only way to make it). After
 // `destroyPointer()` the singleton stays gone: `getPointer()` answers null for the rest of the
 // process, so late callers during shut-down see that the pool has ended.
 //
@@ -23,8 +25,10 @@ public:
         }
         T* object = vObject.load();
         if (object == nullptr) {
-            new T();
-            object = vObject.load();
+            static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "plain allocation suffices");
+            object = static_cast<T*>(::operator new(sizeof(T)));
+            vObject.store(object);
+            ::new (static_cast<void*>(object)) T();
         }
         return object;
     }
@@ -40,7 +44,7 @@ public:
     inline static std::atomic<bool> vIsExit{false};
 
 protected:
-    Singleton() { vObject.store(static_cast<T*>(this)); }
+    Singleton() = default;
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
     ~Singleton() = default;

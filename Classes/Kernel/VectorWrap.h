@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <memory>
 
 namespace qv {
 
 // A growable array of heap objects in insertion order that owns them: deleted items, and
 // everything still held when the array is destroyed, are deleted through their virtual
 // destructor. `pop` takes the first item, so the array doubles as a first-in first-out queue.
-// Not thread-safe; every shared array is guarded by the lock of the class that holds it.
-template <typename T>
+// Not thread-safe; every shared array is guarded by the lock of the class that holds it. `Delete`
+// is how an item is ended (see MapWrap).
+template <typename T, typename Delete = std::default_delete<T>>
 class VectorWrap {
 public:
     using Container = std::deque<T*>;
@@ -61,7 +63,7 @@ public:
         }
         T* item = mItems[static_cast<std::size_t>(index)];
         mItems.erase(mItems.begin() + index);
-        delete item;
+        Delete{}(item);
     }
 
     // Erases the first slot holding `item` without deleting it; false when it is not held.
@@ -89,7 +91,7 @@ public:
     {
         // Deleting an item may run code that looks at this array, so each one is taken out first.
         while (!mItems.empty()) {
-            delete pop();
+            Delete{}(pop());
         }
     }
 

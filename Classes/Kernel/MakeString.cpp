@@ -1,0 +1,27 @@
+#include "Kernel/MakeString.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace qv {
+
+std::string _fnMakeString(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        // The string's own terminator slot receives vsnprintf's terminating zero.
+        std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    }
+    va_end(arguments);
+    return text;
+}
+
+} // namespace qv
