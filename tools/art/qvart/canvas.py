@@ -33,6 +33,19 @@ class Canvas:
         ctx.paint_with_alpha(alpha)
         ctx.restore()
 
+    def stamp(self, x, y, width, height, draw):
+        """Draws a picture of its own (draw(canvas) on a width x height canvas) at (x, y), e.g. a
+        block icon inside a gauge frame, exactly as it looks on its own."""
+        part = Canvas(width, height, self.scale)
+        draw(part)
+        ctx = self.ctx
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1 / self.scale, 1 / self.scale)
+        ctx.set_source_surface(part.surface, 0, 0)
+        ctx.paint()
+        ctx.restore()
+
     def pixels(self):
         """The surface's premultiplied BGRA pixels as a writable (height, width, 4) array."""
         self.surface.flush()

@@ -96,13 +96,15 @@ class FaceChain:
             return 0.0
         return sum(self.face_for(ch).advance(ch) * size for ch in text) + tracking * size * (len(text) - 1)
 
-    def path(self, text, x, baseline, size, tracking=0.0):
-        """A path builder for one line of text starting at x on the baseline."""
+    def path(self, text, x, baseline, size, tracking=0.0, fallback_only=False):
+        """A path builder for one line of text starting at x on the baseline; with fallback_only,
+        only the glyphs that come from the faces after the first."""
         def build(ctx):
             pen_x = x
             for ch in text:
                 face = self.face_for(ch)
-                face.draw(ctx, ch, pen_x, baseline, size)
+                if face is not self.main or not fallback_only:
+                    face.draw(ctx, ch, pen_x, baseline, size)
                 pen_x += face.advance(ch) * size + tracking * size
         return build
 
@@ -141,10 +143,16 @@ class Line:
         self.width = self.fonts.width(text, self.size, tracking)
         self.cap = self.fonts.main.cap_height * self.size
 
-    def path_centred(self, cx, cy):
+    def path_centred(self, cx, cy, fallback_only=False):
         """The line centred on (cx, cy), measured by the Latin capital height so words of every
         script sit at the same optical middle."""
-        return self.fonts.path(self.text, cx - self.width / 2, cy + self.cap / 2, self.size, self.tracking)
+        return self.fonts.path(self.text, cx - self.width / 2, cy + self.cap / 2, self.size, self.tracking,
+                               fallback_only)
+
+    @property
+    def embolden(self):
+        """Extra stroke that brings the lighter Hangul and Kana face up to the bold Latin one."""
+        return self.size * 0.045
 
     def path_at(self, x, baseline):
         return self.fonts.path(self.text, x, baseline, self.size, self.tracking)
