@@ -67,10 +67,10 @@ for name, (ramp, icon, words, use) in MODES.items():
         def _(c, text, ramp=ramp, icon=icon, pressed=pressed):
             def draw_icon(ctx, cx, cy, size):
                 if icon is icons.castle:
-                    icon(ctx, cx, cy + size * 0.45, size * 0.85)
+                    icon(ctx, cx + 2, cy + size * 0.55, size * 1.1)
                 else:
-                    icon(ctx, cx, cy, size * 0.9)
-            ui.button(c, ramp, pressed, words=text, icon=draw_icon, size=26)
+                    icon(ctx, cx + 2, cy, size * 1.2)
+            ui.button(c, ramp, pressed, words=text, icon=draw_icon, size=30)
 
 
 def muted(icon):

@@ -27,9 +27,13 @@ class Ramp:
     """Three tones of one hue: light for highlights, base for the body, dark for shade and rims."""
 
     def __init__(self, light, base, dark):
-        self.light = hex_colour(light)
-        self.base = hex_colour(base)
-        self.dark = hex_colour(dark)
+        self.light = hex_colour(light) if isinstance(light, str) else light
+        self.base = hex_colour(base) if isinstance(base, str) else base
+        self.dark = hex_colour(dark) if isinstance(dark, str) else dark
+
+    def darker(self, t):
+        """The same ramp in shade (pressed buttons, far-away things)."""
+        return Ramp(darker(self.light, t), darker(self.base, t), darker(self.dark, t))
 
 
 # The outline every drawn shape carries: a deep plum, softer than black on every background.

@@ -215,3 +215,19 @@ def digit(canvas, d, fill=WHITE_LETTERS, size_ratio=1.0):
 
 def currency_icon(kind):
     return {"gold": icons.coin, "cube": icons.cube, "heart": icons.heart}[kind]
+
+
+def paragraph(canvas, words, x, y, width, size, colour=INK, line_gap=1.3, centred=True):
+    """Running text wrapped to a width, top at y: for tutorial and help pages. Returns the
+    y below the last line."""
+    ctx = canvas.ctx
+    fonts = text.chain()
+    baseline = y + size
+    for line in text.wrap(words, size, width, fonts):
+        w = fonts.width(line, size)
+        left = x + (width - w) / 2 if centred else x
+        paint.fill(ctx, fonts.path(line, left, baseline, size), colour)
+        # The Hangul and Kana face is lighter: a hairline of the same colour evens the weight.
+        paint.stroke(ctx, fonts.path(line, left, baseline, size, fallback_only=True), colour, size * 0.045)
+        baseline += size * line_gap
+    return baseline - size
