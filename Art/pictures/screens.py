@@ -229,14 +229,18 @@ def shard_polygon(i):
     return pts
 
 
+# The part of the lock picture the padlock and its glow actually cover.
+LOCK_BOUNDS = (8, 10, 112, 140)
+
+
 def shard_box(i):
-    """Integer bounds of shard i clipped to the lock picture."""
-    pts = shard_polygon(i)
+    """Integer bounds of shard i within the padlock."""
+    x_lo, y_lo, x_hi, y_hi = LOCK_BOUNDS
     xs, ys = [], []
-    for x, y in pts:
-        xs.append(min(max(x, 0), 120))
-        ys.append(min(max(y, 0), 140))
-    for corner in ((0, 0), (120, 0), (0, 140), (120, 140)):
+    for x, y in shard_polygon(i):
+        xs.append(min(max(x, x_lo), x_hi))
+        ys.append(min(max(y, y_lo), y_hi))
+    for corner in ((x_lo, y_lo), (x_hi, y_lo), (x_lo, y_hi), (x_hi, y_hi)):
         a = math.degrees(math.atan2(corner[1] - SHARD_CENTRE[1], corner[0] - SHARD_CENTRE[0]))
         while a < SHARD_ANGLES[i]:
             a += 360

@@ -12,6 +12,7 @@
 import argparse
 import importlib.util
 import os
+import re
 import sys
 
 from qvart.canvas import Canvas
@@ -73,13 +74,21 @@ def cmake(args):
 
 
 def catalogue(args):
+    """Markdown table of the pictures; a numbered series of the same size (digits, frames, grades)
+    is one row."""
     print("| Picture | Points | Languages | What it shows | Used by |")
     print("|---|---|---|---|---|")
+    rows = {}
     for path in args.sheets:
         for picture in load_sheet(path).pictures:
-            langs = "eng, kor, jpn" if picture.words else "-"
-            print("| `%s` | %g × %g | %s | %s | %s |" % (
-                picture.name, picture.width, picture.height, langs, picture.about, picture.use))
+            series = re.sub(r"\d+(?=\.png$)", "#", picture.name)
+            about = re.sub(r"\d+", "#", picture.about)
+            rows.setdefault((series, picture.width, picture.height, picture.words is None, about), []).append(picture)
+    for pictures in rows.values():
+        first, last = pictures[0], pictures[-1]
+        name = "`%s`" % first.name if len(pictures) == 1 else "`%s` … `%s`" % (first.name, last.name)
+        langs = "eng, kor, jpn" if first.words else "-"
+        print("| %s | %g × %g | %s | %s | %s |" % (name, first.width, first.height, langs, first.about, first.use))
 
 
 def main():
