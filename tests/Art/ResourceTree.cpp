@@ -66,11 +66,12 @@ std::vector<fs::path> ResourceTree::layoutFiles(const fs::path& folder) const
 
 std::set<std::string> ResourceTree::pictureNames(const fs::path& file)
 {
-    static const std::regex kPicture(R"([A-Za-z0-9_.\-]+\.png)", std::regex::icase);
+    // A bare name: not part of a path or a web address (the share icon is a URL, not a picture).
+    static const std::regex kPicture(R"((^|[^A-Za-z0-9_./\-])([A-Za-z0-9_.\-]+\.png))", std::regex::icase);
     const std::string text = readFile(file);
     std::set<std::string> names;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kPicture); it != std::sregex_iterator(); ++it) {
-        names.insert(lowerCase(it->str()));
+        names.insert(lowerCase((*it)[2].str()));
     }
     return names;
 }

@@ -38,7 +38,7 @@ public:
     // the layouts, once they exist.
     std::vector<std::filesystem::path> layoutFiles(const std::filesystem::path& folder) const;
 
-    // The picture names (anything ending in .png, lower-cased) a text file mentions.
+    // The picture names (bare words ending in .png, lower-cased) a text file mentions.
     static std::set<std::string> pictureNames(const std::filesystem::path& file);
 
     static std::string readFile(const std::filesystem::path& file);

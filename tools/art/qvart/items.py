@@ -104,18 +104,37 @@ def w_pikeman(ctx, g):
 
 
 def w_wizard(ctx, g):
-    _line(ctx, [(12, 35), (19, 16), (17, 11)], 2.8, WOODEN.base)
-    orb = shapes.circle(21, 9.5, 6.2)
-    ramp = accent(g)
-    paint.soft_disc(ctx, 21, 9.5, 10, ramp.light, 0.6)
-    paint.outlined(ctx, orb, paint.radial(19.5, 8, 7, [(0, WHITE), (0.5, ramp.light), (1, ramp.dark)]), 0.9)
+    """A frost staff: a crystal of ice held in a forked head."""
+    _line(ctx, [(12, 35), (19, 16), (17, 12)], 2.8, WOODEN.base)
+    ice = palette.Ramp("#ffffff", "#aee6ff", "#3f8fd0")
+    paint.soft_disc(ctx, 21, 9, 10, ice.light, 0.6)
+    crystal = shapes.polygon([(21, 1.5), (25.5, 8), (21.5, 16), (16.5, 9)], smooth=0.4)
+    _fill(ctx, crystal, ice, 1.5, 16)
+    _line(ctx, [(21, 3), (21.3, 14)], 0.6, WHITE, 0.0)
     _line(ctx, [(15, 13.5), (17, 15.5)], 1.6, metal(g).base, 0.6)
-    _line(ctx, [(26, 13), (23.5, 15)], 1.6, metal(g).base, 0.6)
+    _line(ctx, [(26, 12.5), (23.5, 14.5)], 1.6, metal(g).base, 0.6)
+    paint.outlined(ctx, shapes.circle(19, 17, 1.6), accent(g).light, 0.5)
 
 
 def w_ranger(ctx, g):
-    for angle in (-math.pi / 4 - 0.15, -3 * math.pi / 4 + 0.15):
-        icons.sword(ctx, 20, 21, 25, angle=angle, blade=metal(g).light, hilt=accent(g))
+    """A crossbow seen from above, bolt loaded, pointing up-right."""
+    ctx.save()
+    ctx.translate(20, 20)
+    ctx.rotate(-math.pi / 4)
+    stock = shapes.rounded_rect(-15, -2.2, 26, 4.4, 1.5)
+    _fill(ctx, stock, WOODEN, -2.2, 2.2)
+    for w, c in ((4.4, INK), (2.6, metal(g).base)):
+        ctx.new_path()
+        ctx.arc(10, 0, 11, math.pi / 2 + 0.35, 3 * math.pi / 2 - 0.35)
+        ctx.set_line_width(w)
+        ctx.set_source_rgb(*c)
+        ctx.stroke()
+    _line(ctx, [(10 + 11 * math.cos(math.pi / 2 + 0.35), 11 * math.sin(math.pi / 2 + 0.35)), (-5, 0),
+                (10 + 11 * math.cos(3 * math.pi / 2 - 0.35), 11 * math.sin(3 * math.pi / 2 - 0.35))], 0.5, WHITE, 0.3)
+    _line(ctx, [(-6, 0), (15, 0)], 1.2, WOODEN.light, 0.5)
+    paint.outlined(ctx, shapes.polygon([(17.5, 0), (14, -2.2), (14, 2.2)]), metal(g).light, 0.6)
+    paint.outlined(ctx, shapes.rounded_rect(-4, 2, 3, 5, 1), accent(g).base, 0.5)
+    ctx.restore()
 
 
 def w_priest(ctx, g):
@@ -136,22 +155,34 @@ def w_sorcerer(ctx, g):
 
 
 def w_gradiater(ctx, g):
-    _shaft(ctx, 9, 34, 24, 15, WOODEN, 2.4)
-    m = metal(g)
-    fork = shapes.polygon([(19, 16), (22, 10), (24, 12.5), (25.5, 4), (27.5, 13), (31, 9), (31, 16), (26, 20), (23, 19)],
-                          smooth=0.5)
-    _fill(ctx, fork, m, 4, 20)
-    paint.outlined(ctx, shapes.circle(23.5, 18, 1.8), accent(g).base, 0.6)
+    """A gladius: a short, broad, leaf-shaped blade with a round pommel."""
+    ctx.save()
+    ctx.translate(20, 20)
+    ctx.rotate(-math.pi / 4)
+    blade = shapes.polygon([(-3, -3.6), (8, -4.4), (14, -2), (17, 0), (14, 2), (8, 4.4), (-3, 3.6)], smooth=1.2)
+    _fill(ctx, blade, metal(g), -4.4, 4.4)
+    _line(ctx, [(-2, 0), (13, 0)], 0.7, palette.darker(metal(g).base, 0.3), 0.0)
+    guard = shapes.rounded_rect(-5.5, -6, 3, 12, 1.2)
+    _fill(ctx, guard, accent(g), -6, 6, 0.7)
+    grip = shapes.rounded_rect(-12, -1.8, 6.5, 3.6, 1)
+    _fill(ctx, grip, WOODEN, -1.8, 1.8, 0.7, False)
+    paint.outlined(ctx, shapes.circle(-13.5, 0, 3), metal(g).base, 0.7)
+    ctx.restore()
 
 
 def w_warlock(ctx, g):
-    _shaft(ctx, 10, 35, 25, 7, palette.Ramp("#6b5a7a", "#3d3050", "#1d1628"), 2.6)
-    blade = shapes.polygon([(25, 7), (12, 5), (5, 10), (14, 8.5), (24, 11)], smooth=1.2)
-    _fill(ctx, blade, metal(g), 4, 12)
-    paint.outlined(ctx, shapes.circle(25, 8, 2.2), accent(g).light, 0.6)
+    """A grimoire: a dark tome with metal corners and a glowing eye."""
+    ramp = accent(g)
+    cover = shapes.rounded_rect(9, 6, 22, 25, 3)
+    pages = shapes.rounded_rect(11, 8, 21, 24, 2.5)
+    paint.outlined(ctx, pages, palette.PARCHMENT.base, 0.8)
+    _fill(ctx, cover, palette.Ramp("#7a6090", "#45305e", "#1f1430"), 6, 31)
+    for x, y in ((9, 6), (31, 6), (9, 31), (31, 31)):
+        paint.outlined(ctx, shapes.regular(x, y, 3, 4, smooth=0.4), metal(g).base, 0.5)
+    paint.soft_disc(ctx, 20, 18.5, 9, ramp.light, 0.6)
+    paint.outlined(ctx, shapes.ellipse(20, 18.5, 6, 3.6), ramp.light, 0.7)
+    paint.fill(ctx, shapes.circle(20, 18.5, 1.8), INK)
 
-
-# Armour -------------------------------------------------------------------------------------
 
 def a_warrior(ctx, g):
     m = metal(g)
@@ -164,12 +195,15 @@ def a_warrior(ctx, g):
 
 
 def a_archer(ctx, g):
+    """A hooded leather jerkin."""
     leather = palette.Ramp("#c99a66", "#8c5f35", "#4f341d")
-    vest = shapes.polygon([(10, 9), (16, 8), (20, 14), (24, 8), (30, 9), (30, 31), (10, 31)], smooth=2)
-    _fill(ctx, vest, leather, 8, 31)
-    for y in (17, 21, 25):
+    hood = shapes.ellipse(20, 10, 9, 6)
+    _fill(ctx, hood, palette.Ramp("#8fc98a", "#4f8a52", "#2a5230"), 4, 16)
+    vest = shapes.polygon([(10, 11), (16, 10), (20, 16), (24, 10), (30, 11), (30, 32), (10, 32)], smooth=2)
+    _fill(ctx, vest, leather, 10, 32)
+    for y in (19, 23, 27):
         _line(ctx, [(18, y), (22, y + 1.5)], 0.8, accent(g).light, 0.3)
-    _line(ctx, [(11, 10), (29, 29)], 2.2, accent(g).base, 0.6)
+    _line(ctx, [(10.5, 29.5), (29.5, 29.5)], 1.8, accent(g).base, 0.5)
 
 
 def a_magician(ctx, g):
@@ -182,23 +216,27 @@ def a_magician(ctx, g):
 
 
 def a_pikeman(ctx, g):
-    m = metal(g)
-    dome = shapes.polygon([(8, 24), (9, 13), (14, 7), (26, 7), (31, 13), (32, 24)], smooth=4)
-    _fill(ctx, dome, m, 7, 24)
-    brim = shapes.rounded_rect(4, 22, 32, 6, 3)
-    _fill(ctx, brim, m, 22, 28, 0.9, False)
-    paint.outlined(ctx, shapes.rounded_rect(18.5, 4, 3, 8, 1.5), accent(g).base, 0.7)
-    paint.outlined(ctx, shapes.polygon([(20, 1.5), (25, 5), (20, 6)]), accent(g).light, 0.5)
+    """A tabard with the grade's emblem over mail."""
+    mail = shapes.polygon([(7, 11), (14, 7), (26, 7), (33, 11), (33, 22), (7, 22)], smooth=2)
+    _fill(ctx, mail, metal(g), 7, 22)
+    for y in (12, 16, 20):
+        for x in range(9, 32, 3):
+            paint.stroke(ctx, shapes.circle(x + (y % 2), y, 1.0), (*palette.darker(metal(g).base, 0.35), 0.6), 0.5)
+    tabard = shapes.polygon([(13, 8), (27, 8), (28, 33), (20, 30), (12, 33)], smooth=1.2)
+    _fill(ctx, tabard, accent(g), 8, 33)
+    paint.outlined(ctx, shapes.shield(20, 14, 8, 10), palette.lighter(accent(g).light, 0.5), 0.6)
 
 
 def a_wizard(ctx, g):
-    ramp = accent(g)
-    hat = shapes.polygon([(21, 3), (29, 27), (11, 27)], smooth=1.5)
-    _fill(ctx, hat, ramp, 3, 27)
-    brim = shapes.ellipse(20, 28, 15, 4.5)
-    _fill(ctx, brim, ramp.darker(0.15), 24, 32, 0.9, False)
-    paint.outlined(ctx, shapes.rounded_rect(13.5, 22.5, 13, 3.5, 1.5), metal(g).base, 0.6)
-    icons.star(ctx, 20.5, 15, 6, palette.Ramp("#ffffff", "#fff3a0", "#f0b52a"))
+    """A long robe with a deep collar and a sash in the grade's colour."""
+    robe = shapes.polygon([(13, 6), (27, 6), (33, 34), (7, 34)], smooth=2)
+    _fill(ctx, robe, palette.Ramp("#b9c8f0", "#6a7fc0", "#2f3d7a"), 6, 34)
+    collar = shapes.polygon([(12, 6), (20, 16), (28, 6), (24, 4), (20, 9), (16, 4)], smooth=0.6)
+    _fill(ctx, collar, palette.Ramp("#ffffff", "#dfe6ff", "#9aa8d8"), 4, 16, 0.7)
+    _line(ctx, [(10.5, 21), (29.5, 21)], 2.4, accent(g).base, 0.6)
+    paint.outlined(ctx, shapes.regular(20, 21, 3, 4, smooth=0.3), metal(g).light, 0.6)
+    icons.star(ctx, 14, 28, 4.5, palette.Ramp("#ffffff", "#e8f4ff", "#9fc8ff"))
+    icons.star(ctx, 26, 30, 3.5, palette.Ramp("#ffffff", "#e8f4ff", "#9fc8ff"))
 
 
 def a_ranger(ctx, g):
@@ -258,12 +296,13 @@ def a_warlock(ctx, g):
 WEAPONS = {cls: globals()["w_" + cls] for cls in CLASSES}
 ARMOURS = {cls: globals()["a_" + cls] for cls in CLASSES}
 
-WEAPON_NAMES = {"warrior": "broadsword", "archer": "bow and arrow", "magician": "star wand", "pikeman": "spear",
-                "wizard": "orb staff", "ranger": "twin daggers", "priest": "mace", "sorcerer": "crystal orb",
-                "gradiater": "trident", "warlock": "scythe"}
-ARMOUR_NAMES = {"warrior": "plate cuirass", "archer": "leather vest", "magician": "starry robe", "pikeman": "kettle helmet",
-                "wizard": "pointed hat", "ranger": "hooded cloak", "priest": "sun robe", "sorcerer": "high-collared cape",
-                "gradiater": "round shield", "warlock": "horned helm"}
+# The things the icons show, as the item data names them.
+WEAPON_NAMES = {"warrior": "broadsword", "archer": "short bow", "magician": "star wand", "pikeman": "pike",
+                "wizard": "frost staff", "ranger": "crossbow", "priest": "sun mace", "sorcerer": "mirror orb",
+                "gradiater": "gladius", "warlock": "grimoire"}
+ARMOUR_NAMES = {"warrior": "plate armour", "archer": "hooded jerkin", "magician": "star coat", "pikeman": "tabard over mail",
+                "wizard": "robe", "ranger": "cloak", "priest": "vestment", "sorcerer": "mantle",
+                "gradiater": "round arena shield", "warlock": "horned cowl"}
 
 
 def draw_item(canvas, cls, slot, grade):
