@@ -3,7 +3,7 @@ shows a drawn item, and the sparkle behind it."""
 import math
 
 from qvart import icons, paint, palette, shapes
-from qvart.palette import INK, WHITE
+from qvart.palette import WHITE
 from qvart.sheet import Sheet
 
 sheet = Sheet()

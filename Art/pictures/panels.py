@@ -1,7 +1,6 @@
 """Panels of the pop-ups and message boxes, their title ribbons, and the small frames the screens
 lay out on them (inventory cells, equipment slots, item frames, quest rows)."""
 from qvart import icons, paint, palette, shapes, ui
-from qvart.palette import INK
 from qvart.sheet import Sheet
 
 sheet = Sheet()

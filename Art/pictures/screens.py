@@ -14,19 +14,25 @@ sheet = Sheet()
 def logo(c):
     ctx = c.ctx
     cx = c.w / 2
-    paint.soft_disc(ctx, cx, c.h * 0.5, c.w * 0.45, (1.0, 0.8, 0.4), 0.3)
-    # Crossed swords behind the name, blades up and out, hilts below.
-    for angle in (-math.pi / 4 - 0.28, -3 * math.pi / 4 + 0.28):
-        icons.sword(ctx, cx, c.h * 0.42, c.h * 0.86, angle=angle)
-    ui.lettering(c, "PUZZLE", cx, c.h * 0.3, c.h * 0.26, fill=ui.BLUE_LETTERS, max_width=c.w * 0.78)
-    ui.lettering(c, "BATTLE", cx, c.h * 0.58, c.h * 0.34, fill=ui.GOLD_LETTERS, max_width=c.w * 0.94,
+    paint.radial_burst(ctx, cx, c.h * 0.5, c.w * 0.5, (1.0, 0.85, 0.45), rays=14, width=0.5, alpha=0.5)
+    # A shield-shaped plaque behind the name, the four blocks along its foot.
+    plaque = shapes.polygon([(c.w * 0.1, c.h * 0.12), (c.w * 0.9, c.h * 0.12), (c.w * 0.95, c.h * 0.5),
+                             (c.w * 0.9, c.h * 0.82), (cx, c.h * 0.94), (c.w * 0.1, c.h * 0.82), (c.w * 0.05, c.h * 0.5)],
+                            smooth=c.h * 0.08)
+    paint.shadow(c, plaque, 0, 3, 4, 0.5)
+    paint.outlined(ctx, plaque, paint.vertical(0, c.h, [(0, palette.GOLD.light), (1, palette.GOLD.dark)]), 2)
+    inner = shapes.transformed(plaque, scale=0.93, about=(cx, c.h * 0.52))
+    paint.fill(ctx, inner, paint.vertical(0, c.h, [(0, palette.NAVY.light), (0.5, palette.NAVY.base), (1, palette.NAVY.dark)]))
+    paint.clipped(ctx, inner, lambda: paint.soft_disc(ctx, cx, c.h * 0.2, c.w * 0.5, palette.MAGIC.light, 0.35))
+    ui.lettering(c, "PUZZLE", cx, c.h * 0.3, c.h * 0.24, fill=ui.BLUE_LETTERS, max_width=c.w * 0.74)
+    ui.lettering(c, "BATTLE", cx, c.h * 0.56, c.h * 0.32, fill=ui.GOLD_LETTERS, max_width=c.w * 0.86,
                  glow=(1.0, 0.55, 0.2))
     for i, kind in enumerate(blocks.KINDS):
-        x = cx + (i - 1.5) * c.h * 0.2
-        c.stamp(x - 16, c.h * 0.78, 32, 32, lambda icon, kind=kind: blocks.block(icon, kind, 30, 1.4))
+        x = cx + (i - 1.5) * c.h * 0.19
+        c.stamp(x - 15, c.h * 0.71, 30, 30, lambda icon, kind=kind: blocks.block(icon, kind, 28, 1.4))
 
 
-@sheet.picture("logo.png", 320, 200, "The game's logo: 'Puzzle Battle' over crossed swords, with the four block kinds",
+@sheet.picture("logo.png", 320, 200, "The game's logo: 'Puzzle Battle' on a gold-rimmed plaque with the four block kinds",
                "start-up logo; mainui title")
 def _(c):
     logo(c)

@@ -146,13 +146,6 @@ def mix(*parts):
     return out
 
 
-def echo(signal, delay, feedback=0.35, repeats=4):
-    parts = [(signal, 0.0)]
-    for k in range(1, repeats + 1):
-        parts.append((signal, delay * k, feedback ** k))
-    return mix(*parts)
-
-
 def comb(signal, delay_samples, gain):
     """Feedback comb filter y[n] = x[n] + gain * y[n - D], computed a block of D at a time."""
     out = numpy.array(signal, dtype=numpy.float64)
@@ -182,11 +175,6 @@ def reverb(signal, size=1.0, wet=0.25):
     acc = allpass(acc, int(225 * size), 0.5)
     acc = allpass(acc, int(556 * size), 0.5)
     return signal * (1 - wet) + acc * wet * 0.25
-
-
-def normalise(signal, peak=0.9):
-    top = numpy.max(numpy.abs(signal))
-    return signal if top == 0 else signal * (peak / top)
 
 
 def pitch(note):

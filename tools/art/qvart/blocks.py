@@ -32,7 +32,7 @@ def silhouette(kind, cx, cy, size):
 def emblem(ctx, kind, cx, cy, size):
     """The white sign inside a block."""
     if kind == "attack":
-        icons.sword(ctx, cx, cy, size * 1.12, blade=(0.9, 0.93, 1.0))
+        icons.sword(ctx, cx, cy, size * 1.22, blade=(0.9, 0.93, 1.0))
     elif kind == "magic":
         icons.star(ctx, cx, cy + size * 0.02, size * 0.86)
     elif kind == "guard":
@@ -55,7 +55,7 @@ def block(canvas, kind, size, outline):
     cx, cy = canvas.w / 2, canvas.h / 2
     path = silhouette(kind, cx, cy, size)
     paint.shadow(canvas, path, 0, size * 0.035, size * 0.04, 0.4)
-    top, bottom = cy - size / 2, cy + size / 2
+    top = cy - size / 2
     paint.outlined(ctx, path, paint.radial(cx, cy - size * 0.1, size * 0.62,
                                            [(0, ramp.light), (0.55, ramp.base), (1, ramp.dark)],
                                            fx=cx - size * 0.12, fy=cy - size * 0.22), outline)

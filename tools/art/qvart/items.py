@@ -293,8 +293,10 @@ def a_warlock(ctx, g):
         paint.fill(ctx, shapes.ellipse(x, 19, 2.8, 1.6), accent(g).light)
 
 
-WEAPONS = {cls: globals()["w_" + cls] for cls in CLASSES}
-ARMOURS = {cls: globals()["a_" + cls] for cls in CLASSES}
+WEAPONS = {"warrior": w_warrior, "archer": w_archer, "magician": w_magician, "pikeman": w_pikeman, "wizard": w_wizard,
+           "ranger": w_ranger, "priest": w_priest, "sorcerer": w_sorcerer, "gradiater": w_gradiater, "warlock": w_warlock}
+ARMOURS = {"warrior": a_warrior, "archer": a_archer, "magician": a_magician, "pikeman": a_pikeman, "wizard": a_wizard,
+           "ranger": a_ranger, "priest": a_priest, "sorcerer": a_sorcerer, "gradiater": a_gradiater, "warlock": a_warlock}
 
 # The things the icons show, as the item data names them.
 WEAPON_NAMES = {"warrior": "broadsword", "archer": "short bow", "magician": "star wand", "pikeman": "pike",

@@ -154,8 +154,6 @@ class Line:
         """Extra stroke that brings the lighter Hangul and Kana face up to the bold Latin one."""
         return self.size * 0.045
 
-    def path_at(self, x, baseline):
-        return self.fonts.path(self.text, x, baseline, self.size, self.tracking)
 
 
 def wrap(text, size, max_width, fonts=None):

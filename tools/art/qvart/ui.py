@@ -4,7 +4,7 @@ Panels are deep navy with a gold rim (pop-ups and screens) or parchment (message
 text the game draws in black). Buttons are rounded, bevelled and come in a normal and a pressed
 picture: the pressed one sits lower and darker, so a tap reads at a glance.
 """
-from . import icons, paint, palette, shapes, text
+from . import paint, palette, shapes, text
 from .palette import INK, WHITE
 
 # Lettering fills: (top, middle, bottom) colours of the gradient inside the outline.
@@ -213,8 +213,6 @@ def digit(canvas, d, fill=WHITE_LETTERS, size_ratio=1.0):
               max_width=canvas.w * 1.3)
 
 
-def currency_icon(kind):
-    return {"gold": icons.coin, "cube": icons.cube, "heart": icons.heart}[kind]
 
 
 def paragraph(canvas, words, x, y, width, size, colour=INK, line_gap=1.3, centred=True):
