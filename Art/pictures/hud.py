@@ -139,13 +139,7 @@ def _(c):
 
 @sheet.picture("timer_plate.png", 72, 40, "Plate behind the round timer's two digits", "matchui, behind `time0_:` / `time_0:`")
 def _(c):
-    ctx = c.ctx
-    plate = shapes.rounded_rect(3, 3, 66, 34, 12)
-    paint.shadow(c, plate, 0, 2, 2, 0.5)
-    paint.outlined(ctx, plate, paint.vertical(3, 37, [(0, palette.GOLD.light), (1, palette.GOLD.dark)]), 1.5)
-    inner = shapes.rounded_rect(7, 7, 58, 26, 9)
-    paint.fill(ctx, inner, paint.vertical(7, 33, [(0, (0.05, 0.06, 0.15)), (1, (0.15, 0.18, 0.36))]))
-    paint.stroke(ctx, inner, INK, 1)
+    ui.gold_frame(c, 3, 3, 66, 34, 12)
 
 
 @sheet.picture("timer_red.png", 72, 40, "Red warning glow over the timer in the last five seconds (blinks)",
@@ -305,9 +299,7 @@ for n, rays in ((1, 12), (2, 18)):
     @sheet.picture("vs_glow%d.png" % n, 300, 300, "Turning glow %d behind the 'VS' (additive)" % n,
                    "stageui `vseffect%d:`; characterselectui `vseffect:`" % n)
     def _(c, rays=rays, n=n):
-        colour = (1.0, 0.7, 0.3) if n == 1 else (1.0, 0.9, 0.6)
-        paint.radial_burst(c.ctx, 150, 150, 150, colour, rays=rays, width=0.45, alpha=0.7, phase=0.13 * n)
-        paint.soft_disc(c.ctx, 150, 150, 80, colour, 0.5)
+        ui.turning_glow(c, (1.0, 0.7, 0.3) if n == 1 else (1.0, 0.9, 0.6), rays, 0.13 * n)
 
 
 def stat_panel(c, mirrored):

@@ -113,11 +113,7 @@ def _(c):
 
 @sheet.picture("item_frame.png", 64, 64, "Frame of the item shown in the equipment pop-up", "equipui, around `icon:`")
 def _(c):
-    ctx = c.ctx
-    frame = shapes.rounded_rect(3, 3, 58, 58, 12)
-    paint.shadow(c, frame, 0, 2, 2, 0.5)
-    paint.outlined(ctx, frame, paint.vertical(3, 61, [(0, palette.GOLD.light), (1, palette.GOLD.dark)]), 1.6)
-    paint.fill(ctx, shapes.rounded_rect(8, 8, 48, 48, 8), paint.vertical(8, 56, [(0, (0.08, 0.09, 0.2)), (1, (0.2, 0.24, 0.46))]))
+    ui.gold_frame(c, 3, 3, 58, 58, 12, rim=5)
 
 
 @sheet.picture("name_plate.png", 200, 34, "Dark plate for a name or a caption written by the game",

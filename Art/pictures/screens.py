@@ -42,9 +42,7 @@ for n, rays in ((1, 10), (2, 16)):
     @sheet.picture("title_glow%d.png" % n, 320, 320, "Turning glow %d behind the title (additive)" % n,
                    "mainui `titlefx%d:`" % n)
     def _(c, n=n, rays=rays):
-        colour = (1.0, 0.8, 0.4) if n == 1 else (0.6, 0.8, 1.0)
-        paint.radial_burst(c.ctx, 160, 160, 160, colour, rays=rays, width=0.5, alpha=0.55, phase=0.2 * n)
-        paint.soft_disc(c.ctx, 160, 160, 90, colour, 0.4)
+        ui.turning_glow(c, (1.0, 0.8, 0.4) if n == 1 else (0.6, 0.8, 1.0), rays, 0.2 * n)
 
 
 def sky(ctx, w, h, top, bottom):

@@ -24,13 +24,10 @@ def arrow(ctx, x0, y0, x1, y1, bend=0.0, colour=WHITE):
     angle = math.atan2(y1 - my, x1 - mx)
     head = 9
     tip_base = (x1 - head * math.cos(angle), y1 - head * math.sin(angle))
-    for width, col in ((8, INK), (4.5, colour)):
-        ctx.new_path()
+    def shaft(ctx):
         ctx.move_to(x0, y0)
         ctx.curve_to(mx, my, mx, my, *tip_base)
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*col)
-        ctx.stroke()
+    paint.inked_line(ctx, shaft, colour, 4.5, 1.75)
     tri = shapes.polygon([(x1, y1), (tip_base[0] + head * 0.7 * math.cos(angle + math.pi / 2),
                                      tip_base[1] + head * 0.7 * math.sin(angle + math.pi / 2)),
                           (tip_base[0] + head * 0.7 * math.cos(angle - math.pi / 2),

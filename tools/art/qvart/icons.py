@@ -109,16 +109,7 @@ def lock(ctx, cx, cy, size, ramp=palette.GOLD):
     w = size * 0.78
     body_top = cy - size * 0.08
     shackle_r = w * 0.3
-    ctx.new_path()
-    ctx.arc(cx, body_top, shackle_r, math.pi, 0)
-    ctx.set_line_width(size * 0.13 + ow * 2)
-    ctx.set_source_rgb(*INK)
-    ctx.stroke()
-    ctx.new_path()
-    ctx.arc(cx, body_top, shackle_r, math.pi, 0)
-    ctx.set_line_width(size * 0.13)
-    ctx.set_source_rgb(*palette.STONE.light)
-    ctx.stroke()
+    paint.inked_line(ctx, lambda ctx: ctx.arc(cx, body_top, shackle_r, math.pi, 0), palette.STONE.light, size * 0.13, ow)
     case = shapes.rounded_rect(cx - w / 2, body_top, w, size * 0.58, size * 0.1)
     body(ctx, case, ramp, body_top, body_top + size * 0.58, ow)
     hole = shapes.union(shapes.circle(cx, body_top + size * 0.24, size * 0.07),
@@ -138,40 +129,34 @@ def arrow_left(ctx, cx, cy, size, ramp=palette.GOLD):
 def cross(ctx, cx, cy, size, colour=WHITE):
     """An X for closing, size = its width."""
     s = size / 2
-    for width, c in ((size * 0.28 + _ow(size) * 2, INK), (size * 0.28, colour)):
-        ctx.new_path()
+
+    def path(ctx):
         ctx.move_to(cx - s, cy - s)
         ctx.line_to(cx + s, cy + s)
         ctx.move_to(cx + s, cy - s)
         ctx.line_to(cx - s, cy + s)
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, path, colour, size * 0.28, _ow(size))
 
 
 def check(ctx, cx, cy, size, colour=WHITE):
     s = size / 2
-    for width, c in ((size * 0.26 + _ow(size) * 2, INK), (size * 0.26, colour)):
-        ctx.new_path()
+
+    def path(ctx):
         ctx.move_to(cx - s * 0.9, cy + s * 0.05)
         ctx.line_to(cx - s * 0.25, cy + s * 0.7)
         ctx.line_to(cx + s * 0.95, cy - s * 0.65)
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, path, colour, size * 0.26, _ow(size))
 
 
 def plus(ctx, cx, cy, size, colour=WHITE):
     s = size / 2
-    for width, c in ((size * 0.3 + _ow(size) * 2, INK), (size * 0.3, colour)):
-        ctx.new_path()
+
+    def path(ctx):
         ctx.move_to(cx - s, cy)
         ctx.line_to(cx + s, cy)
         ctx.move_to(cx, cy - s)
         ctx.line_to(cx, cy + s)
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, path, colour, size * 0.3, _ow(size))
 
 
 def pause(ctx, cx, cy, size, colour=WHITE):
@@ -202,24 +187,17 @@ def speaker(ctx, cx, cy, size, colour=WHITE, waves=True):
     paint.outlined(ctx, cone, colour, _ow(size))
     if waves:
         for r in (s * 0.2, s * 0.36):
-            for width, c in ((s * 0.09 + _ow(size) * 2, INK), (s * 0.09, colour)):
-                ctx.new_path()
-                ctx.arc(cx + s * 0.08, cy, r, -0.9, 0.9)
-                ctx.set_line_width(width)
-                ctx.set_source_rgb(*c)
-                ctx.stroke()
+            paint.inked_line(ctx, lambda ctx, r=r: ctx.arc(cx + s * 0.08, cy, r, -0.9, 0.9), colour, s * 0.09, _ow(size))
 
 
 def slash(ctx, cx, cy, size, colour=palette.BUTTON_RED.base):
     """The red bar over a switched-off sound icon."""
     s = size / 2
-    for width, c in ((size * 0.14 + _ow(size) * 2, INK), (size * 0.14, colour)):
-        ctx.new_path()
+
+    def path(ctx):
         ctx.move_to(cx - s, cy - s)
         ctx.line_to(cx + s, cy + s)
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, path, colour, size * 0.14, _ow(size))
 
 
 def trophy(ctx, cx, cy, size, ramp=palette.GOLD):
@@ -227,16 +205,7 @@ def trophy(ctx, cx, cy, size, ramp=palette.GOLD):
     ow = _ow(size)
     # Handles.
     for sign in (-1, 1):
-        ctx.new_path()
-        ctx.arc(cx + sign * s * 0.3, cy - s * 0.2, s * 0.15, 0, 2 * math.pi)
-        ctx.set_line_width(s * 0.07 + ow * 2)
-        ctx.set_source_rgb(*INK)
-        ctx.stroke()
-        ctx.new_path()
-        ctx.arc(cx + sign * s * 0.3, cy - s * 0.2, s * 0.15, 0, 2 * math.pi)
-        ctx.set_line_width(s * 0.07)
-        ctx.set_source_rgb(*ramp.base)
-        ctx.stroke()
+        paint.inked_line(ctx, shapes.circle(cx + sign * s * 0.3, cy - s * 0.2, s * 0.15), ramp.base, s * 0.07, ow)
     cup = shapes.polygon([(cx - s * 0.32, cy - s * 0.42), (cx + s * 0.32, cy - s * 0.42), (cx + s * 0.26, cy - s * 0.02),
                           (cx + s * 0.06, cy + s * 0.12), (cx + s * 0.06, cy + s * 0.26), (cx + s * 0.22, cy + s * 0.3),
                           (cx + s * 0.22, cy + s * 0.42), (cx - s * 0.22, cy + s * 0.42), (cx - s * 0.22, cy + s * 0.3),
@@ -250,27 +219,17 @@ def share(ctx, cx, cy, size, colour=WHITE):
     """Three linked dots: share with friends."""
     s = size
     pts = [(cx - s * 0.3, cy), (cx + s * 0.28, cy - s * 0.3), (cx + s * 0.28, cy + s * 0.3)]
-    for width, c in ((s * 0.1 + _ow(size) * 2, INK), (s * 0.1, colour)):
-        ctx.new_path()
-        ctx.move_to(*pts[1])
-        ctx.line_to(*pts[0])
-        ctx.line_to(*pts[2])
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, shapes.polyline([pts[1], pts[0], pts[2]]), colour, s * 0.1, _ow(size))
     for p in pts:
         paint.outlined(ctx, shapes.circle(p[0], p[1], s * 0.16), colour, _ow(size))
 
 
 def question(ctx, cx, cy, size, colour=WHITE):
     s = size
-    for width, c in ((s * 0.17 + _ow(size) * 2, INK), (s * 0.17, colour)):
-        ctx.new_path()
+    def hook(ctx):
         ctx.arc(cx, cy - s * 0.18, s * 0.24, math.pi * 1.05, math.pi * 2.35)
         ctx.curve_to(cx + s * 0.02, cy + s * 0.02, cx, cy + s * 0.06, cx, cy + s * 0.16)
-        ctx.set_line_width(width)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, hook, colour, s * 0.17, _ow(size))
     paint.outlined(ctx, shapes.circle(cx, cy + s * 0.38, s * 0.1), colour, _ow(size))
 
 

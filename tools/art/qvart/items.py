@@ -48,14 +48,7 @@ def pips(ctx, grade):
 
 
 def _line(ctx, points, width, colour, outline=0.9):
-    for w, c in ((width + outline * 2, INK), (width, colour)):
-        ctx.new_path()
-        ctx.move_to(*points[0])
-        for p in points[1:]:
-            ctx.line_to(*p)
-        ctx.set_line_width(w)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, shapes.polyline(points), colour, width, outline)
 
 
 def _shaft(ctx, x0, y0, x1, y1, ramp=WOODEN, width=2.6):
@@ -75,12 +68,7 @@ def w_warrior(ctx, g):
 
 
 def w_archer(ctx, g):
-    for w, c in ((4.6, INK), (2.8, WOODEN.base if g < 5 else metal(g).base)):
-        ctx.new_path()
-        ctx.arc(11, 19, 14, -1.15, 1.15)
-        ctx.set_line_width(w)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, lambda ctx: ctx.arc(11, 19, 14, -1.15, 1.15), WOODEN.base if g < 5 else metal(g).base, 2.8, 0.9)
     top = (11 + 14 * math.cos(-1.15), 19 + 14 * math.sin(-1.15))
     bottom = (11 + 14 * math.cos(1.15), 19 + 14 * math.sin(1.15))
     _line(ctx, [top, bottom], 0.6, WHITE, 0.3)
@@ -123,12 +111,7 @@ def w_ranger(ctx, g):
     ctx.rotate(-math.pi / 4)
     stock = shapes.rounded_rect(-15, -2.2, 26, 4.4, 1.5)
     _fill(ctx, stock, WOODEN, -2.2, 2.2)
-    for w, c in ((4.4, INK), (2.6, metal(g).base)):
-        ctx.new_path()
-        ctx.arc(10, 0, 11, math.pi / 2 + 0.35, 3 * math.pi / 2 - 0.35)
-        ctx.set_line_width(w)
-        ctx.set_source_rgb(*c)
-        ctx.stroke()
+    paint.inked_line(ctx, lambda ctx: ctx.arc(10, 0, 11, math.pi / 2 + 0.35, 3 * math.pi / 2 - 0.35), metal(g).base, 2.6, 0.9)
     _line(ctx, [(10 + 11 * math.cos(math.pi / 2 + 0.35), 11 * math.sin(math.pi / 2 + 0.35)), (-5, 0),
                 (10 + 11 * math.cos(3 * math.pi / 2 - 0.35), 11 * math.sin(3 * math.pi / 2 - 0.35))], 0.5, WHITE, 0.3)
     _line(ctx, [(-6, 0), (15, 0)], 1.2, WOODEN.light, 0.5)

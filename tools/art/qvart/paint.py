@@ -73,6 +73,12 @@ def outlined(ctx, path, source, outline=1.5, ink=INK):
     fill(ctx, path, source)
 
 
+def inked_line(ctx, path, colour, width, outline=1.0, ink=INK):
+    """An open stroke (a bow, a tick, a handle) in the house style: the colour inside a dark edge."""
+    stroke(ctx, path, ink, width + outline * 2)
+    stroke(ctx, path, colour, width)
+
+
 def clipped(ctx, path, draw):
     """Runs draw() with everything clipped to the path."""
     ctx.save()

@@ -62,6 +62,15 @@ def polygon(points, smooth=0.0):
     return path
 
 
+def polyline(points):
+    """An open line through the points (for strokes)."""
+    def path(ctx):
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            ctx.line_to(*p)
+    return path
+
+
 def _toward(p, q, d):
     dx, dy = q[0] - p[0], q[1] - p[1]
     length = math.hypot(dx, dy) or 1.0

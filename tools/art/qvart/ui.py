@@ -63,24 +63,39 @@ def label(canvas, words, cx, cy, size, colour=WHITE, max_width=None):
     return line
 
 
+# The dark body of plates and insets, where the game writes numbers and names.
+INSET = palette.Ramp((0.2, 0.24, 0.46), (0.12, 0.14, 0.3), (0.05, 0.06, 0.15))
+
+
+def frame(canvas, x, y, w, h, radius, rim, rim_ramp, body_ramp, shadow=6.0):
+    """A framed surface: a rim of one ramp around a body of another, with a drop shadow and a
+    highlight along the rim. Returns the body's path."""
+    ctx = canvas.ctx
+    outer = shapes.rounded_rect(x, y, w, h, radius)
+    paint.shadow(canvas, outer, 0, shadow * 0.6, shadow, 0.55)
+    paint.outlined(ctx, outer, paint.vertical(y, y + h, [(0, rim_ramp.light), (0.35, rim_ramp.base), (1, rim_ramp.dark)]), 1.7)
+    paint.stroke(ctx, shapes.rounded_rect(x + 2.2, y + 2.2, w - 4.4, h - 4.4, max(1, radius - 2)), (1, 1, 1, 0.4), 1.0)
+    body = shapes.rounded_rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, max(1, radius - rim * 0.6))
+    paint.outlined(ctx, body, paint.vertical(y, y + h, [(0, body_ramp.light), (0.3, body_ramp.base), (1, body_ramp.dark)]), 1.1)
+    return body
+
+
+def studs(canvas, x, y, w, h, inset, size=3.6):
+    """Gold studs in the four corners of a frame."""
+    for sx in (x + inset, x + w - inset):
+        for sy in (y + inset, y + h - inset):
+            paint.outlined(canvas.ctx, shapes.circle(sx, sy, size),
+                           paint.vertical(sy - size, sy + size, [(0, WHITE), (1, palette.GOLD.dark)]), 0.9)
+
+
 def panel(canvas, x, y, w, h, radius=18, rim=7):
     """A pop-up panel: gold rim, navy body with a soft inner light, corner studs."""
     ctx = canvas.ctx
-    outer = shapes.rounded_rect(x, y, w, h, radius)
-    paint.shadow(canvas, outer, 0, 4, 6, 0.55)
-    paint.outlined(ctx, outer, paint.vertical(y, y + h, [(0, palette.GOLD.light), (0.3, palette.GOLD.base),
-                                                      (1, palette.GOLD.dark)]), 1.8)
-    paint.stroke(ctx, shapes.rounded_rect(x + 2.2, y + 2.2, w - 4.4, h - 4.4, radius - 2), (1, 1, 1, 0.45), 1.0)
-    inner = shapes.rounded_rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, radius - rim * 0.6)
-    paint.outlined(ctx, inner, paint.vertical(y, y + h, [(0, palette.NAVY.light), (0.25, palette.NAVY.base),
-                                                      (1, palette.NAVY.dark)]), 1.2)
+    body = frame(canvas, x, y, w, h, radius, rim, palette.GOLD, palette.NAVY)
     # Soft light from the top, faint diamond pattern for texture.
-    paint.clipped(ctx, inner, lambda: _panel_texture(ctx, x, y, w, h))
-    paint.inner_shade(ctx, inner, INK, 5, 0.45)
-    for sx, sy in ((x + rim * 0.5, y + rim * 0.5), (x + w - rim * 0.5, y + rim * 0.5),
-                   (x + rim * 0.5, y + h - rim * 0.5), (x + w - rim * 0.5, y + h - rim * 0.5)):
-        stud = shapes.circle(sx + (4 if sx < x + w / 2 else -4), sy + (4 if sy < y + h / 2 else -4), 3.6)
-        paint.outlined(ctx, stud, paint.vertical(sy - 4, sy + 4, [(0, WHITE), (1, palette.GOLD.dark)]), 0.9)
+    paint.clipped(ctx, body, lambda: _panel_texture(ctx, x, y, w, h))
+    paint.inner_shade(ctx, body, INK, 5, 0.45)
+    studs(canvas, x, y, w, h, rim * 0.5 + 4)
 
 
 def _panel_texture(ctx, x, y, w, h):
@@ -98,19 +113,21 @@ def _panel_texture(ctx, x, y, w, h):
 
 def parchment(canvas, x, y, w, h, radius=14):
     """A message card: warm paper inside a wooden frame; black text reads well on it."""
-    ctx = canvas.ctx
-    outer = shapes.rounded_rect(x, y, w, h, radius)
-    paint.shadow(canvas, outer, 0, 4, 6, 0.55)
-    paint.outlined(ctx, outer, paint.vertical(y, y + h, [(0, palette.WOOD.light), (0.4, palette.WOOD.base),
-                                                      (1, palette.WOOD.dark)]), 1.8)
-    paint.stroke(ctx, shapes.rounded_rect(x + 2, y + 2, w - 4, h - 4, radius - 2), (1, 1, 1, 0.3), 1.0)
-    paper = shapes.rounded_rect(x + 7, y + 7, w - 14, h - 14, radius - 5)
-    paint.outlined(ctx, paper, paint.vertical(y, y + h, [(0, palette.PARCHMENT.light), (0.6, palette.PARCHMENT.base),
-                                                      (1, palette.PARCHMENT.dark)]), 1.0)
-    paint.inner_shade(ctx, paper, palette.WOOD.base, 6, 0.35)
-    for sx, sy in ((x + 7.5, y + 7.5), (x + w - 7.5, y + 7.5), (x + 7.5, y + h - 7.5), (x + w - 7.5, y + h - 7.5)):
-        paint.outlined(ctx, shapes.circle(sx, sy, 3.2), paint.vertical(sy - 3, sy + 3, [(0, palette.GOLD.light),
-                                                                                      (1, palette.GOLD.dark)]), 0.9)
+    paper = frame(canvas, x, y, w, h, radius, 7, palette.WOOD, palette.PARCHMENT)
+    paint.inner_shade(canvas.ctx, paper, palette.WOOD.base, 6, 0.35)
+    studs(canvas, x, y, w, h, 7.5, 3.2)
+
+
+def gold_frame(canvas, x, y, w, h, radius, rim=4.5):
+    """A small gold frame around a dark inset (timer, item picture)."""
+    frame(canvas, x, y, w, h, radius, rim, palette.GOLD, INSET, shadow=2.5)
+
+
+def turning_glow(canvas, colour, rays, phase):
+    """Rays and a soft core filling the canvas, for glows the game turns behind a title."""
+    cx, cy = canvas.w / 2, canvas.h / 2
+    paint.radial_burst(canvas.ctx, cx, cy, canvas.w / 2, colour, rays=rays, width=0.45, alpha=0.65, phase=phase)
+    paint.soft_disc(canvas.ctx, cx, cy, canvas.w * 0.27, colour, 0.45)
 
 
 def plate(canvas, x, y, w, h, radius=None, alpha=0.8):
