@@ -221,7 +221,7 @@ def ribbon(canvas, words, fill=palette.BUTTON_RED):
         ctx.set_line_width(1)
         ctx.stroke()
         ctx.set_dash([])
-    lettering(canvas, words, w / 2, top + band_h / 2, band_h * 0.58, max_width=w - tail_w * 1.1, shadow=False)
+    lettering(canvas, words, w / 2, top + band_h / 2, band_h * 0.72, max_width=w - tail_w * 1.0, shadow=False)
 
 
 def digit(canvas, d, fill=WHITE_LETTERS, size_ratio=1.0):
