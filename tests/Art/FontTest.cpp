@@ -1,6 +1,7 @@
-// The packaged fonts: each language's bitmap font parses, fits its page and has a glyph for
-// every character the language's data files use; the font table maps every font name to a
-// packaged TrueType file that covers the language's script.
+// The packaged fonts, read by the engine's own readers: each language's bitmap font is the one
+// the game's search paths find, loads with its page, lays out in the same points at both
+// resolutions and has a glyph for every character the language's data files use; the font table
+// maps every font name to a packaged TrueType file that covers the language's script.
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,45 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <map>
 #include <memory>
-#include <sstream>
+#include <set>
 
-#include "BitmapFontFile.h"
+#include "Engine/Resources/FileUtils.h"
+#include "Engine/Resources/TextureCache.h"
+#include "Engine/Text/BitmapFont.h"
+#include "Engine/Text/FontLibrary.h"
+#include "Engine/Text/FontTable.h"
 #include "ResourceTree.h"
 
 namespace fs = std::filesystem;
-using qv::test::BitmapFontFile;
 using qv::test::ResourceTree;
 
 namespace {
+
+// The engine's file look-up and font loading over the packaged tree, set up as the game sets it
+// for one language and resolution: search paths resolution folder, language + resolution folder,
+// sound; textures at the resolution's content scale.
+struct GameFonts {
+    GameFonts(const fs::path& root, const std::string& lang, const std::string& res)
+        : files(root.string(), ::testing::TempDir() + "asset_tests_save"), textures(files), fonts(files, textures)
+    {
+        files.setSearchPaths({res, lang + "/" + res, "sound"});
+        textures.setContentScale(res == "ipad" ? 2.0f : 1.0f);
+        path = files.fullPathForFilename("font.fnt");
+        font = fonts.getBitmapFont("font.fnt");
+        if (font == nullptr) {
+            ADD_FAILURE() << "the engine cannot load font.fnt for " << lang << "/" << res
+                          << (path.empty() ? " (not in the search paths)" : " from " + path);
+        }
+    }
+
+    gfx::FileUtils files;
+    gfx::TextureCache textures;
+    gfx::FontLibrary fonts;
+    std::string path;                  // where the search paths found font.fnt
+    gfx::BitmapFont* font = nullptr;   // owned by `fonts`
+};
 
 class FontTest : public ::testing::Test {
 protected:
@@ -33,79 +62,46 @@ protected:
         IMG_Quit();
     }
 
-    BitmapFontFile bitmapFont(const std::string& lang, const std::string& res) const
-    {
-        auto file = tree.resolve("font.fnt", lang, res);
-        if (!file) {
-            ADD_FAILURE() << "font.fnt is not found for " << lang << "/" << res;
-            return {};
-        }
-        EXPECT_EQ(file->parent_path(), tree.root() / lang / res) << "a shared font.fnt would hide the language's own";
-        return BitmapFontFile::parse(ResourceTree::readFile(*file));
-    }
-
-    // Font name -> file for one language, from the font table's "<lang>/<name> = <file>" lines.
-    std::map<std::string, std::string> fontTable(const std::string& lang) const
-    {
-        std::map<std::string, std::string> table;
-        std::istringstream lines(ResourceTree::readFile(tree.root() / "fonts" / "fonts.txt"));
-        std::string line;
-        while (std::getline(lines, line)) {
-            if (line.empty() || line[0] == '#') {
-                continue;
-            }
-            const auto eq = line.find('=');
-            const auto slash = line.find('/');
-            if (eq == std::string::npos || slash == std::string::npos || slash > eq) {
-                ADD_FAILURE() << "malformed font table line: " << line;
-                continue;
-            }
-            auto trim = [](std::string s) {
-                s.erase(0, s.find_first_not_of(' '));
-                s.erase(s.find_last_not_of(' ') + 1);
-                return s;
-            };
-            if (trim(line.substr(0, slash)) == lang) {
-                table[trim(line.substr(slash + 1, eq - slash - 1))] = trim(line.substr(eq + 1));
-            }
-        }
-        return table;
-    }
-
     ResourceTree tree{QV_RESOURCES_DIR};
 };
 
-TEST_F(FontTest, BitmapFontParsesAndEveryGlyphLiesOnItsPage)
+TEST_F(FontTest, BitmapFontIsTheLanguagesOwnAndEveryGlyphLiesOnItsPage)
 {
     for (const char* lang : ResourceTree::kLanguages) {
         for (const char* res : ResourceTree::kResolutions) {
-            const BitmapFontFile font = bitmapFont(lang, res);
-            ASSERT_EQ(font.pages.size(), 1u) << lang << "/" << res;
-            const fs::path page = tree.root() / lang / res / font.pages[0];
+            const GameFonts game(tree.root(), lang, res);
+            ASSERT_NE(game.font, nullptr);
+            EXPECT_EQ(fs::path(game.path).parent_path(), tree.root() / lang / res)
+                << "a shared font.fnt would hide the language's own";
+            ASSERT_EQ(game.font->getPageFiles().size(), 1u) << lang << "/" << res;
+            const fs::path page = fs::path(game.path).parent_path() / game.font->getPageFiles()[0];
             std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(page.string().c_str()), SDL_FreeSurface);
             ASSERT_TRUE(picture) << page.string() << ": " << IMG_GetError();
-            EXPECT_EQ(picture->w, font.scaleW);
-            EXPECT_EQ(picture->h, font.scaleH);
-            EXPECT_GT(font.lineHeight, 0);
-            EXPECT_LE(font.base, font.lineHeight);
-            for (const auto& [code, g] : font.glyphs) {
-                EXPECT_GE(g.x, 0) << "U+" << std::hex << static_cast<unsigned>(code);
-                EXPECT_GE(g.y, 0) << "U+" << std::hex << static_cast<unsigned>(code);
-                EXPECT_LE(g.x + g.width, font.scaleW) << "U+" << std::hex << static_cast<unsigned>(code);
-                EXPECT_LE(g.y + g.height, font.scaleH) << "U+" << std::hex << static_cast<unsigned>(code);
-                EXPECT_GT(g.xadvance, 0) << "U+" << std::hex << static_cast<unsigned>(code);
+            EXPECT_GT(game.font->getLineHeight(), 0);
+            EXPECT_LE(game.font->getBase(), game.font->getLineHeight());
+            for (const auto& [code, g] : game.font->getGlyphs()) {
+                const gfx::Rect& r = g.source;
+                EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.origin.x + r.size.width <= picture->w &&
+                            r.origin.y + r.size.height <= picture->h)
+                    << lang << "/" << res << ": U+" << std::hex << static_cast<unsigned>(code) << " lies off its page";
+                EXPECT_GT(g.xAdvance, 0) << "U+" << std::hex << static_cast<unsigned>(code);
             }
         }
     }
 }
 
-TEST_F(FontTest, IpadFontIsTwiceTheSizeOfIphonehd)
+TEST_F(FontTest, IpadFontIsTwiceIphonehdAndLaysOutInTheSamePoints)
 {
     for (const char* lang : ResourceTree::kLanguages) {
-        const BitmapFontFile small = bitmapFont(lang, "iphonehd");
-        const BitmapFontFile large = bitmapFont(lang, "ipad");
-        EXPECT_NEAR(large.lineHeight, small.lineHeight * 2, 1) << lang;
-        EXPECT_EQ(large.glyphs.size(), small.glyphs.size()) << lang;
+        const GameFonts small(tree.root(), lang, "iphonehd");
+        const GameFonts large(tree.root(), lang, "ipad");
+        ASSERT_TRUE(small.font && large.font) << lang;
+        EXPECT_NEAR(large.font->getLineHeight(), small.font->getLineHeight() * 2, 1) << lang;
+        EXPECT_EQ(large.font->getGlyphs().size(), small.font->getGlyphs().size()) << lang;
+        const gfx::Size one = small.font->layout("Score 12345\nGold").size;
+        const gfx::Size two = large.font->layout("Score 12345\nGold").size;
+        EXPECT_NEAR(one.width, two.width, 2) << lang << ": glyph metrics are divided by the content scale";
+        EXPECT_NEAR(one.height, two.height, 1) << lang;
     }
 }
 
@@ -113,13 +109,14 @@ TEST_F(FontTest, BitmapFontHasEveryCharacterTheGameDraws)
 {
     for (const char* lang : ResourceTree::kLanguages) {
         for (const char* res : ResourceTree::kResolutions) {
-            const BitmapFontFile font = bitmapFont(lang, res);
+            const GameFonts game(tree.root(), lang, res);
+            ASSERT_NE(game.font, nullptr);
             for (char32_t c = 0x20; c < 0x7F; ++c) {
-                EXPECT_TRUE(font.glyphs.count(c)) << lang << " font lacks '" << static_cast<char>(c) << "'";
+                EXPECT_NE(game.font->findGlyph(c), nullptr) << lang << " font lacks '" << static_cast<char>(c) << "'";
             }
             for (const fs::path& file : tree.dataFiles(lang)) {
                 for (char32_t c : qv::test::decodeUtf8(ResourceTree::readFile(tree.root() / file))) {
-                    if (c > 0x7E && c != 0xFEFF && !font.glyphs.count(c)) {
+                    if (c > 0x7E && c != 0xFEFF && game.font->findGlyph(c) == nullptr) {
                         ADD_FAILURE() << file.string() << " uses U+" << std::hex << static_cast<unsigned>(c)
                                       << ", which the " << lang << "/" << res << " font lacks";
                     }
@@ -131,15 +128,23 @@ TEST_F(FontTest, BitmapFontHasEveryCharacterTheGameDraws)
 
 TEST_F(FontTest, FontTableMapsArialAndEveryOtherNameToAFontOfTheLanguage)
 {
+    std::string error;
+    const std::optional<gfx::FontTable> table =
+        gfx::FontTable::parse(ResourceTree::readFile(tree.root() / "fonts" / "fonttable.txt"), &error);
+    ASSERT_TRUE(table) << error;
     // A character each language's labels must be able to draw, beside the Latin ones.
     const std::map<std::string, std::vector<Uint32>> script = {
         {"eng", {'A', 'z', '7'}}, {"kor", {'A', '7', 0xAC00, 0xD55C}}, {"jpn", {'A', '7', 0x3042, 0x30A2, 0x6226}}};
+    // "Arial" is the message boxes' font; a name the table does not list takes the wildcard.
+    std::set<std::string> names = {"Arial", "UnlistedFontName"};
+    for (const gfx::FontTable::Entry& entry : table->getEntries()) {
+        names.insert(entry.name);
+    }
     for (const char* lang : ResourceTree::kLanguages) {
-        const auto table = fontTable(lang);
-        ASSERT_TRUE(table.count("Arial")) << lang << " has no Arial";
-        ASSERT_TRUE(table.count("*")) << lang << " has no font for other names";
-        for (const auto& [name, file] : table) {
-            const fs::path path = tree.root() / "fonts" / file;
+        for (const std::string& name : names) {
+            const std::string file = table->lookup(name, lang);
+            ASSERT_FALSE(file.empty()) << lang << " has no font for " << name;
+            const fs::path path = tree.root() / file;
             std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(path.string().c_str(), 12), TTF_CloseFont);
             ASSERT_TRUE(font) << lang << "/" << name << " -> " << path.string() << ": " << TTF_GetError();
             for (Uint32 c : script.at(lang)) {
