@@ -110,16 +110,20 @@ def inner_shade(ctx, path, colour, width, alpha=0.5):
 
 
 def glow(canvas, path, colour, radius, alpha=1.0):
-    """A soft halo of the shape: the filled shape drawn on a layer, blurred, laid underneath."""
+    """A soft halo of the shape: the filled shape drawn on a layer, blurred, laid underneath.
+    The shape is placed as the canvas's current transform places it."""
     layer = canvas.layer()
+    layer.ctx.set_matrix(canvas.ctx.get_matrix())
     fill(layer.ctx, path, colour)
     layer.blur(radius)
     canvas.paint_layer(layer, alpha)
 
 
 def shadow(canvas, path, dx=0.0, dy=2.0, radius=2.0, alpha=0.45):
-    """A soft drop shadow of the shape, offset down and right."""
+    """A soft drop shadow of the shape, offset down and right, placed as the canvas's current
+    transform places the shape."""
     layer = canvas.layer()
+    layer.ctx.set_matrix(canvas.ctx.get_matrix())
     layer.ctx.translate(dx, dy)
     fill(layer.ctx, path, INK)
     layer.blur(radius)

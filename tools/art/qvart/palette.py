@@ -77,3 +77,43 @@ GRADES = [
     Ramp("#ff9d96", "#e23b43", "#7d1226"),
     Ramp("#fff7b8", "#ffd23a", "#b86e0a"),
 ]
+
+# Characters: skin and hair.
+SKIN = Ramp("#ffe6d2", "#f9c9a6", "#c98a68")
+SKIN_TAN = Ramp("#f8cfa6", "#dc9a6c", "#94532f")
+HAIR_BROWN = Ramp("#c48a56", "#80502c", "#42261a")
+HAIR_GOLD = Ramp("#fff3b0", "#f2c45a", "#a8701e")
+HAIR_WHITE = Ramp("#ffffff", "#e8edf6", "#a6b0c4")
+HAIR_RED = Ramp("#ff9a6a", "#c8482a", "#6e1e16")
+
+# Characters: metals and leather of their gear.
+STEEL = Ramp("#f4f7fc", "#b3bccd", "#5b6479")
+SILVER = Ramp("#ffffff", "#d9e0ea", "#7f8aa0")
+BRONZE = Ramp("#ffdca6", "#d68d3c", "#7a4216")
+LEATHER = Ramp("#d2a26c", "#8f6037", "#4c311c")
+DARK_WOOD = Ramp("#b07a4a", "#6e4526", "#37210f")
+
+# Characters: each class's dominant cloth (names after the class's look).
+KNIGHT_BLUE = Ramp("#9cc8ff", "#2f6fd6", "#163576")
+LEAF = Ramp("#c2f58a", "#4fae48", "#1f5a2c")
+SHOW_VIOLET = Ramp("#dcb0ff", "#8a4fd8", "#3e1d78")
+CRIMSON = Ramp("#ff9090", "#d22e3c", "#6e1020")
+FROST = Ramp("#eefaff", "#92d2f7", "#3576b8")
+CHARCOAL = Ramp("#8a8aa0", "#4a4a60", "#1e1e2c")
+VESTMENT = Ramp("#ffffff", "#f2f0e8", "#b8b2a0")
+TEAL = Ramp("#a8f7ec", "#25b0a6", "#0c5356")
+ARENA_RED = Ramp("#ff9d7a", "#d8402a", "#731a12")
+SHADOW = Ramp("#6e5c80", "#382c4a", "#17111f")
+EMBER = Ramp("#ffd48a", "#ff7a26", "#a8280e")
+
+# Effect light per class: (halo, core). Bright, for pictures drawn additively.
+FX_BLUE_WHITE = ((0.45, 0.7, 1.0), (0.92, 0.97, 1.0))
+FX_LEAF = ((0.35, 0.95, 0.35), (0.88, 1.0, 0.75))
+FX_VIOLET = ((0.78, 0.35, 1.0), (1.0, 0.78, 0.95))
+FX_CRIMSON = ((1.0, 0.2, 0.25), (1.0, 0.75, 0.7))
+FX_ICE = ((0.35, 0.8, 1.0), (0.9, 1.0, 1.0))
+FX_SMOKE = ((0.55, 0.3, 0.85), (0.9, 0.8, 1.0))
+FX_GOLD = ((1.0, 0.72, 0.2), (1.0, 0.97, 0.75))
+FX_TEAL = ((0.2, 0.95, 0.85), (0.88, 1.0, 1.0))
+FX_BRONZE = ((1.0, 0.55, 0.15), (1.0, 0.9, 0.65))
+FX_EMBER = ((1.0, 0.32, 0.08), (1.0, 0.88, 0.5))
