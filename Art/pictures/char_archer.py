@@ -14,7 +14,7 @@ LOOK = Look(Build(chest=21, waist=18, arm=6.4, leg=7.6, hip=32), palette.SKIN, p
                             "headgear": [gear.short_hair(palette.HAIR_BROWN), gear.hood(palette.LEAF, tip="point", opening=1.05)],
                             "front_held": [gear.bow(palette.DARK_WOOD, palette.HAIR_WHITE, palette.LEATHER, palette.LEAF)]}))
 
-IDLE = Pose(front_hand=(11, 13), weapon=-14, back_hand=(-5, 16), lean=4, feet=((-10, 0), (11, 0)))
+IDLE = Pose(front_hand=(14, 16), weapon=-28, back_hand=(-5, 16), lean=4, feet=((-10, 0), (11, 0)))
 SHOT = moves.shoot_bow(IDLE)
 POSES = {
     "idle": [IDLE],

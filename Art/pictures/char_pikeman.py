@@ -15,14 +15,13 @@ LOOK = Look(Build(chest=24, waist=20), palette.SKIN, palette.STEEL, palette.LEAT
                             "front_held": [gear.pike(palette.DARK_WOOD, palette.STEEL, palette.CRIMSON)]}))
 
 IDLE = Pose(front_hand=(8, 13), weapon=-82, two_hand=-20, back_hand=(0, 0), feet=((-10, 0), (11, 0)))
-UPRIGHT = dict(front_hand=(8, 10), weapon=-84, two_hand=0)
 POSES = {
     "idle": [IDLE],
     "attack": moves.thrust(IDLE),
-    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-72, release=-24, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
+    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-72, release=-32, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, front_hand=(12, -3), weapon=-62),
     "hit": moves.hit(IDLE, first=dict(weapon=-100), second=dict(weapon=-95)),
-    "win": [p.with_(**UPRIGHT) for p in moves.win(IDLE)],
+    "win": [p.with_(two_hand=0) for p in moves.win(IDLE, up=(8, -12), weapon=-56)],
     "lose": moves.lose(IDLE, sag=dict(front_hand=(10, 16), weapon=18, two_hand=0),
                        kneel=dict(front_hand=(12, 4), weapon=-86, two_hand=0)),
 }

@@ -1,6 +1,6 @@
 """IronWarrior, the Warrior: steel plate, a blue cape, a broadsword and a round shield; upright
 and sturdy. Effects in blue-white."""
-from qvart import character, figure, fx, gear, moves, palette
+from qvart import character, fx, gear, moves, palette
 from qvart.figure import Build, Look, Pose
 from qvart.sheet import Sheet
 

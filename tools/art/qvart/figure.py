@@ -543,4 +543,3 @@ def draw(canvas, look, pose, effect_colour=palette.FX_BLUE_WHITE):
         for point in points:
             hand_glow(canvas, point, effect_colour, pose.glow)
     layer("front_over")
-    return fig

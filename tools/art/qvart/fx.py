@@ -14,7 +14,7 @@ import math
 import cairo
 
 from . import paint, palette, shapes
-from .palette import INK, WHITE
+from .palette import WHITE
 
 
 def _halo_fill(canvas, path, light, blur, alpha=1.0, core_alpha=1.0, core_shrink=None):
@@ -87,6 +87,20 @@ def ring(ctx, cx, cy, r, width, colour, alpha=1.0):
     ctx.stroke()
 
 
+def waves(ctx, cx, cy, radii, span, widths, light, lead=0.0, mix=(0.6, 0.2), alpha=(0.95, 0.25)):
+    """Nested arcs of light opening to the right (bow waves, shock pulses, rebounds), each
+    `span` radians either side and fainter than the one inside it. An arc's centre sits `lead`
+    of its radius left of (cx, cy), so with lead 0.9 the arcs trail behind a point; mix and alpha
+    are (first, drop per arc) of the core share and the opacity."""
+    halo, core = light
+    for i, (r, width) in enumerate(zip(radii, widths)):
+        ctx.new_path()
+        ctx.arc(cx - r * lead, cy, r, -span, span)
+        ctx.set_line_width(width)
+        ctx.set_source_rgba(*palette.mix(halo, core, mix[0] - mix[1] * i), alpha[0] - alpha[1] * i)
+        ctx.stroke()
+
+
 def flash(ctx, cx, cy, r, light, alpha=1.0):
     """A round flash: halo fading out, white core."""
     halo, core = light
@@ -157,13 +171,18 @@ def particles(ctx, cx, cy, r, motif, colour, count, size, alpha, phase=0.0, spre
              colour, alpha)
 
 
+def _burst(canvas, t, dimming):
+    """What a burst centred on its picture draws with: the context, the centre, the radius that
+    fits, and how bright it still is at time t (0 … 1) when it loses `dimming` of it by the end."""
+    cx, cy = canvas.w / 2, canvas.h / 2
+    return canvas.ctx, cx, cy, min(cx, cy), 1.0 - dimming * t
+
+
 def impact(canvas, light, t, motif="shards", rays_count=8, scale=1.0):
     """A hit: a white-hot star at first, then a ring thrown out with the class's particles, fading."""
-    ctx = canvas.ctx
+    ctx, cx, cy, R, fade = _burst(canvas, t, 0.55)
     halo, core = light
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy) * scale
-    fade = 1.0 - 0.55 * t
+    R *= scale
     flash(ctx, cx, cy, R * (0.55 + 0.45 * t), light, fade)
     rays(ctx, cx, cy, R * (0.75 + 0.25 * t), halo, rays_count, 0.32, 0.9 * fade, phase=0.2 + t * 0.3)
     paint.fill(ctx, shapes.star(cx, cy, R * (0.6 - 0.2 * t), R * 0.14, rays_count // 2 or 4, rotation=t * 0.6),
@@ -176,11 +195,8 @@ def impact(canvas, light, t, motif="shards", rays_count=8, scale=1.0):
 
 def magic_burst(canvas, light, t, motif="stars"):
     """A spell's hit: a round bloom of its colour opening into rings and motes."""
-    ctx = canvas.ctx
+    ctx, cx, cy, R, fade = _burst(canvas, t, 0.5)
     halo, core = light
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy)
-    fade = 1.0 - 0.5 * t
     paint.soft_disc(ctx, cx, cy, R * (0.6 + 0.4 * t), halo, 0.8 * fade, core=0.2)
     paint.soft_disc(ctx, cx, cy, R * (0.35 - 0.1 * t), core, fade, core=0.4)
     for k in range(2):
@@ -190,11 +206,8 @@ def magic_burst(canvas, light, t, motif="stars"):
 
 def glance(canvas, light, t):
     """A blocked hit: a flat flash where the blow met the guard and sparks glancing off it."""
-    ctx = canvas.ctx
+    ctx, cx, cy, R, fade = _burst(canvas, t, 0.5)
     halo, core = light
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy)
-    fade = 1.0 - 0.5 * t
     paint.fill(ctx, shapes.ellipse(cx, cy, R * 0.22, R * (0.5 + 0.2 * t)), paint.radial(cx, cy, R * 0.6, [
         (0, core, fade), (1, halo, 0.0)]))
     paint.soft_disc(ctx, cx, cy, R * 0.35, core, 0.9 * fade, core=0.3)
@@ -269,8 +282,8 @@ def guard(canvas, light, t, kind, ready=False):
         return
     fade = 1.0 if t < 0.75 else 0.65
     paint.glow(canvas, path, halo, h * 0.12, 0.6 * fade)
-    paint.fill(ctx, path, paint.linear(cx - h * 0.45, cy, cx + h * 0.45, cy, [(0, core, 0.75 * fade), (0.45, halo, 0.4 * fade),
-                                                                           (1, halo, 0.15 * fade)]))
+    paint.fill(ctx, path, paint.linear(cx - h * 0.45, cy, cx + h * 0.45, cy, [(0, core, 0.6 * fade), (0.45, halo, 0.25 * fade),
+                                                                           (1, halo, 0.08 * fade)]))
     paint.stroke(ctx, path, (*palette.mix(halo, core, 0.6), 0.95 * fade), 2.4)
     paint.clipped(ctx, path, lambda: paint.stroke(ctx, shapes.transformed(path, dx=h * 0.06), (*core, 0.9 * fade), h * 0.05))
     # Where the blow lands: ripples on the left edge.
@@ -305,10 +318,7 @@ def slash(canvas, x0, y0, x1, y1, width, light, alpha=1.0):
 
 def cross_slash(canvas, light, t):
     """A heavy cross-shaped slash: two cuts meeting in a flash, opening out."""
-    ctx = canvas.ctx
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy)
-    fade = 1.0 - 0.5 * t
+    ctx, cx, cy, R, fade = _burst(canvas, t, 0.5)
     flash(ctx, cx, cy, R * (0.55 + 0.35 * t), light, fade)
     reach = R * (0.6 + 0.35 * min(1.0, t * 1.5))
     for sign in (-1, 1):
@@ -379,13 +389,8 @@ def shock_cone(canvas, light, k):
     ctx = canvas.ctx
     halo, core = light
     cx, cy = canvas.w * 0.72, canvas.h / 2
-    for i in range(3):
-        r = canvas.h * (0.2 + 0.14 * i + 0.05 * k)
-        ctx.new_path()
-        ctx.arc(cx - r * 0.9, cy, r, -0.9, 0.9)
-        ctx.set_line_width(3.2 - i * 0.8)
-        ctx.set_source_rgba(*palette.mix(halo, core, 0.5 - 0.15 * i), 0.9 - 0.22 * i)
-        ctx.stroke()
+    waves(ctx, cx, cy, [canvas.h * (0.2 + 0.14 * i + 0.05 * k) for i in range(3)], 0.9, (3.2, 2.4, 1.6), light,
+          lead=0.9, mix=(0.5, 0.15), alpha=(0.9, 0.22))
     streak(ctx, canvas.w * 0.05, cy, cx, cy, halo, canvas.h * 0.16, 0.8)
     streak(ctx, canvas.w * 0.2, cy, cx, cy, core, canvas.h * 0.06, 1.0)
     spark(ctx, cx + 2, cy, canvas.h * 0.22, halo, 1.0)
@@ -549,13 +554,8 @@ def pulse(canvas, light, k):
     ctx = canvas.ctx
     halo, core = light
     cx, cy = canvas.w * 0.45, canvas.h / 2
-    for i in range(3):
-        r = canvas.h * (0.16 + 0.1 * i + 0.03 * k)
-        ctx.new_path()
-        ctx.arc(cx, cy, r, -1.0, 1.0)
-        ctx.set_line_width(canvas.h * (0.09 - 0.02 * i))
-        ctx.set_source_rgba(*palette.mix(halo, core, 0.6 - 0.2 * i), 0.95 - 0.25 * i)
-        ctx.stroke()
+    waves(ctx, cx, cy, [canvas.h * (0.16 + 0.1 * i + 0.03 * k) for i in range(3)], 1.0,
+          [canvas.h * (0.09 - 0.02 * i) for i in range(3)], light)
     paint.soft_disc(ctx, cx, cy, canvas.h * 0.3, halo, 0.7, core=0.2)
     paint.soft_disc(ctx, cx, cy, canvas.h * 0.14, core, 1.0, core=0.3)
 
@@ -612,10 +612,8 @@ def spiral_thrust(canvas, light, k):
 
 def swirl_orb(canvas, light, k):
     """An orb of light whose arms swirl round it, turning from frame to frame."""
-    ctx = canvas.ctx
+    ctx, cx, cy, R, _ = _burst(canvas, 0, 0)
     halo, core = light
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy)
     paint.soft_disc(ctx, cx, cy, R, halo, 0.6, core=0.15)
     for arm in range(3):
         pts = []
@@ -719,12 +717,9 @@ def vortex(canvas, light, k):
 
 def vital_ring(canvas, light, t):
     """A vital point struck: a ring with a bright centre and four ticks, closing in then flaring."""
-    ctx = canvas.ctx
+    ctx, cx, cy, R, fade = _burst(canvas, t, 0.4)
     halo, core = light
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy)
     r = R * (0.75 - 0.3 * t) if t < 0.6 else R * 0.6
-    fade = 1.0 - 0.4 * t
     flash(ctx, cx, cy, R * (0.4 + 0.5 * t), light, fade)
     ring(ctx, cx, cy, r, R * 0.14, halo, fade)
     ring(ctx, cx, cy, r, R * 0.05, core, fade)
@@ -790,13 +785,8 @@ def mirror_pane(canvas, light, k, glass=palette.SILVER):
     paint.stroke(ctx, pane, (*glass.light, 0.95), 2.2)
     paint.clipped(ctx, pane, lambda: streak(ctx, cx - pw, cy + ph * 0.4, cx + pw, cy - ph * 0.4, core, pw * 0.3, 0.9))
     if k >= 1:
-        for i in range(3):
-            r = h * (0.12 + 0.08 * i) * (0.7 + 0.3 * k)
-            ctx.new_path()
-            ctx.arc(cx + pw / 2, cy, r, -1.0, 1.0)
-            ctx.set_line_width(2.6 - 0.6 * i)
-            ctx.set_source_rgba(*palette.mix(halo, core, 0.5), (0.95 - 0.25 * i) * (1.0 if k == 1 else 0.7))
-            ctx.stroke()
+        waves(ctx, cx + pw / 2, cy, [h * (0.12 + 0.08 * i) * (0.7 + 0.3 * k) for i in range(3)], 1.0, (2.6, 2.0, 1.4),
+              light, mix=(0.5, 0.0), alpha=(0.95 * (1.0 if k == 1 else 0.7), 0.25 * (1.0 if k == 1 else 0.7)))
         spark(ctx, cx + pw / 2, cy, h * 0.12, core, 1.0)
 
 
@@ -818,9 +808,11 @@ def dome(canvas, light, k, count=3):
         ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
         ctx.restore()
         ctx.close_path()
-    paint.glow(canvas, shell, halo, 8, 0.35)
-    paint.fill(ctx, shell, paint.radial(w / 2, base, ry, [(0, halo, 0.05), (0.75, halo, 0.2), (1, core, 0.55)]))
-    paint.stroke(ctx, shell, (*palette.mix(halo, core, 0.5), 0.9), 2.4)
+    # The whole dome pulses once over the `count` frames.
+    pulse = 0.8 + 0.2 * math.sin(2 * math.pi * k / count)
+    paint.glow(canvas, shell, halo, 8, 0.3 * pulse)
+    paint.fill(ctx, shell, paint.radial(w / 2, base, ry, [(0, halo, 0.0), (0.7, halo, 0.08 * pulse), (1, core, 0.4 * pulse)]))
+    paint.stroke(ctx, shell, (*palette.mix(halo, core, 0.5), 0.9 * pulse), 2.4)
     phase = k / count
     for i in range(5):
         u = ((i / 5) + phase / 5) % 1.0
@@ -844,8 +836,10 @@ def dome(canvas, light, k, count=3):
         ctx.set_source_rgba(*halo, 0.4)
         ctx.set_line_width(1.2)
         ctx.stroke()
-    a = math.pi * (1.2 + 0.6 * phase)
-    spark(ctx, w / 2 + rx * math.cos(a), base + ry * math.sin(a), h * 0.07, core, 0.95)
+    # Three glints on the shell, each brightest in its own frame.
+    for i, a in enumerate((1.25, 1.5, 1.75)):
+        x, y = w / 2 + rx * 0.92 * math.cos(math.pi * a), base + ry * 0.9 * math.sin(math.pi * a)
+        spark(ctx, x, y, h * (0.075 if i == k % count else 0.035), core, 0.95 if i == k % count else 0.5)
     paint.fill(ctx, shapes.ellipse(w / 2, base, rx, 5), paint.radial(w / 2, base, rx, [(0, core, 0.0), (0.8, halo, 0.35),
                                                                                       (1, halo, 0.0)]))
 
@@ -883,11 +877,8 @@ def meteor(canvas, light, k, rock=palette.SHADOW):
 
 def explosion(canvas, light, t):
     """A fiery explosion: a white-hot bloom, flame petals thrown out, embers flying."""
-    ctx = canvas.ctx
+    ctx, cx, cy, R, fade = _burst(canvas, t, 0.5)
     halo, core = light
-    cx, cy = canvas.w / 2, canvas.h / 2
-    R = min(cx, cy)
-    fade = 1.0 - 0.5 * t
     paint.soft_disc(ctx, cx, cy, R * (0.7 + 0.3 * t), halo, 0.9 * fade, core=0.15)
     for i in range(9):
         a = i * 2 * math.pi / 9 + 0.3

@@ -1,10 +1,11 @@
 """What the fighters wear and hold, drawn on a posed `figure.Fig`.
 
-Every function here is gear for a `figure.Look`: a function of (ctx, fig) drawn at one layer of
-the figure (see figure.py). The `wear` helpers at the bottom turn a piece into such a function
-with its colours bound, so a character sheet lists its gear as data:
+Each piece here, called with its colours, returns gear for a `figure.Look`: a function of
+(ctx, fig) drawn at one layer of the figure (see figure.py). Pieces that span layers (shields, long
+hair, sleeve cuffs) return {layer: [functions]}; `wear` merges pieces into a look's gear, so a
+character sheet lists its gear as data:
 
-    gear = {"behind": [gear.cape(palette.KNIGHT_BLUE)], "front_held": [gear.broadsword()], ...}
+    gear = wear({"behind": [cape(palette.KNIGHT_BLUE)], "front_held": [broadsword()]}, shield(...))
 
 Held weapons are drawn in the hand's own frame: the grip at the origin, x pointing along the
 weapon (the pose's `weapon` angle). Headgear is drawn in head space: the head's centre at the
@@ -38,6 +39,22 @@ def _local(fig, point):
     """A canvas point in the frame of the near hand's weapon."""
     d = (point[0] - fig.hands[1][0], point[1] - fig.hands[1][1])
     return figure.rotate(d, -fig.pose.weapon)
+
+
+def _head_piece(paint_piece):
+    """Gear drawn in head space: paint_piece(ctx, r, fig) with r the head's radius."""
+    def draw(ctx, fig):
+        with fig.in_head() as c:
+            paint_piece(c, fig.build.head, fig)
+    return draw
+
+
+def _torso_piece(paint_piece):
+    """Gear drawn in torso space: paint_piece(ctx, build, fig)."""
+    def draw(ctx, fig):
+        with fig.in_torso() as c:
+            paint_piece(c, fig.build, fig)
+    return draw
 
 
 # Held weapons ----------------------------------------------------------------------------------
@@ -172,7 +189,7 @@ def crossbow(stock=palette.DARK_WOOD, metal=palette.STEEL, string=palette.HAIR_W
     return draw
 
 
-def bow(wood=palette.DARK_WOOD, string=palette.HAIR_WHITE, arrow=palette.LEATHER, fletch=palette.LEAF, half=26):
+def bow(wood=palette.DARK_WOOD, string=palette.HAIR_WHITE, arrow=palette.LEATHER, fletch=palette.LEAF, half=24):
     """A short bow held out in the near hand; its string runs to the far hand while that hand
     draws it (pose extra "nocked" puts an arrow on the string)."""
     def draw(ctx, fig):
@@ -240,7 +257,7 @@ def fire(ctx, x, y, w, h, ramp=palette.EMBER):
 
 def mirror_shards(glass=palette.SILVER, tint=palette.TEAL, count=3, radius=13.0):
     """Mirror shards hovering round the near hand (pose `off` turns them) and a small mirror
-    orb over its palm."""
+    orb before its palm."""
     def draw(ctx, fig):
         hx, hy = fig.hands[1]
         for k in range(count):
@@ -251,9 +268,10 @@ def mirror_shards(glass=palette.SILVER, tint=palette.TEAL, count=3, radius=13.0)
         for k in range(2):
             a = math.radians(-fig.pose.off * 0.7 + 60 + k * 180)
             shard(ctx, bx + 9 * math.cos(a), by - 5 + 7 * math.sin(a), 4.0, 70 + k * 40, glass, tint)
-        orb = shapes.circle(hx + 1, hy - 9, 5.5)
-        paint.outlined(ctx, orb, paint.radial(hx - 0.5, hy - 10.5, 6.5, [(0, WHITE), (0.4, tint.light), (1, tint.dark)]), OW)
-        paint.stroke(ctx, shapes.ellipse(hx + 1, hy - 9, 8.5, 2.6), (*glass.light, 0.9), 1.1)
+        ox, oy = hx + 7, hy - 3
+        orb = shapes.circle(ox, oy, 5.2)
+        paint.outlined(ctx, orb, paint.radial(ox - 1.5, oy - 1.5, 6.5, [(0, WHITE), (0.4, tint.light), (1, tint.dark)]), OW)
+        paint.stroke(ctx, shapes.ellipse(ox, oy, 8.2, 2.5), (*glass.light, 0.9), 1.1)
     return draw
 
 
@@ -370,18 +388,17 @@ def tattered_cloak(ramp, length=1.0):
 
 def quiver(leather=palette.LEATHER, fletch=palette.LEAF):
     """A quiver slung on the back, arrows showing over the far shoulder."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            ctx.rotate(math.radians(-28))
-            top, bottom = -b.torso - 6, -4
-            for k, dx in enumerate((-2.6, 0.4, 3.2)):
-                paint.inked_line(c, shapes.polyline([(dx - 8, top + 2), (dx - 8, top - 6 - k)]), palette.DARK_WOOD.base, 1.4, 0.7)
-                paint.outlined(c, shapes.polygon([(dx - 8, top - 4 - k), (dx - 10.5, top - 10 - k), (dx - 5.5, top - 10 - k)],
-                                                 smooth=0.6), fletch.base, 0.7)
-            body = shapes.rounded_rect(-14, top, 12, bottom - top, 4)
-            blob(c, body, leather, top, bottom, 0.1, 0.25)
-            paint.stroke(c, shapes.polyline([(-13.5, top + 4), (-2.5, top + 4)]), (*leather.dark, 0.8), 1.6)
+    @_torso_piece
+    def draw(c, b, fig):
+        c.rotate(math.radians(-28))
+        top, bottom = -b.torso - 6, -4
+        for k, dx in enumerate((-2.6, 0.4, 3.2)):
+            paint.inked_line(c, shapes.polyline([(dx - 8, top + 2), (dx - 8, top - 6 - k)]), palette.DARK_WOOD.base, 1.4, 0.7)
+            paint.outlined(c, shapes.polygon([(dx - 8, top - 4 - k), (dx - 10.5, top - 10 - k), (dx - 5.5, top - 10 - k)],
+                                             smooth=0.6), fletch.base, 0.7)
+        body = shapes.rounded_rect(-14, top, 12, bottom - top, 4)
+        blob(c, body, leather, top, bottom, 0.1, 0.25)
+        paint.stroke(c, shapes.polyline([(-13.5, top + 4), (-2.5, top + 4)]), (*leather.dark, 0.8), 1.6)
     return draw
 
 
@@ -401,29 +418,27 @@ def coat_tails(ramp):
 
 def tabard(ramp, emblem=palette.GOLD, length=16.0):
     """A cloth panel over the chest and belly hanging below the belt, with a gold emblem."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            w = b.waist * 0.42
-            path = shapes.polygon([(-w, -b.torso + 2), (w + 2, -b.torso + 2), (w + 3, length - 2), (1, length + 2),
-                                   (-w - 1, length - 2)], smooth=2)
-            blob(c, path, ramp, -b.torso, length, 0, 0.3)
-            paint.outlined(c, shapes.shield(1, -b.torso + 7, 8, 10), paint.vertical(-b.torso + 7, -b.torso + 17,
-                                                                                      [(0, emblem.light), (1, emblem.base)]), 0.8)
+    @_torso_piece
+    def draw(c, b, fig):
+        w = b.waist * 0.42
+        path = shapes.polygon([(-w, -b.torso + 2), (w + 2, -b.torso + 2), (w + 3, length - 2), (1, length + 2),
+                               (-w - 1, length - 2)], smooth=2)
+        blob(c, path, ramp, -b.torso, length, 0, 0.3)
+        paint.outlined(c, shapes.shield(1, -b.torso + 7, 8, 10), paint.vertical(-b.torso + 7, -b.torso + 17,
+                                                                                  [(0, emblem.light), (1, emblem.base)]), 0.8)
     return draw
 
 
 def chest_plate(metal, lines=True):
     """Plate armour over the torso: a breastplate with a ridge and two lames at the belly."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            plate = shapes.polygon([(-b.chest * 0.42, -b.torso + 2), (b.chest * 0.48, -b.torso + 2), (b.waist * 0.55, -6),
-                                    (-b.waist * 0.45, -6)], smooth=4)
-            blob(c, plate, metal, -b.torso, -6, 0, 0.45)
-            if lines:
-                for y in (-4.5, -1.0):
-                    paint.stroke(c, shapes.polyline([(-b.waist * 0.48, y), (b.waist * 0.55, y)]), (*metal.dark, 0.7), 1.0)
+    @_torso_piece
+    def draw(c, b, fig):
+        plate = shapes.polygon([(-b.chest * 0.42, -b.torso + 2), (b.chest * 0.48, -b.torso + 2), (b.waist * 0.55, -6),
+                                (-b.waist * 0.45, -6)], smooth=4)
+        blob(c, plate, metal, -b.torso, -6, 0, 0.45)
+        if lines:
+            for y in (-4.5, -1.0):
+                paint.stroke(c, shapes.polyline([(-b.waist * 0.48, y), (b.waist * 0.55, y)]), (*metal.dark, 0.7), 1.0)
     return draw
 
 
@@ -446,77 +461,70 @@ def far_pauldron(metal):
 
 def studded_stars(colour=palette.GOLD, count=4):
     """Small gold stars scattered on the coat."""
-    def draw(ctx, fig):
-        b = fig.build
-        spots = [(-4, -b.torso + 8), (5, -b.torso + 14), (-2, -8), (6, 2), (-7, 3)][:count]
-        with fig.in_torso() as c:
-            for x, y in spots:
-                paint.outlined(c, shapes.star(x, y, 3.2, 1.4, 5, smooth=0.3), colour.light, 0.6)
+    @_torso_piece
+    def draw(c, b, fig):
+        for x, y in [(-4, -b.torso + 8), (5, -b.torso + 14), (-2, -8), (6, 2), (-7, 3)][:count]:
+            paint.outlined(c, shapes.star(x, y, 3.2, 1.4, 5, smooth=0.3), colour.light, 0.6)
     return draw
 
 
 def shirt_front(shirt=palette.VESTMENT, tie=palette.CRIMSON):
     """A white shirt front with a bow tie, for a tailcoat."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            front = shapes.polygon([(0, -b.torso + 1), (b.chest * 0.38, -b.torso + 1), (b.waist * 0.4, -7), (3, -7)], smooth=2)
-            blob(c, front, shirt, -b.torso, -7, 0, 0.2)
-            y = -b.torso + 3
-            tie_path = shapes.union(shapes.polygon([(5, y), (0.5, y - 2.6), (0.5, y + 2.6)], smooth=0.5),
-                                    shapes.polygon([(5, y), (9.5, y - 2.6), (9.5, y + 2.6)], smooth=0.5))
-            paint.outlined(c, tie_path, tie.base, 0.7)
+    @_torso_piece
+    def draw(c, b, fig):
+        front = shapes.polygon([(0, -b.torso + 1), (b.chest * 0.38, -b.torso + 1), (b.waist * 0.4, -7), (3, -7)], smooth=2)
+        blob(c, front, shirt, -b.torso, -7, 0, 0.2)
+        y = -b.torso + 3
+        tie_path = shapes.union(shapes.polygon([(5, y), (0.5, y - 2.6), (0.5, y + 2.6)], smooth=0.5),
+                                shapes.polygon([(5, y), (9.5, y - 2.6), (9.5, y + 2.6)], smooth=0.5))
+        paint.outlined(c, tie_path, tie.base, 0.7)
     return draw
 
 
 def stole(ramp=palette.GOLD, sun=True):
     """A priest's stole: two gold bands down the front and a sun on the chest."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            for x in (-1.5, 5.5):
-                band = shapes.rounded_rect(x - 1.8, -b.torso + 1, 3.6, b.torso + 8, 1.5)
-                blob(c, band, ramp, -b.torso, 8, 0, 0.3)
-            if sun:
-                s = shapes.star(2, -b.torso + 10, 5.5, 3.4, 8, smooth=0.4)
-                blob(c, s, ramp, -b.torso + 4.5, -b.torso + 15.5, 0, 0.5)
+    @_torso_piece
+    def draw(c, b, fig):
+        for x in (-1.5, 5.5):
+            band = shapes.rounded_rect(x - 1.8, -b.torso + 1, 3.6, b.torso + 8, 1.5)
+            blob(c, band, ramp, -b.torso, 8, 0, 0.3)
+        if sun:
+            s = shapes.star(2, -b.torso + 10, 5.5, 3.4, 8, smooth=0.4)
+            blob(c, s, ramp, -b.torso + 4.5, -b.torso + 15.5, 0, 0.5)
     return draw
 
 
 def front_trim(ramp, width=3.0):
     """A coloured trim down the front edge of a robe's top."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            paint.clipped(c, figure.torso_shape(b),
-                          lambda: paint.stroke(c, shapes.polyline([(b.chest * 0.28, -b.torso - 2), (b.waist * 0.25, b.tunic + 2)]),
-                                               ramp.base, width))
+    @_torso_piece
+    def draw(c, b, fig):
+        paint.clipped(c, figure.torso_shape(b),
+                      lambda: paint.stroke(c, shapes.polyline([(b.chest * 0.28, -b.torso - 2), (b.waist * 0.25, b.tunic + 2)]),
+                                           ramp.base, width))
     return draw
 
 
 def strap(ramp=palette.LEATHER, buckle=palette.BRONZE):
     """A leather strap across the chest from the near shoulder to the far hip."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            def band(ctx):
-                ctx.move_to(b.chest * 0.4, -b.torso + 1)
-                ctx.line_to(-b.waist * 0.5, -3)
-            paint.clipped(c, figure.torso_shape(b), lambda: paint.inked_line(c, band, ramp.base, 4.2, 0.9))
-            paint.outlined(c, shapes.circle(b.chest * 0.02, -b.torso * 0.48, 2.2), buckle.light, 0.7)
+    @_torso_piece
+    def draw(c, b, fig):
+        def band(ctx):
+            ctx.move_to(b.chest * 0.4, -b.torso + 1)
+            ctx.line_to(-b.waist * 0.5, -3)
+        paint.clipped(c, figure.torso_shape(b), lambda: paint.inked_line(c, band, ramp.base, 4.2, 0.9))
+        paint.outlined(c, shapes.circle(b.chest * 0.02, -b.torso * 0.48, 2.2), buckle.light, 0.7)
     return draw
 
 
 def strip_skirt(ramp, trim=palette.BRONZE, length=11.0):
     """Leather strips hanging from the belt (an arena fighter's skirt)."""
-    def draw(ctx, fig):
-        b = fig.build
-        with fig.in_torso() as c:
-            for k in range(5):
-                x = -b.waist * 0.55 + k * b.waist * 0.28
-                strip = shapes.rounded_rect(x - 2.4, 0, 4.8, length - abs(k - 2) * 0.8, 1.6)
-                blob(c, strip, ramp, 0, length, 0.1 if k % 2 else 0, 0.2)
-                paint.fill(c, shapes.rounded_rect(x - 2.4, length - abs(k - 2) * 0.8 - 2.4, 4.8, 2.4, 1), trim.base)
+    @_torso_piece
+    def draw(c, b, fig):
+        for k in range(5):
+            x = -b.waist * 0.55 + k * b.waist * 0.28
+            strip = shapes.rounded_rect(x - 2.4, 0, 4.8, length - abs(k - 2) * 0.8, 1.6)
+            blob(c, strip, ramp, 0, length, 0.1 if k % 2 else 0, 0.2)
+            paint.fill(c, shapes.rounded_rect(x - 2.4, length - abs(k - 2) * 0.8 - 2.4, 4.8, 2.4, 1), trim.base)
     return draw
 
 
@@ -565,98 +573,92 @@ def _dome(R, brow):
 
 def short_hair(ramp, fringe=True):
     """Short hair: a cap over the back and top of the head and a fringe on the brow."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            cap = shapes.polygon([(-1.02 * r, 0.25 * r), (-1.05 * r, -0.35 * r), (-0.6 * r, -0.92 * r), (0.2 * r, -1.08 * r),
-                                  (0.8 * r, -0.72 * r), (1.02 * r, -0.25 * r), (0.55 * r, -0.32 * r), (0.3 * r, -0.12 * r),
-                                  (0.12 * r, -0.36 * r), (-0.35 * r, -0.25 * r), (-0.55 * r, 0.38 * r)], smooth=r * 0.22)
-            blob(c, cap, ramp, -1.08 * r, 0.4 * r, 0, 0.45)
+    @_head_piece
+    def draw(c, r, fig):
+        cap = shapes.polygon([(-1.02 * r, 0.25 * r), (-1.05 * r, -0.35 * r), (-0.6 * r, -0.92 * r), (0.2 * r, -1.08 * r),
+                              (0.8 * r, -0.72 * r), (1.02 * r, -0.25 * r), (0.55 * r, -0.32 * r), (0.3 * r, -0.12 * r),
+                              (0.12 * r, -0.36 * r), (-0.35 * r, -0.25 * r), (-0.55 * r, 0.38 * r)], smooth=r * 0.22)
+        blob(c, cap, ramp, -1.08 * r, 0.4 * r, 0, 0.45)
     return draw
 
 
 def long_hair(ramp):
     """Long hair falling down the back (behind the body) with a fringe on the brow; returns gear
     entries for both layers."""
-    def back(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            path = shapes.polygon([(-0.1 * r, -0.9 * r), (-1.05 * r, -0.5 * r), (-1.35 * r, 0.6 * r), (-1.25 * r, 1.9 * r),
-                                   (-0.55 * r, 2.05 * r), (-0.3 * r, 1.3 * r), (0.2 * r, 0.6 * r)], smooth=r * 0.3)
-            blob(c, path, ramp, -0.9 * r, 2.05 * r, 0.1, 0.3)
+    @_head_piece
+    def back(c, r, fig):
+        path = shapes.polygon([(-0.1 * r, -0.9 * r), (-1.05 * r, -0.5 * r), (-1.35 * r, 0.6 * r), (-1.25 * r, 1.9 * r),
+                               (-0.55 * r, 2.05 * r), (-0.3 * r, 1.3 * r), (0.2 * r, 0.6 * r)], smooth=r * 0.3)
+        blob(c, path, ramp, -0.9 * r, 2.05 * r, 0.1, 0.3)
 
-    def front(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            cap = shapes.polygon([(-1.08 * r, 0.55 * r), (-1.08 * r, -0.4 * r), (-0.6 * r, -0.95 * r), (0.25 * r, -1.1 * r),
-                                  (0.85 * r, -0.7 * r), (1.05 * r, -0.2 * r), (0.75 * r, -0.28 * r), (0.5 * r, -0.1 * r),
-                                  (0.3 * r, -0.32 * r), (-0.1 * r, -0.2 * r), (-0.45 * r, -0.28 * r), (-0.6 * r, 0.7 * r)],
-                                 smooth=r * 0.22)
-            blob(c, cap, ramp, -1.1 * r, 0.7 * r, 0, 0.5)
+    @_head_piece
+    def front(c, r, fig):
+        cap = shapes.polygon([(-1.08 * r, 0.55 * r), (-1.08 * r, -0.4 * r), (-0.6 * r, -0.95 * r), (0.25 * r, -1.1 * r),
+                              (0.85 * r, -0.7 * r), (1.05 * r, -0.2 * r), (0.75 * r, -0.28 * r), (0.5 * r, -0.1 * r),
+                              (0.3 * r, -0.32 * r), (-0.1 * r, -0.2 * r), (-0.45 * r, -0.28 * r), (-0.6 * r, 0.7 * r)],
+                             smooth=r * 0.22)
+        blob(c, cap, ramp, -1.1 * r, 0.7 * r, 0, 0.5)
     return {"behind": [back], "headgear": [front]}
 
 
 def knight_helm(metal=palette.STEEL, plume=palette.KNIGHT_BLUE):
     """An open steel helm with a brow band, a neck guard and a plume streaming back."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            feathers = shapes.polygon([(-0.1 * r, -1.05 * r), (-0.6 * r, -1.45 * r), (-1.35 * r, -1.35 * r), (-1.75 * r, -0.8 * r),
-                                       (-1.5 * r, -0.85 * r), (-1.2 * r, -0.55 * r), (-0.5 * r, -0.8 * r)], smooth=r * 0.25)
-            blob(c, feathers, plume, -1.45 * r, -0.5 * r, 0, 0.4)
-            guard = shapes.polygon([(-1.08 * r, -0.2 * r), (-1.1 * r, 0.6 * r), (-0.72 * r, 0.78 * r), (-0.35 * r, 0.1 * r)],
-                                   smooth=r * 0.15)
-            blob(c, guard, metal, -0.2 * r, 0.8 * r, 0.1, 0.2)
-            dome = _dome(1.1 * r, -0.12 * r)
-            blob(c, dome, metal, -1.1 * r, -0.12 * r, 0, 0.55)
-            band = shapes.rounded_rect(-1.12 * r, -0.3 * r, 2.24 * r, 0.24 * r, 0.1 * r)
-            blob(c, band, metal.darker(0.1), -0.3 * r, -0.06 * r, 0, 0.3)
-            paint.stroke(c, shapes.polyline([(0.1 * r, -1.08 * r), (0.15 * r, -0.32 * r)]), (*metal.dark, 0.6), 1.2)
-            for x in (-0.8 * r, -0.35 * r, 0.45 * r, 0.85 * r):
-                paint.fill(c, shapes.circle(x, -0.18 * r, 0.045 * r), metal.dark)
+    @_head_piece
+    def draw(c, r, fig):
+        feathers = shapes.polygon([(-0.1 * r, -1.05 * r), (-0.6 * r, -1.45 * r), (-1.35 * r, -1.35 * r), (-1.75 * r, -0.8 * r),
+                                   (-1.5 * r, -0.85 * r), (-1.2 * r, -0.55 * r), (-0.5 * r, -0.8 * r)], smooth=r * 0.25)
+        blob(c, feathers, plume, -1.45 * r, -0.5 * r, 0, 0.4)
+        guard = shapes.polygon([(-1.08 * r, -0.2 * r), (-1.1 * r, 0.6 * r), (-0.72 * r, 0.78 * r), (-0.35 * r, 0.1 * r)],
+                               smooth=r * 0.15)
+        blob(c, guard, metal, -0.2 * r, 0.8 * r, 0.1, 0.2)
+        dome = _dome(1.1 * r, -0.12 * r)
+        blob(c, dome, metal, -1.1 * r, -0.12 * r, 0, 0.55)
+        band = shapes.rounded_rect(-1.12 * r, -0.3 * r, 2.24 * r, 0.24 * r, 0.1 * r)
+        blob(c, band, metal.darker(0.1), -0.3 * r, -0.06 * r, 0, 0.3)
+        paint.stroke(c, shapes.polyline([(0.1 * r, -1.08 * r), (0.15 * r, -0.32 * r)]), (*metal.dark, 0.6), 1.2)
+        for x in (-0.8 * r, -0.35 * r, 0.45 * r, 0.85 * r):
+            paint.fill(c, shapes.circle(x, -0.18 * r, 0.045 * r), metal.dark)
     return draw
 
 
 def kettle_helm(metal=palette.STEEL, crest=palette.CRIMSON):
     """An open helm with a wide brim and a short crest: a foot soldier's."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            blob(c, shapes.polygon([(-0.25 * r, -1.05 * r), (-0.55 * r, -1.45 * r), (0.15 * r, -1.3 * r)], smooth=r * 0.1),
-                 crest, -1.45 * r, -1.0 * r, 0, 0.3)
-            dome = _dome(1.0 * r, -0.25 * r)
-            blob(c, dome, metal, -1.0 * r, -0.25 * r, 0, 0.55)
-            brim = shapes.ellipse(-0.02 * r, -0.28 * r, 1.42 * r, 0.2 * r)
-            blob(c, brim, metal.darker(0.05), -0.48 * r, -0.08 * r, 0, 0.4)
-            paint.stroke(c, shapes.polyline([(-0.05 * r, -0.98 * r), (0.0, -0.45 * r)]), (*metal.dark, 0.6), 1.2)
+    @_head_piece
+    def draw(c, r, fig):
+        blob(c, shapes.polygon([(-0.25 * r, -1.05 * r), (-0.55 * r, -1.45 * r), (0.15 * r, -1.3 * r)], smooth=r * 0.1),
+             crest, -1.45 * r, -1.0 * r, 0, 0.3)
+        dome = _dome(1.0 * r, -0.25 * r)
+        blob(c, dome, metal, -1.0 * r, -0.25 * r, 0, 0.55)
+        brim = shapes.ellipse(-0.02 * r, -0.28 * r, 1.42 * r, 0.2 * r)
+        blob(c, brim, metal.darker(0.05), -0.48 * r, -0.08 * r, 0, 0.4)
+        paint.stroke(c, shapes.polyline([(-0.05 * r, -0.98 * r), (0.0, -0.45 * r)]), (*metal.dark, 0.6), 1.2)
     return draw
 
 
 def crest_helm(metal=palette.BRONZE, crest=palette.ARENA_RED):
     """A bronze helm with cheek guards, a neck guard and a tall transverse crest."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            def crest_path(ctx):
-                ctx.move_to(0.55 * r, -0.85 * r)
-                ctx.curve_to(0.55 * r, -1.95 * r, -1.3 * r, -2.1 * r, -1.6 * r, -0.55 * r)
-                ctx.curve_to(-1.35 * r, -0.9 * r, -0.9 * r, -1.05 * r, -0.4 * r, -1.0 * r)
-                ctx.close_path()
-            blob(c, crest_path, crest, -1.75 * r, -0.55 * r, 0, 0.35)
-            for k in range(7):
-                a = math.pi * (1.05 + k * 0.12)
-                paint.stroke(c, shapes.polyline([(0.0 + 1.25 * r * math.cos(a) * 0.5 - 0.35 * r, -0.9 * r + 0.6 * r * math.sin(a) * 0.6),
-                                                 (-0.35 * r + 1.25 * r * math.cos(a) * 0.95, -0.95 * r + 1.0 * r * math.sin(a))]),
-                             (*crest.dark, 0.55), 0.9)
-            neck = shapes.polygon([(-1.05 * r, -0.3 * r), (-1.25 * r, 0.45 * r), (-0.8 * r, 0.5 * r), (-0.6 * r, 0.0)], smooth=r * 0.15)
-            blob(c, neck, metal, -0.3 * r, 0.5 * r, 0.1, 0.2)
-            dome = _dome(1.08 * r, -0.1 * r)
-            blob(c, dome, metal, -1.08 * r, -0.1 * r, 0, 0.55)
-            cheek = shapes.polygon([(-0.55 * r, -0.2 * r), (-0.02 * r, -0.2 * r), (-0.05 * r, 0.55 * r), (-0.3 * r, 0.8 * r),
-                                    (-0.6 * r, 0.3 * r)], smooth=r * 0.12)
-            blob(c, cheek, metal, -0.2 * r, 0.8 * r, 0, 0.35)
-            brow = shapes.polygon([(-1.1 * r, -0.18 * r), (1.15 * r, -0.34 * r), (1.12 * r, -0.14 * r), (-1.1 * r, 0.0)], smooth=r * 0.05)
-            blob(c, brow, metal.darker(0.1), -0.34 * r, 0, 0, 0.3)
+    @_head_piece
+    def draw(c, r, fig):
+        def crest_path(ctx):
+            ctx.move_to(0.55 * r, -0.85 * r)
+            ctx.curve_to(0.55 * r, -1.95 * r, -1.3 * r, -2.1 * r, -1.6 * r, -0.55 * r)
+            ctx.curve_to(-1.35 * r, -0.9 * r, -0.9 * r, -1.05 * r, -0.4 * r, -1.0 * r)
+            ctx.close_path()
+        blob(c, crest_path, crest, -1.75 * r, -0.55 * r, 0, 0.35)
+        for k in range(7):
+            a = math.pi * (1.05 + k * 0.12)
+            paint.stroke(c, shapes.polyline([(0.0 + 1.25 * r * math.cos(a) * 0.5 - 0.35 * r, -0.9 * r + 0.6 * r * math.sin(a) * 0.6),
+                                             (-0.35 * r + 1.25 * r * math.cos(a) * 0.95, -0.95 * r + 1.0 * r * math.sin(a))]),
+                         (*crest.dark, 0.55), 0.9)
+        neck = shapes.polygon([(-1.05 * r, -0.3 * r), (-1.25 * r, 0.45 * r), (-0.8 * r, 0.5 * r), (-0.6 * r, 0.0)], smooth=r * 0.15)
+        blob(c, neck, metal, -0.3 * r, 0.5 * r, 0.1, 0.2)
+        dome = _dome(1.08 * r, -0.1 * r)
+        blob(c, dome, metal, -1.08 * r, -0.1 * r, 0, 0.55)
+        cheek = shapes.polygon([(-0.55 * r, -0.2 * r), (-0.02 * r, -0.2 * r), (-0.05 * r, 0.55 * r), (-0.3 * r, 0.8 * r),
+                                (-0.6 * r, 0.3 * r)], smooth=r * 0.12)
+        blob(c, cheek, metal, -0.2 * r, 0.8 * r, 0, 0.35)
+        brow = shapes.polygon([(-1.1 * r, -0.18 * r), (1.15 * r, -0.34 * r), (1.12 * r, -0.14 * r), (-1.1 * r, 0.0)], smooth=r * 0.05)
+        blob(c, brow, metal.darker(0.1), -0.34 * r, 0, 0, 0.3)
     return draw
 
 
@@ -664,56 +666,56 @@ def top_hat(ramp=palette.SHOW_VIOLET, band=palette.GOLD, hair=palette.HAIR_BROWN
     """Hair under a tall top hat tipped back."""
     tuft = short_hair(hair)
 
+    @_head_piece
+    def hat(c, r, fig):
+        c.rotate(math.radians(-12))
+        crown = shapes.polygon([(-0.72 * r, -0.75 * r), (-0.8 * r, -2.05 * r), (0.72 * r, -2.12 * r), (0.66 * r, -0.75 * r)],
+                               smooth=r * 0.12)
+        blob(c, crown, ramp.darker(0.35), -2.1 * r, -0.75 * r, 0, 0.35)
+        paint.outlined(c, shapes.rounded_rect(-0.74 * r, -1.12 * r, 1.42 * r, 0.3 * r, 0.05 * r),
+                       paint.vertical(-1.12 * r, -0.82 * r, [(0, band.light), (1, band.base)]), OW * 0.8)
+        paint.outlined(c, shapes.star(0.38 * r, -0.97 * r, 0.2 * r, 0.09 * r, 5, smooth=0.3), WHITE, 0.6)
+        brim = shapes.ellipse(0, -0.75 * r, 1.2 * r, 0.2 * r)
+        blob(c, brim, ramp.darker(0.3), -0.95 * r, -0.55 * r, 0, 0.3)
+
     def draw(ctx, fig):
         tuft(ctx, fig)
-        r = fig.build.head
-        with fig.in_head() as c:
-            c.rotate(math.radians(-12))
-            crown = shapes.polygon([(-0.72 * r, -0.75 * r), (-0.8 * r, -2.05 * r), (0.72 * r, -2.12 * r), (0.66 * r, -0.75 * r)],
-                                   smooth=r * 0.12)
-            blob(c, crown, ramp.darker(0.35), -2.1 * r, -0.75 * r, 0, 0.35)
-            paint.outlined(c, shapes.rounded_rect(-0.74 * r, -1.12 * r, 1.42 * r, 0.3 * r, 0.05 * r),
-                           paint.vertical(-1.12 * r, -0.82 * r, [(0, band.light), (1, band.base)]), OW * 0.8)
-            paint.outlined(c, shapes.star(0.38 * r, -0.97 * r, 0.2 * r, 0.09 * r, 5, smooth=0.3), WHITE, 0.6)
-            brim = shapes.ellipse(0, -0.75 * r, 1.2 * r, 0.2 * r)
-            blob(c, brim, ramp.darker(0.3), -0.95 * r, -0.55 * r, 0, 0.3)
+        hat(ctx, fig)
     return draw
 
 
 def wizard_hat(ramp=palette.FROST, band=palette.SILVER, star=palette.HAIR_WHITE):
     """A tall pointed hat with a wide brim, its tip bent back."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            def cone(ctx):
-                ctx.move_to(-0.95 * r, -0.55 * r)
-                ctx.curve_to(-0.7 * r, -1.3 * r, -0.45 * r, -2.0 * r, -0.6 * r, -2.55 * r)
-                ctx.curve_to(-0.9 * r, -2.75 * r, -1.4 * r, -2.65 * r, -1.75 * r, -2.35 * r)
-                ctx.curve_to(-0.9 * r, -2.4 * r, 0.25 * r, -1.6 * r, 0.85 * r, -0.62 * r)
-                ctx.close_path()
-            blob(c, cone, ramp, -2.7 * r, -0.55 * r, 0, 0.35)
-            paint.outlined(c, shapes.polygon([(-0.85 * r, -0.8 * r), (0.72 * r, -0.86 * r), (0.62 * r, -1.08 * r),
-                                              (-0.78 * r, -1.04 * r)], smooth=r * 0.05), band.base, OW * 0.8)
-            paint.outlined(c, shapes.star(-0.32 * r, -1.55 * r, 0.26 * r, 0.11 * r, 5, smooth=0.3), star.light, 0.6)
-            brim = shapes.ellipse(-0.05 * r, -0.62 * r, 1.45 * r, 0.24 * r)
-            blob(c, brim, ramp.darker(0.1), -0.86 * r, -0.38 * r, 0, 0.3)
+    @_head_piece
+    def draw(c, r, fig):
+        def cone(ctx):
+            ctx.move_to(-0.95 * r, -0.55 * r)
+            ctx.curve_to(-0.7 * r, -1.3 * r, -0.45 * r, -2.0 * r, -0.6 * r, -2.55 * r)
+            ctx.curve_to(-0.9 * r, -2.75 * r, -1.4 * r, -2.65 * r, -1.75 * r, -2.35 * r)
+            ctx.curve_to(-0.9 * r, -2.4 * r, 0.25 * r, -1.6 * r, 0.85 * r, -0.62 * r)
+            ctx.close_path()
+        blob(c, cone, ramp, -2.7 * r, -0.55 * r, 0, 0.35)
+        paint.outlined(c, shapes.polygon([(-0.85 * r, -0.8 * r), (0.72 * r, -0.86 * r), (0.62 * r, -1.08 * r),
+                                          (-0.78 * r, -1.04 * r)], smooth=r * 0.05), band.base, OW * 0.8)
+        paint.outlined(c, shapes.star(-0.32 * r, -1.55 * r, 0.26 * r, 0.11 * r, 5, smooth=0.3), star.light, 0.6)
+        brim = shapes.ellipse(-0.05 * r, -0.62 * r, 1.45 * r, 0.24 * r)
+        blob(c, brim, ramp.darker(0.1), -0.86 * r, -0.38 * r, 0, 0.3)
     return draw
 
 
 def beard(ramp=palette.HAIR_WHITE):
     """A long white beard and moustache, and bushy brows."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            path = shapes.polygon([(-0.28 * r, 0.15 * r), (0.2 * r, 0.42 * r), (0.62 * r, 0.35 * r), (0.98 * r, 0.2 * r),
-                                   (0.95 * r, 0.75 * r), (0.6 * r, 1.45 * r), (0.3 * r, 2.0 * r), (0.05 * r, 1.5 * r),
-                                   (-0.35 * r, 0.9 * r)], smooth=r * 0.2)
-            blob(c, path, ramp, 0.15 * r, 2.0 * r, 0, 0.3)
-            stache = shapes.polygon([(0.05 * r, 0.5 * r), (0.45 * r, 0.36 * r), (0.9 * r, 0.48 * r), (0.55 * r, 0.6 * r)],
-                                    smooth=r * 0.1)
-            blob(c, stache, ramp, 0.36 * r, 0.6 * r, 0.05, 0)
-            for x0, x1, y0, y1 in ((-0.05, 0.32, -0.12, -0.18), (0.46, 0.78, -0.17, -0.12)):
-                paint.inked_line(c, shapes.polyline([(x0 * r, y0 * r), (x1 * r, y1 * r)]), ramp.base, r * 0.1, 0.7)
+    @_head_piece
+    def draw(c, r, fig):
+        path = shapes.polygon([(-0.28 * r, 0.15 * r), (0.2 * r, 0.42 * r), (0.62 * r, 0.35 * r), (0.98 * r, 0.2 * r),
+                               (0.95 * r, 0.75 * r), (0.6 * r, 1.45 * r), (0.3 * r, 2.0 * r), (0.05 * r, 1.5 * r),
+                               (-0.35 * r, 0.9 * r)], smooth=r * 0.2)
+        blob(c, path, ramp, 0.15 * r, 2.0 * r, 0, 0.3)
+        stache = shapes.polygon([(0.05 * r, 0.5 * r), (0.45 * r, 0.36 * r), (0.9 * r, 0.48 * r), (0.55 * r, 0.6 * r)],
+                                smooth=r * 0.1)
+        blob(c, stache, ramp, 0.36 * r, 0.6 * r, 0.05, 0)
+        for x0, x1, y0, y1 in ((-0.05, 0.32, -0.12, -0.18), (0.46, 0.78, -0.17, -0.12)):
+            paint.inked_line(c, shapes.polyline([(x0 * r, y0 * r), (x1 * r, y1 * r)]), ramp.base, r * 0.1, 0.7)
     return draw
 
 
@@ -721,54 +723,53 @@ def hood(ramp, trim=None, tip="point", horns=None, opening=1.0, shade=0.0):
     """A hood over the head with the face showing through its opening. tip: "point" (hanging
     back), "round"; horns: a ramp for two horns curving back from the crown; shade darkens the
     face under the hood's brim."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            if horns is not None:
-                _horn(c, -0.62 * r, -1.0 * r, 0.75 * r, horns.darker(0.2), (trim or horns).light, -125)
-            if tip == "point":
-                point = shapes.polygon([(-0.7 * r, -0.75 * r), (-1.9 * r, -0.1 * r), (-2.1 * r, 0.5 * r), (-1.45 * r, 0.1 * r),
-                                        (-0.85 * r, 0.35 * r)], smooth=r * 0.2)
-                blob(c, point, ramp, -0.75 * r, 0.5 * r, 0.1, 0.2)
+    @_head_piece
+    def draw(c, r, fig):
+        if horns is not None:
+            _horn(c, -0.62 * r, -1.0 * r, 0.75 * r, horns.darker(0.2), (trim or horns).light, -125)
+        if tip == "point":
+            point = shapes.polygon([(-0.7 * r, -0.75 * r), (-1.9 * r, -0.1 * r), (-2.1 * r, 0.5 * r), (-1.45 * r, 0.1 * r),
+                                    (-0.85 * r, 0.35 * r)], smooth=r * 0.2)
+            blob(c, point, ramp, -0.75 * r, 0.5 * r, 0.1, 0.2)
 
-            def outer(ctx):
-                ctx.new_sub_path()
-                ctx.move_to(0.95 * r, 0.75 * r)
-                ctx.curve_to(1.25 * r, -0.3 * r, 0.85 * r, -1.3 * r, -0.1 * r, -1.28 * r)
-                ctx.curve_to(-1.05 * r, -1.25 * r, -1.32 * r, -0.35 * r, -1.22 * r, 0.45 * r)
-                ctx.curve_to(-1.15 * r, 0.95 * r, -0.7 * r, 1.2 * r, -0.2 * r, 1.15 * r)
-                ctx.close_path()
+        def outer(ctx):
+            ctx.new_sub_path()
+            ctx.move_to(0.95 * r, 0.75 * r)
+            ctx.curve_to(1.25 * r, -0.3 * r, 0.85 * r, -1.3 * r, -0.1 * r, -1.28 * r)
+            ctx.curve_to(-1.05 * r, -1.25 * r, -1.32 * r, -0.35 * r, -1.22 * r, 0.45 * r)
+            ctx.curve_to(-1.15 * r, 0.95 * r, -0.7 * r, 1.2 * r, -0.2 * r, 1.15 * r)
+            ctx.close_path()
 
-            def face_hole(ctx):
-                ctx.new_sub_path()
-                ctx.save()
-                ctx.translate(0.42 * r, 0.2 * r)
-                ctx.scale(0.72 * r * opening, 0.86 * r)
-                ctx.arc(0, 0, 1, 0, 2 * math.pi)
-                ctx.restore()
-                ctx.close_path()
+        def face_hole(ctx):
+            ctx.new_sub_path()
+            ctx.save()
+            ctx.translate(0.42 * r, 0.2 * r)
+            ctx.scale(0.72 * r * opening, 0.86 * r)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            ctx.close_path()
 
-            def cowl(ctx):
-                outer(ctx)
-                face_hole(ctx)
+        def cowl(ctx):
+            outer(ctx)
+            face_hole(ctx)
+        c.save()
+        c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)  # the face hole stays open
+        blob(c, cowl, ramp, -1.3 * r, 1.2 * r, 0, 0.35)
+        c.restore()
+        if shade:
+            paint.clipped(c, face_hole, lambda: paint.fill(
+                c, shapes.rounded_rect(-r, -r, 2.5 * r, 2.5 * r, 1),
+                paint.vertical(-0.7 * r, 0.3 * r, [(0, INK, shade), (1, INK, 0.0)])))
+        if trim is not None:
             c.save()
-            c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)  # the face hole stays open
-            blob(c, cowl, ramp, -1.3 * r, 1.2 * r, 0, 0.35)
+            c.new_path()
+            face_hole(c)
+            c.set_line_width(r * 0.1)
+            paint.set_source(c, trim.base)
+            c.stroke()
             c.restore()
-            if shade:
-                paint.clipped(c, face_hole, lambda: paint.fill(
-                    c, shapes.rounded_rect(-r, -r, 2.5 * r, 2.5 * r, 1),
-                    paint.vertical(-0.7 * r, 0.3 * r, [(0, INK, shade), (1, INK, 0.0)])))
-            if trim is not None:
-                c.save()
-                c.new_path()
-                face_hole(c)
-                c.set_line_width(r * 0.1)
-                paint.set_source(c, trim.base)
-                c.stroke()
-                c.restore()
-            if horns is not None:
-                _horn(c, 0.12 * r, -1.05 * r, 0.95 * r, horns, (trim or horns).light, -80)
+        if horns is not None:
+            _horn(c, 0.12 * r, -1.05 * r, 0.95 * r, horns, (trim or horns).light, -80)
     return draw
 
 
@@ -791,50 +792,47 @@ def _horn(ctx, x, y, s, ramp, tip, degrees=-105.0):
 
 def half_mask(ramp=palette.CHARCOAL):
     """A cloth mask over the nose and mouth, knotted at the back."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            path = shapes.polygon([(-0.25 * r, 0.3 * r), (0.5 * r, 0.36 * r), (1.06 * r, 0.28 * r), (0.92 * r, 0.8 * r),
-                                   (0.45 * r, 1.02 * r), (0.0, 0.88 * r)], smooth=r * 0.15)
-            blob(c, path, ramp, 0.28 * r, 1.0 * r, 0, 0.3)
-            paint.stroke(c, shapes.polyline([(0.1 * r, 0.62 * r), (0.85 * r, 0.55 * r)]), (*ramp.dark, 0.6), 1.0)
+    @_head_piece
+    def draw(c, r, fig):
+        path = shapes.polygon([(-0.25 * r, 0.3 * r), (0.5 * r, 0.36 * r), (1.06 * r, 0.28 * r), (0.92 * r, 0.8 * r),
+                               (0.45 * r, 1.02 * r), (0.0, 0.88 * r)], smooth=r * 0.15)
+        blob(c, path, ramp, 0.28 * r, 1.0 * r, 0, 0.3)
+        paint.stroke(c, shapes.polyline([(0.1 * r, 0.62 * r), (0.85 * r, 0.55 * r)]), (*ramp.dark, 0.6), 1.0)
     return draw
 
 
 def face_mask(metal=palette.SILVER, gem=palette.TEAL):
     """A smooth silver mask over the whole face with narrow eye slits and a gem on the brow."""
-    def draw(ctx, fig):
-        r = fig.build.head
+    @_head_piece
+    def draw(c, r, fig):
         glowing = fig.pose.glow > 0 or fig.pose.face in ("fierce", "shout", "focus")
-        with fig.in_head() as c:
-            path = shapes.polygon([(0.0, -0.62 * r), (0.75 * r, -0.55 * r), (1.02 * r, -0.05 * r), (0.92 * r, 0.55 * r),
-                                   (0.55 * r, 0.92 * r), (0.1 * r, 0.75 * r), (-0.12 * r, 0.1 * r)], smooth=r * 0.2)
-            blob(c, path, metal, -0.6 * r, 0.9 * r, 0, 0.5)
-            hurt = fig.pose.face in ("hurt", "sad")
-            for x, w in ((0.16 * r, 0.18 * r), (0.64 * r, 0.13 * r)):
-                slit = shapes.polygon([(x - w, 0.18 * r), (x + w, 0.1 * r + (0.06 * r if hurt else 0)), (x + w * 0.6, 0.26 * r),
-                                       (x - w * 0.8, 0.3 * r)], smooth=0.8)
-                paint.fill(c, slit, INK)
-                if glowing:
-                    paint.soft_disc(c, x, 0.21 * r, w * 1.4, gem.light, 0.8)
-            paint.outlined(c, shapes.regular(0.42 * r, -0.3 * r, 0.12 * r, 4, smooth=0.4),
-                           paint.vertical(-0.42 * r, -0.18 * r, [(0, WHITE), (1, gem.base)]), 0.7)
-            paint.stroke(c, shapes.polyline([(0.45 * r, 0.5 * r), (0.7 * r, 0.48 * r)]), (*metal.dark, 0.8), 0.9)
+        path = shapes.polygon([(0.0, -0.62 * r), (0.75 * r, -0.55 * r), (1.02 * r, -0.05 * r), (0.92 * r, 0.55 * r),
+                               (0.55 * r, 0.92 * r), (0.1 * r, 0.75 * r), (-0.12 * r, 0.1 * r)], smooth=r * 0.2)
+        blob(c, path, metal, -0.6 * r, 0.9 * r, 0, 0.5)
+        hurt = fig.pose.face in ("hurt", "sad")
+        for x, w in ((0.16 * r, 0.18 * r), (0.64 * r, 0.13 * r)):
+            slit = shapes.polygon([(x - w, 0.18 * r), (x + w, 0.1 * r + (0.06 * r if hurt else 0)), (x + w * 0.6, 0.26 * r),
+                                   (x - w * 0.8, 0.3 * r)], smooth=0.8)
+            paint.fill(c, slit, INK)
+            if glowing:
+                paint.soft_disc(c, x, 0.21 * r, w * 1.4, gem.light, 0.8)
+        paint.outlined(c, shapes.regular(0.42 * r, -0.3 * r, 0.12 * r, 4, smooth=0.4),
+                       paint.vertical(-0.42 * r, -0.18 * r, [(0, WHITE), (1, gem.base)]), 0.7)
+        paint.stroke(c, shapes.polyline([(0.45 * r, 0.5 * r), (0.7 * r, 0.48 * r)]), (*metal.dark, 0.8), 0.9)
     return draw
 
 
 def circlet(metal=palette.GOLD, gem=palette.SKILL):
     """A gold circlet across the brow with a small sun at the front."""
-    def draw(ctx, fig):
-        r = fig.build.head
-        with fig.in_head() as c:
-            def band(ctx):
-                ctx.move_to(-1.0 * r, -0.2 * r)
-                ctx.curve_to(-0.4 * r, -0.55 * r, 0.5 * r, -0.58 * r, 1.0 * r, -0.4 * r)
-            paint.inked_line(c, band, metal.base, r * 0.13, 0.8)
-            sun = shapes.star(0.45 * r, -0.62 * r, 0.3 * r, 0.17 * r, 8, smooth=0.3)
-            blob(c, sun, metal, -0.92 * r, -0.32 * r, 0, 0.5)
-            paint.fill(c, shapes.circle(0.45 * r, -0.62 * r, 0.09 * r), gem.light)
+    @_head_piece
+    def draw(c, r, fig):
+        def band(ctx):
+            ctx.move_to(-1.0 * r, -0.2 * r)
+            ctx.curve_to(-0.4 * r, -0.55 * r, 0.5 * r, -0.58 * r, 1.0 * r, -0.4 * r)
+        paint.inked_line(c, band, metal.base, r * 0.13, 0.8)
+        sun = shapes.star(0.45 * r, -0.62 * r, 0.3 * r, 0.17 * r, 8, smooth=0.3)
+        blob(c, sun, metal, -0.92 * r, -0.32 * r, 0, 0.5)
+        paint.fill(c, shapes.circle(0.45 * r, -0.62 * r, 0.09 * r), gem.light)
     return draw
 
 

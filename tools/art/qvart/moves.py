@@ -9,7 +9,6 @@ each is a pose that can be held.
 Hands are relative to their shoulders (x forward, y down; an arm reaches about 24 points);
 `weapon` is the held weapon's direction in degrees (0 forward, -90 up, 90 down).
 """
-from .figure import Pose  # noqa: F401  (the type every function returns lists of)
 
 
 def _frames(idle, *changes):
@@ -46,16 +45,16 @@ def thrust(idle, reach=16.0):
 
 def shoot_bow(idle):
     """Nock, draw to the cheek, release (the string snaps forward), follow through."""
-    aim = dict(front_hand=(23, 5), weapon=-4)
+    aim = dict(front_hand=(22, 10), weapon=-4)
     return _frames(
         idle,
-        dict(aim, lean=-2, back_hand=(12, 6), back_elbow=1, extra=("nocked",), face="fierce",
-             front_hand=(20, 8), weapon=-2),
-        dict(aim, lean=-5, hip=(-3, 1), back_hand=(-6, 2), back_elbow=1, extra=("nocked",), face="focus",
+        dict(aim, lean=-2, back_hand=(12, 11), back_elbow=1, extra=("nocked",), face="fierce",
+             front_hand=(20, 13), weapon=-2),
+        dict(aim, lean=-5, hip=(-3, 1), back_hand=(-6, 7), back_elbow=1, extra=("nocked",), face="focus",
              feet=((-12, 0), (10, 0))),
-        dict(aim, lean=-6, hip=(-4, 1), back_hand=(-16, -2), back_elbow=1, face="shout", feet=((-13, 0), (10, 0)),
+        dict(aim, lean=-6, hip=(-4, 1), back_hand=(-16, 3), back_elbow=1, face="shout", feet=((-13, 0), (10, 0)),
              cape=0.4),
-        dict(lean=0, hip=(-2, 1), front_hand=(20, 2), weapon=-8, back_hand=(-12, 6), face="fierce",
+        dict(lean=0, hip=(-2, 1), front_hand=(20, 10), weapon=-8, back_hand=(-12, 10), face="fierce",
              feet=((-12, 0), (10, 0))),
     )
 
@@ -87,19 +86,6 @@ def throw(idle, hand="front"):
          "feet": ((-14, 0), (17, 0))},
         {key: (17, 10), elbow: 1, "lean": 6, "hip": (3, 2), "face": "fierce", "cape": -0.4,
          "feet": ((-13, 0), (14, 0))},
-    )
-
-
-def staff_swing(idle, reach=20.0):
-    """A two-handed staff swing: lift it back, sweep it overhead, point it at the foe."""
-    return _frames(
-        idle,
-        dict(lean=-8, hip=(-3, 2), front_hand=(-8, -10), weapon=-130, face="fierce", feet=((-12, 0), (9, 0))),
-        dict(lean=-3, hip=(-1, 0), front_hand=(2, -20), weapon=-95, face="shout", feet=((-12, 0), (10, 0))),
-        dict(lean=12, hip=(6, 4), front_hand=(reach, -2), weapon=-12, face="shout", feet=((-14, 0), (16, 0)), cape=-1,
-             smear=("arc", -110, -14, 40, 9)),
-        dict(lean=6, hip=(3, 2), front_hand=(reach * 0.7, 6), weapon=-40, face="fierce", feet=((-13, 0), (13, 0)),
-             cape=-0.4),
     )
 
 

@@ -84,7 +84,6 @@ SKIN_TAN = Ramp("#f8cfa6", "#dc9a6c", "#94532f")
 HAIR_BROWN = Ramp("#c48a56", "#80502c", "#42261a")
 HAIR_GOLD = Ramp("#fff3b0", "#f2c45a", "#a8701e")
 HAIR_WHITE = Ramp("#ffffff", "#e8edf6", "#a6b0c4")
-HAIR_RED = Ramp("#ff9a6a", "#c8482a", "#6e1e16")
 
 # Characters: metals and leather of their gear.
 STEEL = Ramp("#f4f7fc", "#b3bccd", "#5b6479")
