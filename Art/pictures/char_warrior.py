@@ -32,13 +32,13 @@ character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)
 character.common_effects(sheet, CLS, NAME, LIGHT, "blue-white", "shards", "heater")
 
 
-@character.series(sheet, CLS, "fx_attack", 2, 64, 64, "Warrior attack projectile: a crescent sword wave flying right "
+@character.series(sheet, CLS, "fx_attack", 2, 64, 64, "IronWarrior attack projectile: a crescent sword wave flying right "
                   "(additive)", "`attack`")
 def _(c, k, t):
     fx.crescent(c, 26 + 3 * k, 32, 24 + k, 9 - k, LIGHT, sweep=150 - 12 * k)
 
 
-@character.series(sheet, CLS, "fx_magic_attack", 2, 56, 40, "Warrior magic projectile: a small blade-shaped spark "
+@character.series(sheet, CLS, "fx_magic_attack", 2, 56, 40, "IronWarrior magic projectile: a small blade-shaped spark "
                   "(additive)", "`magic`")
 def _(c, k, t):
     fx.blade_spark(c, 32, 20, 14 + k, LIGHT)

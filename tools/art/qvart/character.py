@@ -25,8 +25,8 @@ def body(sheet, cls, name, look, poses, light):
         frames = poses[animation]
         if len(frames) != len(steps):
             raise ValueError("%s %s has %d frames, not %d" % (cls, animation, len(frames), len(steps)))
-        for n, (pose, step) in enumerate(zip(frames, steps), 1):
-            about = "%s %s %d of %d: %s" % (name, animation, n, len(steps), step)
+        about = "%s %s: %s" % (name, animation, ", ".join(steps))
+        for n, pose in enumerate(frames, 1):
             sheet.picture("%s_%s_%d.png" % (cls, animation, n), look.width, figure.FRAME_H, about,
                           "%s.sm `ani` `%s`" % (cls, animation))(
                 lambda c, pose=pose: figure.draw(c, look, pose, light))
@@ -38,8 +38,7 @@ def series(sheet, cls, effect, count, width, height, about, use):
     def declare(draw):
         for k in range(count):
             t = k / (count - 1) if count > 1 else 0.0
-            sheet.picture("%s_%s_%d.png" % (cls, effect, k + 1), width, height,
-                          "%s (frame %d of %d)" % (about, k + 1, count), "%s.sm `fx` %s" % (cls, use))(
+            sheet.picture("%s_%s_%d.png" % (cls, effect, k + 1), width, height, about, "%s.sm `fx` %s" % (cls, use))(
                 lambda c, k=k, t=t: draw(c, k, t))
         return draw
     return declare

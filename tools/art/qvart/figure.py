@@ -95,12 +95,12 @@ class Pose:
     front_elbow: float = 1.0
     weapon: float = -60.0
     two_hand: float = 0.0            # the far hand grips the weapon this far along it from the near hand
-    off: float = 0.0                 # angle of what the far hand holds
+    off: float = 0.0                 # turns what floats round the hands (mirror shards), degrees
     face: str = "calm"               # calm, fierce, shout, hurt, happy, sad, focus
     cape: float = 0.0                # -1 streaming back (moving forward) ... 1 swinging forward
     back_knee: tuple = None          # a knee on the ground (x from the centre line), for kneeling
     foot_angles: tuple = (0.0, 0.0)  # boots turned about the ankle (toes down is positive)
-    glow: float = 0.0                # light gathered at the near hand, 0..1
+    glow: float = 0.0                # light gathered at `glow_at`, 0..1
     glow_at: str = "front"           # where: "front", "back" or "both" hands, or the weapon's "tip"
     smear: tuple = None              # motion: ("arc", from°, to°, radius, width) about the near
                                      # shoulder, or ("lines", length) trailing the near hand
@@ -155,7 +155,7 @@ class Fig:
         self.lean = pose.lean
         self.up = rotate((0.0, -1.0), pose.lean)
         self.forward = rotate((1.0, 0.0), pose.lean)
-        self.mid = mid = canvas.w / 2
+        mid = canvas.w / 2
         self.tip = None   # the held weapon's business end, set by the weapon as it is drawn
 
         ankles = [(mid + x, GROUND - ANKLE - lift) for x, lift in pose.feet]
