@@ -51,6 +51,7 @@ public:
     int getLineHeight() const { return mLineHeight; } // page pixels
     int getBase() const { return mBase; }             // page pixels, line top to baseline
     const Glyph* findGlyph(char32_t codePoint) const;
+    const std::map<char32_t, Glyph>& getGlyphs() const { return mGlyphs; } // by code point
     int getKerning(char32_t first, char32_t second) const;
 
     // Places `utf8` line by line ('\n' starts a new line). Characters the font lacks take no

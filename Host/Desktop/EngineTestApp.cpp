@@ -5,17 +5,7 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 
-#include <SDL.h>
-
 namespace qv {
-
-namespace {
-
-// A free TrueType font from the Debian package fonts-dejavu-core, used while the packaged
-// resources carry no font table yet.
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-} // namespace
 
 bool EngineTestApp::applicationDidFinishLaunching()
 {
@@ -24,12 +14,6 @@ bool EngineTestApp::applicationDidFinishLaunching()
     director->setContentScaleFactor(frame.width > 320 ? 2 : 1);
     director->setDesignResolutionSize({384, 568}, gfx::ResolutionPolicy::NoBorder);
     director->setAnimationInterval(1.0 / 60);
-
-    gfx::Services* services = director->getServices();
-    if (services->fonts->getFontTable().lookup("Arial", services->fonts->getLanguage()).empty()) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "test scene: labels use %s", kFallbackFont);
-        services->fonts->setFontTable(*gfx::FontTable::parse(std::string("* * ") + kFallbackFont));
-    }
 
     director->runWithScene(EngineTestScene::create());
     return true;

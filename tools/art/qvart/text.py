@@ -1,0 +1,198 @@
+"""Words on pictures, drawn as vector outlines taken straight from the packaged TrueType files.
+
+Drawing glyph outlines (instead of asking the system for a font by name) makes the pictures
+depend on exactly the font files the game ships, and lets captions be stroked and filled like any
+other shape. A FaceChain picks, per character, the first face that has a glyph for it: the Latin
+face first, then the face with Hangul and Kana.
+"""
+import os
+
+from fontTools.pens.basePen import BasePen
+from fontTools.ttLib import TTCollection, TTFont
+
+
+class Face:
+    """One TrueType face: its character map, outlines and vertical metrics."""
+
+    def __init__(self, path, index=0):
+        if path.lower().endswith(".ttc"):
+            self.font = TTCollection(path, lazy=True).fonts[index]
+        else:
+            self.font = TTFont(path, lazy=True)
+        self.path = path
+        self.cmap = self.font.getBestCmap()
+        self.glyphs = self.font.getGlyphSet()
+        self.upem = self.font["head"].unitsPerEm
+        hhea = self.font["hhea"]
+        self.ascent = hhea.ascent / self.upem
+        self.descent = -hhea.descent / self.upem
+        os2 = self.font["OS/2"]
+        cap = getattr(os2, "sCapHeight", 0) or int(self.upem * 0.7)
+        self.cap_height = cap / self.upem
+
+    def has(self, ch):
+        return ord(ch) in self.cmap
+
+    def advance(self, ch):
+        """Advance of a character in ems."""
+        return self.glyphs[self.cmap[ord(ch)]].width / self.upem
+
+    def draw(self, ctx, ch, x, y, size):
+        """Adds the character's outline with its origin on the baseline at (x, y)."""
+        pen = _CairoPen(self.glyphs, ctx, x, y, size / self.upem)
+        self.glyphs[self.cmap[ord(ch)]].draw(pen)
+
+
+class _CairoPen(BasePen):
+    def __init__(self, glyph_set, ctx, x, y, scale):
+        super().__init__(glyph_set)
+        self.ctx, self.x, self.y, self.s = ctx, x, y, scale
+        self.current = (0, 0)
+
+    def _p(self, pt):
+        return (self.x + pt[0] * self.s, self.y - pt[1] * self.s)
+
+    def _moveTo(self, pt):
+        self.ctx.move_to(*self._p(pt))
+        self.current = pt
+
+    def _lineTo(self, pt):
+        self.ctx.line_to(*self._p(pt))
+        self.current = pt
+
+    def _curveToOne(self, p1, p2, p3):
+        self.ctx.curve_to(*self._p(p1), *self._p(p2), *self._p(p3))
+        self.current = p3
+
+    def _qCurveToOne(self, p1, p2):
+        p0 = self.current
+        c1 = (p0[0] + 2 / 3 * (p1[0] - p0[0]), p0[1] + 2 / 3 * (p1[1] - p0[1]))
+        c2 = (p2[0] + 2 / 3 * (p1[0] - p2[0]), p2[1] + 2 / 3 * (p1[1] - p2[1]))
+        self._curveToOne(c1, c2, p2)
+
+    def _closePath(self):
+        self.ctx.close_path()
+
+
+class FaceChain:
+    """Faces tried in order for each character; the first face is the one whose metrics lay out
+    the line."""
+
+    def __init__(self, faces):
+        self.faces = faces
+        self.main = faces[0]
+
+    def has(self, ch):
+        return any(face.has(ch) for face in self.faces)
+
+    def face_for(self, ch):
+        for face in self.faces:
+            if face.has(ch):
+                return face
+        raise ValueError("no packaged font has a glyph for %r (U+%04X)" % (ch, ord(ch)))
+
+    def width(self, text, size, tracking=0.0):
+        if not text:
+            return 0.0
+        return sum(self.face_for(ch).advance(ch) * size for ch in text) + tracking * size * (len(text) - 1)
+
+    def path(self, text, x, baseline, size, tracking=0.0, fallback_only=False):
+        """A path builder for one line of text starting at x on the baseline; with fallback_only,
+        only the glyphs that come from the faces after the first."""
+        def build(ctx):
+            pen_x = x
+            for ch in text:
+                face = self.face_for(ch)
+                if face is not self.main or not fallback_only:
+                    face.draw(ctx, ch, pen_x, baseline, size)
+                pen_x += face.advance(ch) * size + tracking * size
+        return build
+
+
+_faces = {}
+
+
+def face(path):
+    if path not in _faces:
+        _faces[path] = Face(path)
+    return _faces[path]
+
+
+def chain():
+    """The chain of the packaged fonts, found through QV_FONT_LATIN and QV_FONT_CJK (set by the
+    renderer from its command line)."""
+    latin = os.environ.get("QV_FONT_LATIN")
+    cjk = os.environ.get("QV_FONT_CJK")
+    if not latin or not cjk:
+        raise RuntimeError("QV_FONT_LATIN and QV_FONT_CJK must name the packaged font files")
+    return FaceChain([face(latin), face(cjk)])
+
+
+class Line:
+    """One line of text placed in a box: fitted to a width, centred or aligned."""
+
+    def __init__(self, text, size, max_width=None, tracking=0.0, fonts=None):
+        self.fonts = fonts or chain()
+        self.text = text
+        self.tracking = tracking
+        self.size = size
+        if max_width is not None:
+            w = self.fonts.width(text, size, tracking)
+            if w > max_width:
+                self.size = size * max_width / w
+        self.width = self.fonts.width(text, self.size, tracking)
+        self.cap = self.fonts.main.cap_height * self.size
+
+    def path_centred(self, cx, cy, fallback_only=False):
+        """The line centred on (cx, cy), measured by the Latin capital height so words of every
+        script sit at the same optical middle."""
+        return self.fonts.path(self.text, cx - self.width / 2, cy + self.cap / 2, self.size, self.tracking,
+                               fallback_only)
+
+    @property
+    def embolden(self):
+        """Extra stroke that brings the lighter Hangul and Kana face up to the bold Latin one."""
+        return self.size * 0.045
+
+
+
+def wrap(text, size, max_width, fonts=None):
+    """Splits text into lines no wider than max_width. Spaces are break points; between two
+    CJK characters (Kana, Han) a line may break anywhere, as Japanese is written without spaces."""
+    fonts = fonts or chain()
+    lines = []
+    for paragraph in text.split("\n"):
+        line = ""
+        for token in _tokens(paragraph):
+            candidate = line + token
+            if line and fonts.width(candidate.rstrip(), size) > max_width:
+                lines.append(line.rstrip())
+                line = token.lstrip()
+            else:
+                line = candidate
+        lines.append(line.rstrip())
+    return lines
+
+
+def _is_cjk(ch):
+    code = ord(ch)
+    return 0x3000 <= code <= 0x30FF or 0x4E00 <= code <= 0x9FFF or 0xFF00 <= code <= 0xFFEF
+
+
+def _tokens(text):
+    token = ""
+    for ch in text:
+        if ch == " ":
+            token += ch
+            yield token
+            token = ""
+        elif _is_cjk(ch):
+            # Closing punctuation stays with the character before it.
+            if token and ch not in "、。」』）！？ー":
+                yield token
+                token = ""
+            token += ch
+        else:
+            token += ch
+    if token:
+        yield token
