@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer.
+# UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer, then a short run of
+# every fuzz target.
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,6 +27,11 @@ ctest --preset asan -j "$jobs"
 # Only the threaded tests need ThreadSanitizer; build just their executables.
 stage tsan --target thread_tests
 ctest --preset tsan -j "$jobs"
+
+# A short fuzzing run of every reader of outside input, from its seed corpus.
+echo
+echo "test: === stage fuzz ==="
+"$top/scripts/fuzz.sh" 15
 
 echo
 echo "test: all stages passed"

@@ -1,0 +1,15 @@
+#include "Engine/Actions/Action.h"
+
+namespace gfx {
+
+void Action::startWithTarget(Node* target)
+{
+    mTarget = target;
+}
+
+void Action::stop()
+{
+    mTarget = nullptr;
+}
+
+} // namespace gfx

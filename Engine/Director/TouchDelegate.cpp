@@ -1,0 +1,14 @@
+#include "Engine/Director/TouchDelegate.h"
+
+#include "Engine/Director/TouchDispatcher.h"
+
+namespace gfx {
+
+TouchDelegate::~TouchDelegate()
+{
+    if (mDispatcher != nullptr) {
+        mDispatcher->removeDelegate(this);
+    }
+}
+
+} // namespace gfx

@@ -1,0 +1,103 @@
+#include "Engine/Platform/Backend.h"
+
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/ApplicationDelegate.h"
+#include "Engine/Platform/Services.h"
+#include "Engine/Resources/Image.h"
+
+#include <SDL.h>
+
+namespace gfx {
+
+Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)(const FileUtils&),
+                 std::unique_ptr<Device> device)
+{
+    if (config.writablePath.empty()) {
+        config.writablePath = FileUtils::defaultWritablePath("", "puzzlebattle");
+    }
+    std::unique_ptr<Services> services = Services::create(config.resourceRoot, config.writablePath);
+    services->audio = makeAudio(*services->fileUtils);
+    services->device = std::move(device);
+    services->fonts->setLanguage(languageCode(services->device->getLanguage()));
+    if (services->fileUtils->isFileExist(config.fontTable)) {
+        services->fonts->loadFontTable(config.fontTable);
+    } else {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "fonts: no font table %s in %s; TrueType labels need one",
+                    config.fontTable.c_str(), services->fileUtils->getResourceRoot().c_str());
+    }
+
+    Director* director = Director::getInstance();
+    director->setServices(std::move(services));
+    director->setFrameSize(config.frameSize);
+}
+
+Backend::~Backend()
+{
+    terminate();
+}
+
+Services& Backend::getServices() const
+{
+    return *Director::getInstance()->getServices();
+}
+
+void Backend::setRenderer(Renderer* renderer)
+{
+    Director::getInstance()->setRenderer(renderer);
+}
+
+bool Backend::saveScreenshot(const Image* frame, const std::string& path)
+{
+    std::string error = "no frame was drawn";
+    if (frame == nullptr || !frame->savePng(path, &error)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot save the screenshot %s: %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Backend::launch(ApplicationDelegate& delegate)
+{
+    mDelegate = &delegate;
+    return delegate.applicationDidFinishLaunching();
+}
+
+void Backend::enterBackground()
+{
+    if (mInBackground || mTerminated) {
+        return;
+    }
+    mInBackground = true;
+    if (mDelegate != nullptr) {
+        mDelegate->applicationDidEnterBackground();
+    }
+}
+
+void Backend::enterForeground()
+{
+    if (!mInBackground || mTerminated) {
+        return;
+    }
+    mInBackground = false;
+    if (mDelegate != nullptr) {
+        mDelegate->applicationWillEnterForeground();
+    }
+}
+
+void Backend::terminate()
+{
+    if (mTerminated) {
+        return;
+    }
+    mTerminated = true;
+    if (mDelegate != nullptr) {
+        mDelegate->applicationWillTerminate();
+    }
+    if (Services* services = Director::getInstance()->getServices()) {
+        services->audio->end();
+    }
+    Director::getInstance()->setRenderer(nullptr);
+    Director::destroyInstance();
+}
+
+} // namespace gfx

@@ -1,0 +1,168 @@
+#include "Engine/Resources/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <mutex>
+
+namespace gfx {
+
+namespace {
+
+// SDL_image's set-up is not safe to run twice at once; decoding afterwards is.
+//
+// Surfaces of one pixel format share one SDL_PixelFormat from SDL's cache, made by whichever
+// thread first asks for it and guarded by a lock the thread sanitizer cannot see. The formats the
+// decoders produce are therefore made here, once, before any worker decodes, and kept for the
+// life of the process, so every worker only ever reads formats published by this call.
+void initDecoders()
+{
+    static std::once_flag once;
+    static std::array<SDL_PixelFormat*, 6> keptFormats{};
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF);
+        const std::array<Uint32, 6> formats = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                               SDL_PIXELFORMAT_BGR24,  SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_INDEX8};
+        std::transform(formats.begin(), formats.end(), keptFormats.begin(), SDL_AllocFormat);
+    });
+}
+
+const char* typeName(Image::Format format)
+{
+    switch (format) {
+    case Image::Format::Png:
+        return "PNG";
+    case Image::Format::Jpeg:
+        return "JPG";
+    case Image::Format::Tiff:
+        return "TIF";
+    case Image::Format::Unknown:
+        break;
+    }
+    return nullptr;
+}
+
+void setError(std::string* error, const std::string& what)
+{
+    if (error != nullptr) {
+        *error = what + ": " + SDL_GetError();
+    }
+}
+
+// Decodes from `source`, which is closed in every case.
+std::unique_ptr<Image> decode(SDL_RWops* source, Image::Format format, const std::string& what, std::string* error)
+{
+    initDecoders();
+    const char* type = typeName(format);
+    SDL_Surface* surface = type != nullptr ? IMG_LoadTyped_RW(source, 1, type) : IMG_Load_RW(source, 1);
+    if (surface == nullptr) {
+        setError(error, "cannot decode " + what);
+        return nullptr;
+    }
+    return Image::fromSurface(surface, error);
+}
+
+} // namespace
+
+Image::Format Image::formatFromPath(const std::string& path)
+{
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.find(".png") != std::string::npos) {
+        return Format::Png;
+    }
+    if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos) {
+        return Format::Jpeg;
+    }
+    if (lower.find(".tif") != std::string::npos) {
+        return Format::Tiff;
+    }
+    return Format::Unknown;
+}
+
+std::unique_ptr<Image> Image::decodeFile(const std::string& path, Format format, std::string* error)
+{
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    if (source == nullptr) {
+        setError(error, "cannot open " + path);
+        return nullptr;
+    }
+    return decode(source, format, path, error);
+}
+
+std::unique_ptr<Image> Image::decodeMemory(const void* bytes, std::size_t length, Format format, std::string* error)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, int(length));
+    if (source == nullptr) {
+        setError(error, "cannot read " + std::to_string(length) + " bytes");
+        return nullptr;
+    }
+    return decode(source, format, std::to_string(length) + " bytes", error);
+}
+
+std::unique_ptr<Image> Image::filled(int width, int height, unsigned rgba)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba)));
+    return std::unique_ptr<Image>(new Image(surface));
+}
+
+std::unique_ptr<Image> Image::fromSurface(SDL_Surface* surface, std::string* error)
+{
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (converted == nullptr) {
+            setError(error, "cannot convert the pixels");
+            return nullptr;
+        }
+        surface = converted;
+    }
+    return std::unique_ptr<Image>(new Image(surface));
+}
+
+Image::~Image()
+{
+    SDL_FreeSurface(mSurface);
+}
+
+int Image::getWidth() const
+{
+    return mSurface->w;
+}
+
+int Image::getHeight() const
+{
+    return mSurface->h;
+}
+
+unsigned Image::getPixel(int x, int y) const
+{
+    const auto* p = static_cast<const Uint8*>(mSurface->pixels) + y * mSurface->pitch + x * 4;
+    return unsigned(p[0]) << 24 | unsigned(p[1]) << 16 | unsigned(p[2]) << 8 | unsigned(p[3]);
+}
+
+void Image::setPixel(int x, int y, unsigned rgba)
+{
+    auto* p = static_cast<Uint8*>(mSurface->pixels) + y * mSurface->pitch + x * 4;
+    p[0] = Uint8(rgba >> 24), p[1] = Uint8(rgba >> 16), p[2] = Uint8(rgba >> 8), p[3] = Uint8(rgba);
+}
+
+bool Image::savePng(const std::string& path, std::string* error) const
+{
+    initDecoders();
+    if (IMG_SavePNG(mSurface, path.c_str()) != 0) {
+        setError(error, "cannot write " + path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace gfx

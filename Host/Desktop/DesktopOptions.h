@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+#include "Engine/Platform/Device.h"
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// The command line of the desktop program.
+struct DesktopOptions {
+    bool headless = false;
+    int frames = 0;         // 0: run until the game or the player ends it
+    std::string screenshot; // PNG of the last frame; needs `frames`
+    gfx::Size frameSize{768, 1136};
+    std::optional<gfx::Language> language;
+
+    // nullopt, with what is wrong in `error`, for a command line that does not parse.
+    static std::optional<DesktopOptions> parse(int argc, const char* const* argv, std::string* error);
+    static const char* usage();
+};
+
+} // namespace qv

@@ -1,0 +1,54 @@
+#include "Engine/Platform/Device.h"
+
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Platform/HeadlessDevice.h"
+#include "Engine/Platform/SdlDevice.h"
+#include "Engine/Platform/Services.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace gfx {
+namespace {
+
+TEST(Device, LanguagesMapToTheGamesCodesAndFolders)
+{
+    struct Case {
+        const char* locale;
+        Language language;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"ko", Language::Korean, "kor"},      {"ko_KR", Language::Korean, "kor"}, {"ja-JP", Language::Japanese, "jpn"},
+        {"en", Language::English, "eng"},     {"en_GB", Language::English, "eng"}, {"fr", Language::Other, "eng"},
+        {"", Language::Other, "eng"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(languageFromLocale(c.locale), c.language) << c.locale;
+        EXPECT_STREQ(languageCode(c.language), c.folder) << c.locale;
+    }
+    EXPECT_EQ(int(Language::Korean), 7);
+    EXPECT_EQ(int(Language::Japanese), 8);
+    EXPECT_EQ(languageFromCode("kor"), Language::Korean);
+    EXPECT_EQ(languageFromCode("jpn"), Language::Japanese);
+    EXPECT_EQ(languageFromCode("eng"), Language::English);
+    EXPECT_EQ(languageFromCode("fra"), std::nullopt);
+}
+
+TEST(Device, ALanguageChosenForTheProgramIsTheOneTheGameAndTheFontsSee)
+{
+    EXPECT_EQ(SdlDevice(Language::Japanese).getLanguage(), Language::Japanese);
+
+    const test::TempFolder folder;
+    HeadlessBackend::Config config;
+    config.resourceRoot = folder.path();
+    config.writablePath = folder.path("save");
+    config.language = Language::Korean;
+    HeadlessBackend backend(config);
+    EXPECT_EQ(backend.getDevice().getLanguage(), Language::Korean);
+    EXPECT_EQ(Director::getInstance()->getServices()->fonts->getLanguage(), "kor");
+}
+
+} // namespace
+} // namespace gfx
