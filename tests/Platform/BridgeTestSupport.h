@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Director/Director.h"
+#include "Engine/Platform/Services.h"
+#include "Host/Headless/FakeDevice.h"
 #include "Host/Headless/FakeFacebookHost.h"
 #include "Host/Headless/FakeGameCenterHost.h"
 #include "Host/Headless/FakeStoreHost.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +122,16 @@ protected:
         for (int i = 0; i < frames; ++i) {
             director->mainLoop(1.0f / 60);
         }
+    }
+    // Gives the engine a device that records the web pages it is asked to open.
+    FakeDevice* installFakeDevice()
+    {
+        auto services = std::make_unique<gfx::Services>();
+        auto device = std::make_unique<FakeDevice>();
+        FakeDevice* installed = device.get();
+        services->device = std::move(device);
+        director->setServices(std::move(services));
+        return installed;
     }
     // The results delivered since the last call.
     std::vector<std::string> takeResults()

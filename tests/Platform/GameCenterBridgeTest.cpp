@@ -1,8 +1,5 @@
 #include "BridgeTestSupport.h"
 
-#include "Engine/Platform/Services.h"
-#include "Host/Headless/FakeDevice.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -160,11 +157,7 @@ TEST_F(UtilsBridgeTest, WebPagesOpenThroughTheEnginesDevice)
 {
     EXPECT_FALSE(Tz_Utils::shared()->openUrl("https://example.org/")) << "no device installed yet";
 
-    auto services = std::make_unique<gfx::Services>();
-    auto owned = std::make_unique<FakeDevice>();
-    FakeDevice* device = owned.get();
-    services->device = std::move(owned);
-    director->setServices(std::move(services));
+    FakeDevice* device = installFakeDevice();
     device->queueOpenAnswer(false);
     EXPECT_FALSE(Tz_Utils::shared()->openUrl("https://example.org/a"));
     EXPECT_TRUE(Tz_Utils::shared()->openUrl("https://example.org/b"));

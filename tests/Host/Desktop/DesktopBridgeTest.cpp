@@ -3,17 +3,7 @@
 #include "DesktopStoreHost.h"
 
 #include "../../Engine/TempFolder.h"
-
-#include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
-#include "Host/Headless/FakeDevice.h"
-#include "Platform/Tz_Facebook.h"
-#include "Platform/Tz_FacebookDelegate.h"
-#include "Platform/Tz_GameCenter.h"
-#include "Platform/Tz_GameCenterDelegate.h"
-#include "Platform/Tz_Store.h"
-#include "Platform/Tz_StoreDelegate.h"
-#include "Platform/Tz_Utils.h"
+#include "../../Platform/BridgeTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,49 +16,16 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-// Records the results of every bridge as text.
-class Results : public Tz_StoreDelegate, public Tz_GameCenterDelegate, public Tz_FacebookDelegate {
-public:
-    void resultOk(const std::string&, const std::string& pid, const std::string&, const std::string& text) override
-    {
-        log.push_back("ok " + pid + " " + text);
-    }
-    void resultFailed(const std::string&, const std::string& pid, const std::string&, const std::string& text) override
-    {
-        log.push_back("failed " + pid + " " + text);
-    }
-    void resultConnectionOk(eTz_GameCenter_Type, const std::string& text) override { log.push_back("centre " + text); }
-    void resultConnectionOk(const std::string& text) override { log.push_back("social " + text); }
-    void resultConnectionFailed(const std::string& text) override { log.push_back("social failed " + text); }
-    void resultFeedOk(const std::string& text) override { log.push_back("feed " + text); }
-    void resultFeedFailed(const std::string& text) override { log.push_back("feed failed " + text); }
-
-    std::vector<std::string> log;
-};
-
-class DesktopBridgeTest : public ::testing::Test {
+// The bridges over the desktop stand-ins instead of the headless fakes; web pages open on a fake
+// device.
+class DesktopBridgeTest : public BridgeTest {
 protected:
     void SetUp() override
     {
-        auto services = std::make_unique<gfx::Services>();
-        auto owned = std::make_unique<FakeDevice>();
-        device = owned.get();
-        services->device = std::move(owned);
-        gfx::Director::getInstance()->setServices(std::move(services));
-        Tz_Store::shared()->setDelegate(&results);
-        Tz_GameCenter::shared()->setDelegate(&results);
-        Tz_Facebook::shared()->setDelegate(&results);
+        BridgeTest::SetUp();
+        device = installFakeDevice();
     }
-    void TearDown() override
-    {
-        Tz_Store::purge();
-        Tz_GameCenter::purge();
-        Tz_Facebook::purge();
-        gfx::Director::destroyInstance();
-    }
-    void step() { gfx::Director::getInstance()->mainLoop(1.0f / 60); }
 
-    Results results;
     FakeDevice* device = nullptr;
     gfx::test::TempFolder folder;
 };
@@ -84,12 +41,12 @@ TEST_F(DesktopBridgeTest, TheTestStoreEndsAPurchaseAsThePlayerChose)
         ASSERT_TRUE(Tz_Store::shared()->sendPayment("app", "shop.cube1", "", ""));
         step();
     }
-    ASSERT_EQ(results.log.size(), 4u);
-    EXPECT_THAT(results.log[0], StartsWith("ok shop.cube1 desktop-test-"));
-    EXPECT_EQ(results.log[1], "failed shop.cube1 failed (desktop test)");
-    EXPECT_EQ(results.log[2], "failed shop.cube1 cancelled");
-    EXPECT_THAT(results.log[3], StartsWith("ok shop.cube1 desktop-test-"));
-    EXPECT_NE(results.log[0], results.log[3]) << "every purchase has a transaction id of its own";
+    ASSERT_EQ(log.results.size(), 4u);
+    EXPECT_THAT(log.results[0], StartsWith("ok app shop.cube1  desktop-test-"));
+    EXPECT_EQ(log.results[1], "failed app shop.cube1  failed (desktop test)");
+    EXPECT_EQ(log.results[2], "failed app shop.cube1  cancelled");
+    EXPECT_THAT(log.results[3], StartsWith("ok app shop.cube1  desktop-test-"));
+    EXPECT_NE(log.results[0], log.results[3]) << "every purchase has a transaction id of its own";
 }
 
 TEST_F(DesktopBridgeTest, HeadlessRunsBuyAutomatically)
@@ -98,8 +55,8 @@ TEST_F(DesktopBridgeTest, HeadlessRunsBuyAutomatically)
     Tz_Store::shared()->setHost(&store);
     ASSERT_TRUE(Tz_Store::shared()->sendPayment("app", "shop.gold1", "", ""));
     step();
-    ASSERT_EQ(results.log.size(), 1u);
-    EXPECT_THAT(results.log[0], StartsWith("ok shop.gold1 "));
+    ASSERT_EQ(log.results.size(), 1u);
+    EXPECT_THAT(log.results[0], StartsWith("ok app shop.gold1  desktop-test-"));
 }
 
 TEST_F(DesktopBridgeTest, TheTestGameCentreKeepsTheBestRecordsInItsFile)
@@ -115,7 +72,7 @@ TEST_F(DesktopBridgeTest, TheTestGameCentreKeepsTheBestRecordsInItsFile)
         Tz_GameCenter::shared()->requestCampaign10(2, 40);
         Tz_GameCenter::shared()->requestCampaign10(2, 250);  // clamped to done
         step();
-        EXPECT_THAT(results.log, ElementsAre("centre desktop player (test)"));
+        EXPECT_THAT(log.results, ElementsAre("connection ok 1 desktop player (test)"));
         Tz_GameCenter::shared()->setHost(nullptr);
     }
     std::ofstream(file, std::ios::app) << "garbage line\nscore\n";
@@ -136,7 +93,7 @@ TEST_F(DesktopBridgeTest, ThePostOpensTheSharePageInTheBrowser)
     const std::string page = "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fexample.org%2Fg%3Fa%3D1"
                              "&quote=Map%203%20cleared%21";
     EXPECT_THAT(device->openedUrls(), ElementsAre(page, DesktopFacebookHost::sharePage("", "again")));
-    EXPECT_THAT(results.log, ElementsAre("social desktop (test)", "feed " + page,
+    EXPECT_THAT(log.results, ElementsAre("connection ok desktop (test)", "feed ok " + page,
                                          "feed failed the share page could not be opened"));
 }
 
