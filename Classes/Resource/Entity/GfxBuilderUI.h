@@ -10,6 +10,8 @@
 #include "Kernel/GfxTouchDispatcher.h"
 #include "Kernel/Register.h"
 #include "Kernel/SubjectInfo_Dispatcher.h"
+#include "Resource/Entity/CollisionArea.h"
+#include "Resource/Entity/CollisionQuad.h"
 
 #include <string>
 
@@ -67,6 +69,13 @@ public:
     virtual void closeAction() {}
     virtual void openActionFinish() {}
     virtual void closeActionFinish() {}
+
+    // --- Extent -----------------------------------------------------------------------------
+    // The rectangle the screen covers (its content under its own transform, then
+    // `parentTransform`), its four corners, and whether (x, y) lies on it.
+    virtual CollisionArea getDrawArea(const gfx::AffineTransform& parentTransform) const;
+    virtual CollisionQuad getDrawQuad(const gfx::AffineTransform& parentTransform) const;
+    virtual bool collisionPoint(int x, int y, const gfx::AffineTransform& parentTransform) const;
 
     // Switches the screen's touches: the layer's switch and the touch-road flag together.
     // Screens extend it to switch the menus and buttons that hold their buttons as well.
