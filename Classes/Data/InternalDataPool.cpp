@@ -1,0 +1,395 @@
+#include "Data/InternalDataPool.h"
+
+#include "Data/DataLog.h"
+#include "Data/SI_InternalData.h"
+#include "Data/XMLParser.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/Services.h"
+#include "Kernel/CriticalBlock.h"
+#include "Kernel/SubjectInfoPool.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// Until the game's command and scene pools take the data pool's messages, nobody hears them:
+// they go back to the message pool.
+class UnheardOutput : public DataMessageOutput {
+public:
+    void postToCommandPool(SubjectInfoRegistry* info) override { discard(info); }
+    void postToScenePool(SubjectInfoRegistry* info) override { discard(info); }
+    void postForwarded(SubjectInfoRegistry* info) override { discard(info); }
+
+private:
+    static void discard(SubjectInfoRegistry* info)
+    {
+        if (SubjectInfoPool* messages = SubjectInfoPool::getPointer()) {
+            messages->returnSubjectInfo(info);
+        } else {
+            delete info;
+        }
+    }
+};
+
+// Moves the element columns of a parsed file into `map` by name, a later one replacing an
+// earlier one. The declaration, comments and stray text are not records and are dropped.
+void takeRecords(XMLParser& document, MapWrap<std::string, XMLColum>& map)
+{
+    while (XMLColum* column = document.pop()) {
+        if (column->getKind() == XMLColum::KIND_ELEMENT) {
+            map.insertData(column->getName(), column);
+        } else {
+            delete column;
+        }
+    }
+}
+
+void makeFolder(const std::string& path)
+{
+    ::mkdir(path.c_str(), 0744);
+}
+
+} // namespace
+
+std::vector<int> InternalDataPool::allTables()
+{
+    return {eInternalData_GameInfomation, eInternalData_CharacterInfo, eInternalData_SoundInfo,
+            eInternalData_SurvivalInfo,   eInternalData_CampaignInfo,  eInternalData_MultiPlayInfo,
+            eInternalData_ItemInfo,       eInternalData_SlotInfo,      eInternalData_QuestInfo};
+}
+
+InternalDataPool::InternalDataPool() : InternalDataPool(Setup{}) {}
+
+InternalDataPool::InternalDataPool(Setup setup)
+    : clock(setup.clock ? std::move(setup.clock) : std::make_unique<GameClock>()),
+      random(std::move(setup.random)),
+      saveFile(std::move(setup.saveFile)),
+      output(setup.output ? std::move(setup.output) : std::make_unique<UnheardOutput>()),
+      tableIDs(std::move(setup.tables)),
+      makeTable(setup.makeTable ? std::move(setup.makeTable) : TableMaker(&InternalDataPool::createGameData))
+{
+    if (random == nullptr) {
+        random = std::make_unique<GameRandom>();
+        random->seed(static_cast<long>(clock->now()));
+    }
+    readEngine();
+    if (saveFile == nullptr) {
+        saveFile = std::make_unique<SaveFile>(writablePath, kSaveFileName);
+    }
+    initResoucreFolder();
+    initInfoSourcePoolProcess();
+}
+
+InternalDataPool::~InternalDataPool()
+{
+    destroyInfoSourcePoolProcess();
+}
+
+void InternalDataPool::readEngine()
+{
+    gfx::Director* director = gfx::Director::getInstance();
+    windowWidth = static_cast<int>(director->getWinSize().width);
+    windowHeight = static_cast<int>(director->getWinSize().height);
+    frameWidth = static_cast<int>(director->getFrameSize().width);
+    frameHeight = static_cast<int>(director->getFrameSize().height);
+    gfx::Services* services = director->getServices();
+    if (services == nullptr || services->fileUtils == nullptr) {
+        logDataError("no file services installed; the data pool has no folders");
+        return;
+    }
+    resourcePath = services->fileUtils->fullPathForFilename("");
+    writablePath = services->fileUtils->getWritablePath() + "puzzle/";
+    if (services->device != nullptr) {
+        language = static_cast<int>(services->device->getLanguage());
+    }
+    audio = services->audio.get();
+}
+
+void InternalDataPool::initResoucreFolder()
+{
+    switch (language) {
+    case 7:
+        languageFolder = "kor/";
+        break;
+    case 8:
+        languageFolder = "jpn/";
+        break;
+    default:
+        languageFolder = "eng/";
+        language = 0;
+        break;
+    }
+
+    gfx::Director* director = gfx::Director::getInstance();
+    if (frameWidth > 320) {
+        director->setContentScaleFactor(2.0f);
+        resolutionFolder = "ipad";
+    } else {
+        director->setContentScaleFactor(1.0f);
+        resolutionFolder = "iphonehd";
+    }
+    if (gfx::Services* services = director->getServices(); services != nullptr && services->fileUtils != nullptr) {
+        services->fileUtils->addSearchPath(resolutionFolder);
+        services->fileUtils->addSearchPath(languageFolder + resolutionFolder);
+        services->fileUtils->addSearchPath("sound");
+    }
+    resolutionFolder += "/";
+
+    localDatas.allDeleteData();
+    loadLocalData(resourcePath + languageFolder + kLocalizedFileName);
+    loadLocalData(writablePath + languageFolder + kLocalizedFileName);
+    loadClientSaveData();
+}
+
+void InternalDataPool::initInfoSourcePoolProcess()
+{
+    makeFolder(writablePath);
+    makeFolder(writablePath + languageFolder);
+    // The packaged texts win over the writable copy; entries only the copy has stay.
+    loadLocalData(resourcePath + languageFolder + kLocalizedFileName);
+    if (const XMLColum* iso = getLocalColum("ISO")) {
+        countryCode = iso->getValue();
+    }
+
+    for (int tableID : tableIDs) {
+        if (GameDataObserve* table = makeTable(tableID)) {
+            table->setDataPool(this);
+            attachObserve(tableID, table);
+        }
+    }
+    // Every record the tables create or correct while loading goes into one write.
+    beginSaveBurst();
+    for (auto& [tableID, observe] : *this) {
+        static_cast<GameDataObserve*>(observe)->loadGameData(this);
+    }
+    endSaveBurst();
+}
+
+void InternalDataPool::destroyInfoSourcePoolProcess()
+{
+    beginSaveBurst();
+    for (auto& [tableID, observe] : *this) {
+        static_cast<GameDataObserve*>(observe)->saveGameData(this);
+    }
+    endSaveBurst();
+    allDeleteData();
+}
+
+GameDataObserve* InternalDataPool::createGameData(int)
+{
+    return nullptr;
+}
+
+void InternalDataPool::loadLocalData(const std::string& path)
+{
+    XMLParser document;
+    document.loadFile(path);
+    takeRecords(document, localDatas);
+}
+
+void InternalDataPool::loadClientSaveData()
+{
+    XMLParser document;
+    saveLoadOutcome = saveFile->load(document);
+    takeRecords(document, saveDatas);
+    // The file of a restored backup is written again at once, so the next start reads it.
+    if (saveLoadOutcome == SaveFile::LoadOutcome::RestoredBackup) {
+        saveDirty = true;
+    }
+}
+
+XMLColum* InternalDataPool::getLocalColum(const std::string& name) const
+{
+    if (XMLColum* record = saveDatas.getData(name)) {
+        return record;
+    }
+    return localDatas.getData(name);
+}
+
+XMLColum* InternalDataPool::getSaveRecord(const std::string& name)
+{
+    return makeRecord(name);
+}
+
+XMLColum* InternalDataPool::makeRecord(const std::string& key)
+{
+    if (XMLColum* record = saveDatas.getData(key)) {
+        return record;
+    }
+    auto* record = new XMLColum(nullptr);
+    record->setName(key);
+    return saveDatas.insertData(key, record);
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const std::string& value)
+{
+    makeRecord(key)->setValue(value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const char* value)
+{
+    makeRecord(key)->setValue(value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, float value)
+{
+    makeRecord(key)->setValue(value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, int value)
+{
+    makeRecord(key)->setValue(value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, bool value)
+{
+    makeRecord(key)->setValue(value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const std::string& attribute, const std::string& value)
+{
+    makeRecord(key)->setAttributeValue(attribute, value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const std::string& attribute, const char* value)
+{
+    makeRecord(key)->setAttributeValue(attribute, value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const std::string& attribute, float value)
+{
+    makeRecord(key)->setAttributeValue(attribute, value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const std::string& attribute, int value)
+{
+    makeRecord(key)->setAttributeValue(attribute, value);
+    recordChanged();
+}
+
+void InternalDataPool::setLocalData(const std::string& key, const std::string& attribute, bool value)
+{
+    makeRecord(key)->setAttributeValue(attribute, value);
+    recordChanged();
+}
+
+void InternalDataPool::recordChanged()
+{
+    saveDirty = true;
+    if (saveBurstDepth == 0) {
+        writeSaveFile();
+    }
+}
+
+bool InternalDataPool::saveData()
+{
+    saveDirty = true;
+    return saveBurstDepth > 0 || writeSaveFile();
+}
+
+void InternalDataPool::saveObserve()
+{
+    beginSaveBurst();
+    for (auto& [tableID, observe] : *this) {
+        static_cast<GameDataObserve*>(observe)->saveGameData(this);
+    }
+    endSaveBurst();
+}
+
+void InternalDataPool::beginSaveBurst()
+{
+    ++saveBurstDepth;
+}
+
+bool InternalDataPool::endSaveBurst()
+{
+    if (saveBurstDepth > 0 && --saveBurstDepth > 0) {
+        return true;
+    }
+    return !saveDirty || writeSaveFile();
+}
+
+bool InternalDataPool::writeSaveFile()
+{
+    XMLParser document;
+    auto* declaration = new XMLColum(nullptr);
+    declaration->setKind(XMLColum::KIND_DECLARATION);
+    declaration->setAttributeValue("version", "1.0");
+    declaration->setAttributeValue("encoding", "utf-8");
+    declaration->setAttributeValue("standalone", "");
+    document.insertData(declaration);
+    for (auto& [name, record] : saveDatas) {
+        document.insertData(record);
+    }
+    const std::string text = document.print();
+    // The records stay the map's: only the declaration belongs to the document.
+    while (document.size() > 1) {
+        document.deleteContain(static_cast<int>(document.size()) - 1);
+    }
+
+    if (!saveFile->write(text)) {
+        if (!saveFailureLogged) {
+            logDataError("the save file %s could not be written; it is written again at the next change",
+                         saveFile->getPath().c_str());
+            saveFailureLogged = true;
+        }
+        return false;
+    }
+    saveDirty = false;
+    saveFailureLogged = false;
+    return true;
+}
+
+GameDataObserve* InternalDataPool::getGameData(int tableID)
+{
+    return dynamic_cast<GameDataObserve*>(getObserve(tableID));
+}
+
+void InternalDataPool::update(float dt)
+{
+    threadProcessUpdate(dt);
+}
+
+void InternalDataPool::threadProcessUpdate(float dt)
+{
+    beginSaveBurst();
+    for (auto& [tableID, observe] : *this) {
+        if (observe->updateObserve(dt) != 0) {
+            break;
+        }
+    }
+    endSaveBurst();
+    processSubjectInfo(dt);
+}
+
+void InternalDataPool::processSubject(SubjectInfo* info)
+{
+    beginSaveBurst();
+    {
+        CriticalBlock guard(&processLock);
+        SubjectRegistry::processSubject(info);
+    }
+    endSaveBurst();
+
+    auto* data = dynamic_cast<SI_InternalData*>(info);
+    if (data != nullptr && data->forward) {
+        data->handled = false;
+        data->autoReturn = false;
+        data->observeIDs.clear();
+        output->postForwarded(data);
+    }
+}
+
+} // namespace qv
