@@ -29,6 +29,19 @@
 
 namespace qv::test {
 
+// The whole file, or "" when it cannot be read.
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// A file of tests/data/ ("saves/empty_save.sm").
+inline std::string readTestData(const std::string& name)
+{
+    return readFile(std::string(QV_TEST_DATA_DIR) + name);
+}
+
 // A wall clock that stands where the test puts it (`seconds`, shared with the fixture, so it keeps
 // its time across a restart of the pool).
 class FixedClock : public GameClock {
@@ -152,11 +165,6 @@ protected:
     // Puts the packaged data of the build (every language) under the resource root instead.
     void useShippedData() { shippedRoot = QV_RESOURCES_DIR; }
     void writeSave(std::string_view text) { folder.write("writable/puzzle/" + std::string(InternalDataPool::kSaveFileName), text); }
-    static std::string readFile(const std::string& path)
-    {
-        std::ifstream stream(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    }
     std::string readSave() const { return readFile(savePath()); }
 
     // --- The pool ------------------------------------------------------------------------------
