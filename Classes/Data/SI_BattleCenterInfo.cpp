@@ -1,0 +1,23 @@
+#include "Data/SI_BattleCenterInfo.h"
+
+namespace qv {
+
+SI_BattleCenterInfo::SI_BattleCenterInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_BattleCenterInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_BattleCenterInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    myCharacter = message->myCharacter;
+    opponent = message->opponent;
+    opponentName = message->opponentName;
+    opponentIndex = message->opponentIndex;
+    battleCount = message->battleCount;
+    roundData = message->roundData;
+    mode = message->mode;
+    tutorialDone = message->tutorialDone;
+}
+
+} // namespace qv
