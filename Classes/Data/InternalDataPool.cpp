@@ -1,6 +1,7 @@
 #include "Data/InternalDataPool.h"
 
 #include "Data/DataLog.h"
+#include "Data/GameInfomation.h"
 #include "Data/SI_InternalData.h"
 #include "Data/XMLParser.h"
 #include "Engine/Director/Director.h"
@@ -179,9 +180,14 @@ void InternalDataPool::destroyInfoSourcePoolProcess()
     allDeleteData();
 }
 
-GameDataObserve* InternalDataPool::createGameData(int)
+GameDataObserve* InternalDataPool::createGameData(int tableID)
 {
-    return nullptr;
+    switch (tableID) {
+    case eInternalData_GameInfomation:
+        return new GameInfomation;
+    default:
+        return nullptr;
+    }
 }
 
 void InternalDataPool::loadLocalData(const std::string& path)
@@ -355,6 +361,11 @@ bool InternalDataPool::writeSaveFile()
 GameDataObserve* InternalDataPool::getGameData(int tableID)
 {
     return dynamic_cast<GameDataObserve*>(getObserve(tableID));
+}
+
+GameInfomation* InternalDataPool::getGameInfomation()
+{
+    return dynamic_cast<GameInfomation*>(getGameData(eInternalData_GameInfomation));
 }
 
 void InternalDataPool::update(float dt)

@@ -24,6 +24,8 @@ class AudioEngine;
 
 namespace qv {
 
+class GameInfomation;
+
 // The owner of all game data: the language and resolution folders, the localized texts, the
 // player's save records and the data tables, which it creates, loads and keeps as its observers
 // under their table ids. Data messages posted to it are handed to the tables on its pass. The
@@ -71,6 +73,8 @@ public:
     // The save record `name` (created empty if missing); for tables that change several values
     // before one save.
     XMLColum* getSaveRecord(const std::string& name);
+    // The save record `name`, or null when the save has none.
+    XMLColum* findSaveRecord(const std::string& name) const { return saveDatas.getData(name); }
     // Sets the text of the save record `key` (created if missing), then saves.
     void setLocalData(const std::string& key, const std::string& value);
     void setLocalData(const std::string& key, const char* value);
@@ -98,6 +102,8 @@ public:
 
     // --- Tables and messages ----------------------------------------------------------------
     GameDataObserve* getGameData(int tableID);
+    // The player record (table 1), or null when the pool has none.
+    GameInfomation* getGameInfomation();
     // The frame's work: every table's update (the heart timer), then one message pass.
     virtual void update(float dt);
     virtual void threadProcessUpdate(float dt);
