@@ -2,6 +2,8 @@
 
 #include "Data/DataLog.h"
 #include "Data/GameInfomation.h"
+#include "Data/SlotInfo.h"
+#include "Data/SoundInfo.h"
 #include "Data/SI_InternalData.h"
 #include "Data/XMLParser.h"
 #include "Engine/Director/Director.h"
@@ -185,6 +187,10 @@ GameDataObserve* InternalDataPool::createGameData(int tableID)
     switch (tableID) {
     case eInternalData_GameInfomation:
         return new GameInfomation;
+    case eInternalData_SoundInfo:
+        return new SoundInfo;
+    case eInternalData_SlotInfo:
+        return new SlotInfo;
     default:
         return nullptr;
     }

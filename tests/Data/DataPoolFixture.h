@@ -29,6 +29,9 @@
 
 namespace qv::test {
 
+// The first line of every data and save file.
+inline const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
 // The whole file, or "" when it cannot be read.
 inline std::string readFile(const std::string& path)
 {

@@ -17,8 +17,6 @@
 namespace qv::test {
 namespace {
 
-const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
 class GameInfomationTest : public DataPoolTest {
 protected:
     GameInfomationTest() { writeGameInformation(30, 5); }

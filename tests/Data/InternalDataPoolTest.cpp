@@ -11,8 +11,6 @@
 namespace qv::test {
 namespace {
 
-constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
 // A table that writes the records a test gives it, each with its own setLocalData, when it saves.
 class RecordsTable : public GameDataObserve {
 public:

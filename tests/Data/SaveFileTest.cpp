@@ -14,8 +14,6 @@
 namespace qv::test {
 namespace {
 
-const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
 std::string fixture(const std::string& name)
 {
     return readTestData("saves/" + name);
