@@ -1,9 +1,15 @@
 #include "Data/InternalDataPool.h"
 
+#include "Data/CampaignInfo.h"
+#include "Data/CharacterInfo.h"
 #include "Data/DataLog.h"
 #include "Data/GameInfomation.h"
+#include "Data/ItemInfo.h"
+#include "Data/MultiPlayInfo.h"
+#include "Data/QuestInfo.h"
 #include "Data/SlotInfo.h"
 #include "Data/SoundInfo.h"
+#include "Data/SurvivalInfo.h"
 #include "Data/SI_InternalData.h"
 #include "Data/XMLParser.h"
 #include "Engine/Director/Director.h"
@@ -49,6 +55,18 @@ void takeRecords(XMLParser& document, MapWrap<std::string, XMLColum>& map)
             delete column;
         }
     }
+}
+
+// A pool made again over the same files (tests, benches) does not lengthen the search.
+void addSearchPathOnce(gfx::FileUtils& files, const std::string& path)
+{
+    const std::string absolute = files.getResourceRoot() + path + "/";
+    for (const std::string& known : files.getSearchPaths()) {
+        if (known == absolute) {
+            return;
+        }
+    }
+    files.addSearchPath(path);
 }
 
 void makeFolder(const std::string& path)
@@ -136,9 +154,9 @@ void InternalDataPool::initResoucreFolder()
         resolutionFolder = "iphonehd";
     }
     if (gfx::Services* services = director->getServices(); services != nullptr && services->fileUtils != nullptr) {
-        services->fileUtils->addSearchPath(resolutionFolder);
-        services->fileUtils->addSearchPath(languageFolder + resolutionFolder);
-        services->fileUtils->addSearchPath("sound");
+        for (const std::string& path : {resolutionFolder, languageFolder + resolutionFolder, std::string("sound")}) {
+            addSearchPathOnce(*services->fileUtils, path);
+        }
     }
     resolutionFolder += "/";
 
@@ -187,10 +205,22 @@ GameDataObserve* InternalDataPool::createGameData(int tableID)
     switch (tableID) {
     case eInternalData_GameInfomation:
         return new GameInfomation;
+    case eInternalData_CharacterInfo:
+        return new CharacterInfo;
     case eInternalData_SoundInfo:
         return new SoundInfo;
+    case eInternalData_SurvivalInfo:
+        return new SurvivalInfo;
+    case eInternalData_CampaignInfo:
+        return new CampaignInfo;
+    case eInternalData_MultiPlayInfo:
+        return new MultiPlayInfo;
+    case eInternalData_ItemInfo:
+        return new ItemInfo;
     case eInternalData_SlotInfo:
         return new SlotInfo;
+    case eInternalData_QuestInfo:
+        return new QuestInfo;
     default:
         return nullptr;
     }
