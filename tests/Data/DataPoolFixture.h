@@ -178,7 +178,9 @@ protected:
         installServices();
         InternalDataPool::Setup setup;
         setup.clock = std::make_unique<FixedClock>(nowSeconds);
-        if (seed) {
+        if (random) {
+            setup.random = std::move(random);
+        } else if (seed) {
             setup.random = std::make_unique<GameRandom>();
             setup.random->seed(*seed);
         }
@@ -235,6 +237,7 @@ protected:
 
     std::int64_t nowSeconds = 0;                 // the fixed clock's reading
     std::optional<long> seed = 1;                // the generator's seed (none: seeded from the clock)
+    std::unique_ptr<GameRandom> random;          // a generator of the test's own for the next pool
     gfx::Language language = gfx::Language::English;
     gfx::Size frameSize{768, 1136};
     SaveFileControl saveControl;
