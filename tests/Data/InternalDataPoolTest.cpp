@@ -82,6 +82,21 @@ TEST_F(InternalDataPoolTest, FrameWiderThan320PixelsTakesTheLargeArtAtScale2)
     }
 }
 
+TEST_F(InternalDataPoolTest, SearchPathsGoResolutionThenLanguageThenSoundOnceEach)
+{
+    const std::vector<std::string> expected = {resourceRoot() + "ipad/", resourceRoot() + "eng/ipad/",
+                                               resourceRoot() + "sound/"};
+    startPool({});
+    gfx::FileUtils& files = *gfx::Director::getInstance()->getServices()->fileUtils;
+    EXPECT_EQ(files.getSearchPaths(), expected);
+    // A second pool over the same engine files.
+    pool.reset();
+    InternalDataPool::Setup again;
+    again.tables = {};
+    pool = std::make_unique<InternalDataPool>(std::move(again));
+    EXPECT_EQ(files.getSearchPaths(), expected);
+}
+
 TEST_F(InternalDataPoolTest, SaveRecordShadowsLocalizedEntryOfTheSameName)
 {
     writeData("localizedData.sm", std::string(kDeclaration) + "<ISO>en</ISO><MSG_1>Unlock for %d Gold</MSG_1><soundinfo>text</soundinfo>");

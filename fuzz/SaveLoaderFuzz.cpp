@@ -1,0 +1,101 @@
+// Starts the game's data pool, with every table over the packaged data, on arbitrary bytes as the
+// save file, then shuts it down: no step may crash, leak or read out of bounds, every value the
+// player record loads is in its range, and every save the pool writes reads back.
+#include "Data/DataMessageOutput.h"
+#include "Data/GameInfomation.h"
+#include "Data/InternalDataPool.h"
+#include "Data/SaveFile.h"
+#include "Data/XMLParser.h"
+#include "Engine/Audio/RecordingAudioEngine.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/HeadlessDevice.h"
+#include "Engine/Platform/Services.h"
+#include "Kernel/SubjectInfoRegistry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A fixed day, so a run depends on its input alone.
+class FixedClock : public qv::GameClock {
+public:
+    std::int64_t now() const override { return 1362477600; }  // 2013-03-05 10:00:00 UTC
+};
+
+// Checks what the pool would write instead of writing it, so runs do not wear the disk.
+class CheckingSaveFile : public qv::SaveFile {
+public:
+    using SaveFile::SaveFile;
+    bool write(const std::string& text) override
+    {
+        qv::XMLParser reread;
+        if (reread.loadText(text.data(), text.size()) != qv::XMLParser::LoadResult::Loaded) {
+            std::abort();  // the pool wrote a save it cannot read back
+        }
+        return true;
+    }
+};
+
+class DiscardingOutput : public qv::DataMessageOutput {
+public:
+    void postToCommandPool(qv::SubjectInfoRegistry* info) override { delete info; }
+    void postToScenePool(qv::SubjectInfoRegistry* info) override { delete info; }
+    void postForwarded(qv::SubjectInfoRegistry*) override {}
+};
+
+std::string makeWritableFolder()
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fuzz-save-loader-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "puzzle");
+    return folder.string() + "/";
+}
+
+const std::string& writableFolder()
+{
+    static const std::string folder = [] {
+        ::setenv("TZ", "UTC0", 1);
+        std::string path = makeWritableFolder();
+        auto services = gfx::Services::create(QV_RESOURCES_DIR, path);
+        services->audio = std::make_unique<gfx::RecordingAudioEngine>();
+        services->device = std::make_unique<gfx::HeadlessDevice>(gfx::Language::English);
+        gfx::Director::getInstance()->setServices(std::move(services));
+        gfx::Director::getInstance()->setFrameSize({768, 1136});
+        return path;
+    }();
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string saveFolder = writableFolder() + "puzzle/";
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder)) {
+        std::filesystem::remove(entry.path());
+    }
+    std::ofstream(saveFolder + qv::InternalDataPool::kSaveFileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    qv::InternalDataPool::Setup setup;
+    setup.clock = std::make_unique<FixedClock>();
+    setup.saveFile = std::make_unique<CheckingSaveFile>(saveFolder, qv::InternalDataPool::kSaveFileName);
+    setup.output = std::make_unique<DiscardingOutput>();
+    auto pool = std::make_unique<qv::InternalDataPool>(std::move(setup));
+    if (const qv::GameInfomation* player = pool->getGameInfomation()) {
+        if (player->getGold() < 0 || player->getCube() < 0 || player->getHeartCount() < 0 ||
+            player->getHeartCount() > player->getHeartMax() || player->getHeartSeconds() < 0) {
+            std::abort();  // a loaded value outside its range
+        }
+    }
+    pool->saveObserve();
+    pool.reset();
+    return 0;
+}
