@@ -39,7 +39,7 @@ protected:
 
     static std::string characterFile(int index, const std::string& name, bool bought, int buyMoney)
     {
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<info index=\"" + std::to_string(index) + "\" name=\"" +
+        return kDeclaration + "<info index=\"" + std::to_string(index) + "\" name=\"" +
                name + "\" skillname=\"Skill\" questname=\" as " + name + "\" buymoney=\"" + std::to_string(buyMoney) +
                "\" buy=\"" + (bought ? "true" : "false") +
                "\" hp=\"" + std::to_string(400 + 10 * index) + "\" defence=\"10\"/>\n"
@@ -57,7 +57,7 @@ protected:
         for (const std::string& file : files) {
             list += "<character>" + file + "</character>";
         }
-        writeData("characterinfo.sm", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        writeData("characterinfo.sm", kDeclaration +
                                       "<reviver revivercube=\"5\" reviverHp=\"0.6\"/>\n<list>" + list + "</list>\n");
     }
 
@@ -81,7 +81,7 @@ protected:
                     "\" level=\"" + std::to_string(key) + "\"/>";
         }
         const std::string r = std::to_string(reward);
-        writeData("stageinfo.sm", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        writeData("stageinfo.sm", kDeclaration +
                                   "<arcade mode=\"1\" reward=\"" + r + "\" roundmax=\"3\" roundtime=\"30.0\"/>\n"
                                   "<survival mode=\"2\" reward=\"" + r + "\" roundmax=\"0\" roundtime=\"25.0\"/>\n"
                                   "<multiplayer mode=\"3\" reward=\"" + r + "\" roundmax=\"3\" roundtime=\"30.0\"/>\n"
@@ -100,7 +100,7 @@ protected:
 
     void writePlayer(int gold, int cube)
     {
-        writeData("gameinformation.sm", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<baseinfo cube=\"" +
+        writeData("gameinformation.sm", kDeclaration + "<baseinfo cube=\"" +
                                             std::to_string(cube) + "\" gold=\"" + std::to_string(gold) +
                                             "\" heartcount=\"5\"/>\n<cubeinfo><offer strbuyinfo=\"$0.99\" "
                                             "buyinfo=\"0.99\" count=\"10\" aid=\"c\" pid=\"p.cube10\"/></cubeinfo>\n"
