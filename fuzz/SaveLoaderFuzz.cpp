@@ -50,34 +50,39 @@ public:
     void postForwarded(qv::SubjectInfoRegistry*) override {}
 };
 
-std::string makeWritableFolder()
-{
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("fuzz-save-loader-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "puzzle");
-    return folder.string() + "/";
-}
-
-const std::string& writableFolder()
-{
-    static const std::string folder = [] {
+// The run's writable folder, with the engine's services over it and the packaged data; removed
+// when the program ends.
+class Environment {
+public:
+    Environment()
+        : folder(std::filesystem::temp_directory_path() / ("fuzz-save-loader-" + std::to_string(::getpid())))
+    {
         ::setenv("TZ", "UTC0", 1);
-        std::string path = makeWritableFolder();
-        auto services = gfx::Services::create(QV_RESOURCES_DIR, path);
+        std::filesystem::create_directories(folder / "puzzle");
+        auto services = gfx::Services::create(QV_RESOURCES_DIR, folder.string());
         services->audio = std::make_unique<gfx::RecordingAudioEngine>();
         services->device = std::make_unique<gfx::HeadlessDevice>(gfx::Language::English);
         gfx::Director::getInstance()->setServices(std::move(services));
         gfx::Director::getInstance()->setFrameSize({768, 1136});
-        return path;
-    }();
-    return folder;
-}
+    }
+    ~Environment()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string saveFolder() const { return (folder / "puzzle").string() + "/"; }
+
+private:
+    std::filesystem::path folder;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string saveFolder = writableFolder() + "puzzle/";
+    static const Environment environment;
+    const std::string saveFolder = environment.saveFolder();
     for (const auto& entry : std::filesystem::directory_iterator(saveFolder)) {
         std::filesystem::remove(entry.path());
     }

@@ -75,7 +75,8 @@ SaveFile::LoadOutcome SaveFile::load(XMLParser& document)
         }
     }
     if (anyFound) {
-        logDataError("save file %s and its backup are damaged; both were kept aside, the game starts afresh",
+        logDataError("save file %s is damaged and has no usable backup; the damaged files are kept aside and the "
+                     "game starts afresh",
                      path.c_str());
         return LoadOutcome::Damaged;
     }

@@ -20,7 +20,7 @@ public:
         Loaded,          // the save file itself
         FirstStart,      // neither the file nor a backup exists
         RestoredBackup,  // the file was missing or damaged; the backup was read
-        Damaged,         // the file and the backup were both unusable; both were put aside
+        Damaged,         // neither the file nor a backup was usable; what was damaged was put aside
     };
 
     // The save `fileName` in `folder` (which ends with '/').
