@@ -209,6 +209,11 @@ bool GameInfomation::credit(int& balance, int amount)
     return true;
 }
 
+bool GameInfomation::change(int& balance, int amount)
+{
+    return amount < 0 ? spend(balance, -std::max(amount, -INT_MAX)) : credit(balance, amount);
+}
+
 bool GameInfomation::spendGold(int price) { return spend(gold, price); }
 bool GameInfomation::spendCube(int price) { return spend(cube, price); }
 bool GameInfomation::addGold(int amount) { return credit(gold, amount); }
@@ -426,7 +431,7 @@ void GameInfomation::processObserve(SubjectInfo* info)
     }
     case SI_AddGoldInfo::kKind: {
         auto& message = static_cast<SI_AddGoldInfo&>(*info);
-        message.success = message.gold < 0 ? spendGold(-std::max(message.gold, -INT_MAX)) : addGold(message.gold);
+        message.success = change(gold, message.gold);
         message.goldAfter = gold;
         if (message.success) {
             message.successMsg();
@@ -435,7 +440,7 @@ void GameInfomation::processObserve(SubjectInfo* info)
     }
     case SI_AddCubeInfo::kKind: {
         auto& message = static_cast<SI_AddCubeInfo&>(*info);
-        message.success = message.cube < 0 ? spendCube(-std::max(message.cube, -INT_MAX)) : addCube(message.cube);
+        message.success = change(cube, message.cube);
         message.cubeAfter = cube;
         if (message.success) {
             message.successMsg();

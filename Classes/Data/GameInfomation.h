@@ -92,6 +92,8 @@ private:
     void saveAndSend();
     bool spend(int& balance, int price);
     bool credit(int& balance, int amount);
+    // A credit, or for a negative amount a spend.
+    bool change(int& balance, int amount);
     XMLColum* record() const;
 
     int cube = 0;

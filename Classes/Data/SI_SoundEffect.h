@@ -1,25 +1,25 @@
 #pragma once
 
-#include "Data/SI_InternalData.h"
+#include "Data/SI_SoundRequest.h"
 
 namespace qv {
 
-class InternalDataPool;
-
-// A request to the sound table for a sound effect (an index of the effect list) to play once.
-class SI_SoundEffect : public SI_InternalData {
+// A request for a sound effect of the sound table's effect list, played once.
+class SI_SoundEffect : public SI_SoundRequest {
 public:
     static constexpr int kKind = 0x2000004;
 
-    explicit SI_SoundEffect(int ownerRegisterID);
-    void fromClone(SubjectInfo* other) override;
+    explicit SI_SoundEffect(int ownerRegisterID) : SI_SoundRequest(kKind, ownerRegisterID) {}
 
-    // Posts the request to the game's data pool, delivered after `time` seconds.
-    static void playSound(int index, float time, bool play);
-    static void playSound(InternalDataPool& pool, int index, float time, bool play);
+    // Posts the request to the game's data pool (or to `pool`), delivered after `time` seconds.
+    static void playSound(int index, float time, bool play) { post(nullptr, &make, index, time, play); }
+    static void playSound(InternalDataPool& pool, int index, float time, bool play)
+    {
+        post(&pool, &make, index, time, play);
+    }
 
-    bool play = true;
-    int effectIndex = -1;
+private:
+    static SI_SoundRequest* make(int ownerRegisterID) { return new SI_SoundEffect(ownerRegisterID); }
 };
 
 } // namespace qv

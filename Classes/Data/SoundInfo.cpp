@@ -76,14 +76,14 @@ void SoundInfo::processObserve(SubjectInfo* info)
     switch (info->kind) {
     case SI_SoundBGM::kKind: {
         const auto& request = static_cast<const SI_SoundBGM&>(*info);
-        if (request.trackIndex != -1 && request.play) {
-            if (request.trackIndex < 0 || request.trackIndex >= static_cast<int>(sMusicList.size())) {
-                logDataError("music track %d does not exist", request.trackIndex);
-            } else if (request.trackIndex != currentTrack) {
+        if (request.index != -1 && request.play) {
+            if (request.index < 0 || request.index >= static_cast<int>(sMusicList.size())) {
+                logDataError("music track %d does not exist", request.index);
+            } else if (request.index != currentTrack) {
                 if (audio != nullptr) {
-                    audio->playMusic(sMusicList[static_cast<std::size_t>(request.trackIndex)], true);
+                    audio->playMusic(sMusicList[static_cast<std::size_t>(request.index)], true);
                 }
-                currentTrack = request.trackIndex;
+                currentTrack = request.index;
             }
         } else if (!request.play && audio != nullptr) {
             // The track stays the current one, so asking for it again does not restart it.
@@ -93,13 +93,13 @@ void SoundInfo::processObserve(SubjectInfo* info)
     }
     case SI_SoundEffect::kKind: {
         const auto& request = static_cast<const SI_SoundEffect&>(*info);
-        if (request.effectIndex == -1 || !request.play) {
+        if (request.index == -1 || !request.play) {
             break;
         }
-        if (request.effectIndex < 0 || request.effectIndex >= static_cast<int>(sEffectList.size())) {
-            logDataError("sound effect %d does not exist", request.effectIndex);
+        if (request.index < 0 || request.index >= static_cast<int>(sEffectList.size())) {
+            logDataError("sound effect %d does not exist", request.index);
         } else if (audio != nullptr) {
-            audio->playEffect(sEffectList[static_cast<std::size_t>(request.effectIndex)]);
+            audio->playEffect(sEffectList[static_cast<std::size_t>(request.index)]);
         }
         break;
     }

@@ -15,16 +15,15 @@
 #include "Engine/Platform/HeadlessDevice.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/SubjectInfoRegistry.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -144,39 +143,6 @@ void writePlainSynced(benchmark::State& state)
     }
 }
 
-// The console report, followed by each measurement as a multiple of its baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        printRatio("start: data pool / TinyXML-2 alone", "data_pool_start_and_end", "tinyxml2_parse_same_files");
-        printRatio("one save: safe write / plain synced write", "save_file_write", "plain_synced_write");
-    }
-
-private:
-    void printRatio(const char* what, const std::string& measured, const std::string& baseline)
-    {
-        const auto a = times.find(measured);
-        const auto b = times.find(baseline);
-        if (a != times.end() && b != times.end() && b->second > 0) {
-            std::printf("%-44s = %.2f\n", what, a->second / b->second);
-        }
-    }
-
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,7 +152,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("tinyxml2_parse_same_files", parseWithTinyXml)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("save_file_write", writeTheSave)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("plain_synced_write", writePlainSynced)->Unit(benchmark::kMicrosecond);
-    RatioReporter reporter;
+    bench::RatioReporter reporter({
+        {"start: data pool / TinyXML-2 alone", "data_pool_start_and_end", "tinyxml2_parse_same_files"},
+        {"one save: safe write / plain synced write", "save_file_write", "plain_synced_write"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     gfx::Director::destroyInstance();

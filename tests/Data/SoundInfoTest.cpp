@@ -25,14 +25,14 @@ protected:
     void playTrack(int index, bool play = true)
     {
         SI_SoundBGM request(pool->getRegisterID());
-        request.trackIndex = index;
+        request.index = index;
         request.play = play;
         deliver(request);
     }
     void playEffect(int index)
     {
         SI_SoundEffect request(pool->getRegisterID());
-        request.effectIndex = index;
+        request.index = index;
         deliver(request);
     }
     // The calls of one kind the audio engine got, since it was last cleared.
