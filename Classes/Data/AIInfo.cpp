@@ -23,7 +23,8 @@ AIInfo::Block readBlock(const XMLColum& profile, const char* action)
     return block;
 }
 
-// A random 0 .. bound - 1, also for a negative bound from data (as its magnitude).
+// A random 0 .. bound - 1, also for a negative bound from data (as its magnitude). Drawn from the
+// C library's sequence, which the data pool seeds once at start (GameRandom).
 long long spread(int bound)
 {
     const long long magnitude = std::llabs(static_cast<long long>(bound));
