@@ -1,5 +1,9 @@
 #include "Data/XMLParser.h"
 
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/Services.h"
+#include "Engine/Resources/FileUtils.h"
+
 #include <tinyxml2.h>
 
 #include <cstdio>
@@ -28,10 +32,20 @@ XMLParser::LoadResult XMLParser::loadFile(const char* path)
 {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLError error = document.LoadFile(path);
-    if (error == tinyxml2::XML_ERROR_FILE_NOT_FOUND || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED) {
+    if (error != tinyxml2::XML_ERROR_FILE_NOT_FOUND && error != tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED) {
+        return copyDocument(document, *this);
+    }
+    // Not a file the system opens by that name: the engine's file utilities also read files
+    // inside the application package and find relative names through the search paths.
+    const gfx::Services* services = gfx::Director::getInstance()->getServices();
+    if (services == nullptr || services->fileUtils == nullptr) {
         return LoadResult::Missing;
     }
-    return copyDocument(document, *this);
+    const std::optional<std::vector<unsigned char>> bytes = services->fileUtils->getFileData(path);
+    if (!bytes) {
+        return LoadResult::Missing;
+    }
+    return loadText(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
 XMLParser::LoadResult XMLParser::loadFile(const unsigned char* text)

@@ -25,8 +25,10 @@ public:
     virtual void initParser() {}
     virtual void destroyParser() {}
 
-    // Appends the top-level nodes of the file at `path`; the document is not cleared first. On
-    // any failure the document stays as it was.
+    // Appends the top-level nodes of the file at `path`; the document is not cleared first. A
+    // path the file system cannot open is read through the engine's file utilities (files inside
+    // the application package, relative names through the search paths). Missing: found neither
+    // way; Unparseable: found but not XML. On any failure the document stays as it was.
     virtual LoadResult loadFile(const char* path);
     LoadResult loadFile(const std::string& path) { return loadFile(path.c_str()); }
     // Appends the top-level nodes of a zero-terminated text.

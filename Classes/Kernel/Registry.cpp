@@ -1,8 +1,9 @@
 #include "Kernel/Registry.h"
 
-#include "Engine/Base/Ref.h"
+#include "Kernel/GfxProcess.h"
 #include "Kernel/RegistryExcute.h"
 #include "Kernel/RegistryPool.h"
+#include "Kernel/ReleaseOrDelete.h"
 
 namespace qv {
 
@@ -61,11 +62,12 @@ void Registry::setFunctor(RegistryExcute* callback)
 
 void RegistryDelete::operator()(Registry* entry) const
 {
-    if (auto* object = dynamic_cast<gfx::Ref*>(entry)) {
-        object->release();
-    } else {
-        delete entry;
+    // An entry the registry has ended is never updated again, even while an action still holds
+    // the engine object it is.
+    if (auto* process = dynamic_cast<GfxProcess*>(entry)) {
+        process->destroy();
     }
+    ReleaseOrDelete<Registry>{}(entry);
 }
 
 } // namespace qv

@@ -50,7 +50,8 @@ private:
 };
 
 // How the registry ends an entry it owns: an engine object drops the registry's reference (an
-// action may still hold it), anything else is deleted.
+// action may still hold it) after leaving the per-frame scheduler if it is on it; anything else
+// is deleted.
 struct RegistryDelete {
     void operator()(Registry* entry) const;
 };

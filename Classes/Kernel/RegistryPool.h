@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kernel/GfxProcess.h"
 #include "Kernel/RegistryTruck.h"
 #include "Kernel/Singleton.h"
 #include "Kernel/ThreadPool.h"
@@ -9,11 +10,12 @@ namespace qv {
 // The registry: the process-wide store of entries and the engine of deferred callbacks and
 // deletions. Its per-frame pass (`update`) runs every due callback, on the main thread or handed
 // to one of its three worker threads, and then deletes what was handed over for deletion and is
-// no longer in flight. Created first and torn down last of the game's pools.
+// no longer in flight. Created first and torn down last of the game's pools, so the engine's
+// scheduler runs its pass first in every frame; tests may also call `update` directly.
 //
 // Lock order: the thread-pool lock (held for the whole callback pass), then the store's register
 // lock, then its process lock.
-class RegistryPool : public Singleton<RegistryPool>, public RegistryTruck, public ThreadPool {
+class RegistryPool : public Singleton<RegistryPool>, public RegistryTruck, public GfxProcess, public ThreadPool {
 public:
     static constexpr int kRegisterThreadCount = 3;
 
@@ -23,7 +25,7 @@ public:
     virtual void destroyRegistryPool();
 
     // One registry pass; called once per frame on the main thread.
-    virtual void update(float dt);
+    void update(float dt) override;
     virtual void threadProcessUpdate(float dt);
     // Runs the due callbacks: performers before owners, each in ascending id order. A callback
     // for a worker waits for a later pass when every worker is busy. Without any worker (the

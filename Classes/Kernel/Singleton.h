@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/Base/Ref.h"
+
 #include <atomic>
 #include <new>
+#include <type_traits>
 
 namespace qv {
 
@@ -33,11 +36,20 @@ public:
         return object;
     }
 
-    // Ends the instance for good: marks the singleton exited, deletes the object, clears it.
+    // Ends the instance for good: marks the singleton exited, ends the object, clears it. A pool
+    // that is an engine object (the per-frame pools) drops its one reference instead of being
+    // deleted, as every engine object ends.
     static void destroyPointer()
     {
         vIsExit.store(true);
-        delete vObject.exchange(nullptr);
+        T* object = vObject.exchange(nullptr);
+        if constexpr (std::is_base_of_v<gfx::Ref, T>) {
+            if (object != nullptr) {
+                object->release();
+            }
+        } else {
+            delete object;
+        }
     }
 
     inline static std::atomic<T*> vObject{nullptr};

@@ -2,6 +2,7 @@
 
 #include "Kernel/MapWrap.h"
 #include "Kernel/Observe.h"
+#include "Kernel/ReleaseOrDelete.h"
 #include "Kernel/SubjectInfoQueue.h"
 #include "Kernel/ThreadControl.h"
 
@@ -10,7 +11,8 @@
 
 namespace qv {
 
-// A message dispatcher: observers by identifier (owned) and the queues of one pool. Any thread
+// A message dispatcher: observers by identifier (owned; an observer that is an engine object is
+// released rather than deleted) and the queues of one pool. Any thread
 // may post and cancel; a pass (`processSubjectInfo`) runs on the pool's own thread and delivers
 // every ready message to its observers, in priority order.
 //
@@ -22,7 +24,7 @@ namespace qv {
 //
 // Locks: the incoming lock and the delivery lock, each before the cancel lock, which also guards
 // the record of the messages in care.
-class Subject : public MapWrap<int, Observe> {
+class Subject : public MapWrap<int, Observe, ReleaseOrDelete<Observe>> {
 public:
     Subject() = default;
     ~Subject() override;

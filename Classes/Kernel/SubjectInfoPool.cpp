@@ -1,9 +1,15 @@
 #include "Kernel/SubjectInfoPool.h"
 
-#include "Kernel/SI_Message.h"
 #include "Kernel/RegistryTruck.h"
+#include "Kernel/Subject.h"
+#include "Kernel/SI_GameCommandKindProcess.h"
+#include "Kernel/SI_GameCommandProcess.h"
+#include "Kernel/SI_Message.h"
 #include "Kernel/SI_SceneMessage.h"
+#include "Kernel/SI_ScreenInfo.h"
+#include "Kernel/SI_TouchInfo.h"
 #include "Kernel/SubjectInfoRegistry.h"
+#include "Kernel/TouchInfoRegistryQueue.h"
 
 namespace qv {
 
@@ -21,6 +27,10 @@ void SubjectInfoPool::initSubjectInfoPool()
 {
     addSubjectInfoMaker(SI_Message::kKind, &makeSubjectInfo<SI_Message>);
     addSubjectInfoMaker(SI_SceneMessage::kKind, &makeSubjectInfo<SI_SceneMessage>);
+    addSubjectInfoMaker(SI_GameCommandProcess::kKind, &makeSubjectInfo<SI_GameCommandProcess>);
+    addSubjectInfoMaker(SI_GameCommandKindProcess::kKind, &makeSubjectInfo<SI_GameCommandKindProcess>);
+    addSubjectInfoMaker(SI_ScreenInfo::kKind, &makeSubjectInfo<SI_ScreenInfo>);
+    addRecycledQueue(SI_TouchInfo::kKind, new TouchInfoRegistryQueue(getRegisterID()));
 }
 
 void SubjectInfoPool::destroySubjectInfoPool()
@@ -84,6 +94,24 @@ void SubjectInfoPool::returnSubjectInfo(SubjectInfoRegistry* info)
     if (RegistryTruck* store = info->getTruck()) {
         store->removeRegisterPerform(info);
     }
+}
+
+void SubjectInfoPool::releaseSubjectInfo(SubjectInfoRegistry* info)
+{
+    if (SubjectInfoPool* pool = getPointer()) {
+        pool->returnSubjectInfo(info);
+    } else if (info->autoReturn) {
+        RegistryDelete{}(info);
+    }
+}
+
+bool SubjectInfoPool::postSubjectInfo(Subject* pool, SubjectInfoRegistry* info)
+{
+    if (pool == nullptr) {
+        releaseSubjectInfo(info);
+        return false;
+    }
+    return pool->addSubjectInfo(info);
 }
 
 void SubjectInfoPool::addSubjectInfoMaker(int kind, SubjectInfoMaker maker)

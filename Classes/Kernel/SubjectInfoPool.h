@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class Subject;
 class SubjectInfoRegistry;
 
 // The message factory and recycler. It makes messages by kind, from the makers registered for
@@ -40,6 +41,12 @@ public:
     SubjectInfoRegistry* createRegistrySubjectInfo(int kind, int owner);
     SubjectInfoRegistry* createRegistrySubjectInfoCommand(int kind, int owner);
     void returnSubjectInfo(SubjectInfoRegistry* info);
+    // Gives back a message that no dispatcher holds (delivered, dropped, or never posted): to the
+    // message pool, or, once the pool has gone at shut-down, straight to its end.
+    static void releaseSubjectInfo(SubjectInfoRegistry* info);
+    // Posts `info` to `pool`; without a pool (not made yet, or gone at shut-down) the message is
+    // given back instead. Whether it was posted.
+    static bool postSubjectInfo(Subject* pool, SubjectInfoRegistry* info);
 
     void addSubjectInfoMaker(int kind, SubjectInfoMaker maker);
     // Makes `kind` a recycled kind served by `queue` (owned); the queue's messages must be owned

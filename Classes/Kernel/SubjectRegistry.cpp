@@ -26,12 +26,7 @@ bool SubjectRegistry::addSubjectInfo(SubjectInfo* info)
 void SubjectRegistry::returnSubjectInfo(SubjectInfo* info)
 {
     // Only registry messages are ever admitted.
-    auto* message = static_cast<SubjectInfoRegistry*>(info);
-    if (SubjectInfoPool* pool = SubjectInfoPool::getPointer()) {
-        pool->returnSubjectInfo(message);
-    } else if (message->autoReturn) {
-        RegistryDelete{}(message);  // the game is shutting down: there is no pool to return to
-    }
+    SubjectInfoPool::releaseSubjectInfo(static_cast<SubjectInfoRegistry*>(info));
 }
 
 void SubjectRegistry::registerSubjectInfoCallback(SubjectInfo* info)

@@ -6,6 +6,11 @@ namespace gfx {
 
 TouchDelegate::~TouchDelegate()
 {
+    leaveDispatcher();
+}
+
+void TouchDelegate::leaveDispatcher()
+{
     if (mDispatcher != nullptr) {
         mDispatcher->removeDelegate(this);
     }

@@ -22,6 +22,10 @@ protected:
     TouchDelegate& operator=(const TouchDelegate&) = delete;
     virtual ~TouchDelegate();
 
+    // Leaves the dispatcher it is registered with, if any; the destructor does the same. For
+    // receivers that stop listening before they end.
+    void leaveDispatcher();
+
 private:
     friend class TouchDispatcher;
     TouchDispatcher* mDispatcher = nullptr; // the dispatcher it is registered with, or null

@@ -6,6 +6,11 @@ namespace gfx {
 
 Updatable::~Updatable()
 {
+    leaveScheduler();
+}
+
+void Updatable::leaveScheduler()
+{
     if (mScheduler != nullptr) {
         mScheduler->unscheduleUpdate(this);
     }

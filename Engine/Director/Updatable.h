@@ -17,6 +17,10 @@ protected:
     Updatable& operator=(const Updatable&) = delete;
     virtual ~Updatable();
 
+    // Leaves the scheduler that has this object, if any; the destructor does the same. For
+    // objects that stop their per-frame update before they end.
+    void leaveScheduler();
+
 private:
     friend class Scheduler;
     Scheduler* mScheduler = nullptr; // the scheduler that has this object, or null

@@ -1,0 +1,30 @@
+#include "Kernel/GfxProcess.h"
+
+#include "Engine/Director/Director.h"
+#include "Engine/Director/Scheduler.h"
+
+namespace qv {
+
+GfxProcess::GfxProcess()
+{
+    init();
+}
+
+GfxProcess::~GfxProcess()
+{
+    destroy();
+}
+
+void GfxProcess::update(float) {}
+
+void GfxProcess::init()
+{
+    gfx::Director::getInstance()->getScheduler()->scheduleUpdate(this, false);
+}
+
+void GfxProcess::destroy()
+{
+    leaveScheduler();
+}
+
+} // namespace qv

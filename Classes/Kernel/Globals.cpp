@@ -1,0 +1,8 @@
+#include "Kernel/Globals.h"
+
+namespace qv {
+
+int gScreenWidth = kLayoutWidth;
+int gScreenHeight = kLayoutHeight;
+
+} // namespace qv

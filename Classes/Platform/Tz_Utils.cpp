@@ -1,0 +1,16 @@
+#include "Platform/Tz_Utils.h"
+
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Services.h"
+
+namespace qv {
+
+Tz_Utils::~Tz_Utils() = default;
+
+bool Tz_Utils::openUrl(const std::string& url)
+{
+    const gfx::Services* services = gfx::Director::getInstance()->getServices();
+    return services != nullptr && services->device != nullptr && services->device->openUrl(url);
+}
+
+} // namespace qv
