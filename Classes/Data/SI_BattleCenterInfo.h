@@ -7,7 +7,7 @@
 namespace qv {
 
 class AvataDataInfo;
-class RoundDataInfo;
+struct RoundDataInfo;
 
 // The battle centre's question at the start of a battle: the characters, the fight count, the
 // mode's round settings and whether the tutorial was done.

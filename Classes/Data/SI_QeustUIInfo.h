@@ -7,7 +7,7 @@
 
 namespace qv {
 
-class MapDataInfo;
+struct MapDataInfo;
 class QuestSource;
 
 // The quest popup's question: the three quests, the skip price, the player's cubes, the share post

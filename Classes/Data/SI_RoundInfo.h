@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class RoundDataInfo;
+struct RoundDataInfo;
 
 // The round control's question: the fight count, the mode and its round settings.
 class SI_RoundInfo : public SubjectInfoRegistry {
