@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setup.clock = std::make_unique<FixedClock>();
     setup.saveFile = std::make_unique<CheckingSaveFile>(saveFolder, qv::InternalDataPool::kSaveFileName);
     setup.output = std::make_unique<DiscardingOutput>();
-    auto pool = std::make_unique<qv::InternalDataPool>(std::move(setup));
+    gfx::RefPtr<qv::InternalDataPool> pool = qv::InternalDataPool::create(std::move(setup));
     if (const qv::GameInfomation* player = pool->getGameInfomation()) {
         if (player->getGold() < 0 || player->getCube() < 0 || player->getHeartCount() < 0 ||
             player->getHeartCount() > player->getHeartMax() || player->getHeartSeconds() < 0) {

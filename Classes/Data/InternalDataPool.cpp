@@ -4,6 +4,7 @@
 #include "Data/CharacterInfo.h"
 #include "Data/DataLog.h"
 #include "Data/GameInfomation.h"
+#include "Data/GamePoolsOutput.h"
 #include "Data/ItemInfo.h"
 #include "Data/MultiPlayInfo.h"
 #include "Data/QuestInfo.h"
@@ -11,6 +12,13 @@
 #include "Data/SoundInfo.h"
 #include "Data/SurvivalInfo.h"
 #include "Data/SI_InternalData.h"
+#include "Data/SI_ItemEquipInfo.h"
+#include "Data/SI_ItemSellInfo.h"
+#include "Data/SI_ItemUnEquipInfo.h"
+#include "Data/SI_QuestSourceInfo.h"
+#include "Data/SI_SoundBGM.h"
+#include "Data/SI_SoundEffect.h"
+#include "Data/SI_SoundInfo.h"
 #include "Data/XMLParser.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
@@ -24,25 +32,6 @@
 namespace qv {
 
 namespace {
-
-// Until the game's command and scene pools take the data pool's messages, nobody hears them:
-// they go back to the message pool.
-class UnheardOutput : public DataMessageOutput {
-public:
-    void postToCommandPool(SubjectInfoRegistry* info) override { discard(info); }
-    void postToScenePool(SubjectInfoRegistry* info) override { discard(info); }
-    void postForwarded(SubjectInfoRegistry* info) override { discard(info); }
-
-private:
-    static void discard(SubjectInfoRegistry* info)
-    {
-        if (SubjectInfoPool* messages = SubjectInfoPool::getPointer()) {
-            messages->returnSubjectInfo(info);
-        } else {
-            delete info;
-        }
-    }
-};
 
 // Moves the element columns of a parsed file into `map` by name, a later one replacing an
 // earlier one. The declaration, comments and stray text are not records and are dropped.
@@ -85,11 +74,16 @@ std::vector<int> InternalDataPool::allTables()
 
 InternalDataPool::InternalDataPool() : InternalDataPool(Setup{}) {}
 
+gfx::RefPtr<InternalDataPool> InternalDataPool::create(Setup setup)
+{
+    return gfx::RefPtr<InternalDataPool>::adopt(new InternalDataPool(std::move(setup)));
+}
+
 InternalDataPool::InternalDataPool(Setup setup)
     : clock(setup.clock ? std::move(setup.clock) : std::make_unique<GameClock>()),
       random(std::move(setup.random)),
       saveFile(std::move(setup.saveFile)),
-      output(setup.output ? std::move(setup.output) : std::make_unique<UnheardOutput>()),
+      output(setup.output ? std::move(setup.output) : std::make_unique<GamePoolsOutput>()),
       tableIDs(std::move(setup.tables)),
       makeTable(setup.makeTable ? std::move(setup.makeTable) : TableMaker(&InternalDataPool::createGameData))
 {
@@ -101,6 +95,7 @@ InternalDataPool::InternalDataPool(Setup setup)
     if (saveFile == nullptr) {
         saveFile = std::make_unique<SaveFile>(writablePath, kSaveFileName);
     }
+    addDataMessageMakers();
     initResoucreFolder();
     initInfoSourcePoolProcess();
 }
@@ -197,7 +192,23 @@ void InternalDataPool::destroyInfoSourcePoolProcess()
         static_cast<GameDataObserve*>(observe)->saveGameData(this);
     }
     endSaveBurst();
+    CriticalBlock guard(this);
     allDeleteData();
+}
+
+void InternalDataPool::addDataMessageMakers()
+{
+    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
+    if (messages == nullptr) {
+        return;
+    }
+    messages->addSubjectInfoMaker(SI_SoundInfo::kKind, &SubjectInfoPool::makeSubjectInfo<SI_SoundInfo>);
+    messages->addSubjectInfoMaker(SI_SoundBGM::kKind, &SubjectInfoPool::makeSubjectInfo<SI_SoundBGM>);
+    messages->addSubjectInfoMaker(SI_SoundEffect::kKind, &SubjectInfoPool::makeSubjectInfo<SI_SoundEffect>);
+    messages->addSubjectInfoMaker(SI_ItemSellInfo::kKind, &SubjectInfoPool::makeSubjectInfo<SI_ItemSellInfo>);
+    messages->addSubjectInfoMaker(SI_ItemEquipInfo::kKind, &SubjectInfoPool::makeSubjectInfo<SI_ItemEquipInfo>);
+    messages->addSubjectInfoMaker(SI_ItemUnEquipInfo::kKind, &SubjectInfoPool::makeSubjectInfo<SI_ItemUnEquipInfo>);
+    messages->addSubjectInfoMaker(SI_QuestSourceInfo::kKind, &SubjectInfoPool::makeSubjectInfo<SI_QuestSourceInfo>);
 }
 
 GameDataObserve* InternalDataPool::createGameData(int tableID)
@@ -404,19 +415,10 @@ GameInfomation* InternalDataPool::getGameInfomation()
     return dynamic_cast<GameInfomation*>(getGameData(eInternalData_GameInfomation));
 }
 
-void InternalDataPool::update(float dt)
-{
-    threadProcessUpdate(dt);
-}
-
 void InternalDataPool::threadProcessUpdate(float dt)
 {
     beginSaveBurst();
-    for (auto& [tableID, observe] : *this) {
-        if (observe->updateObserve(dt) != 0) {
-            break;
-        }
-    }
+    updateObserves(dt);
     endSaveBurst();
     processSubjectInfo(dt);
 }
@@ -424,10 +426,7 @@ void InternalDataPool::threadProcessUpdate(float dt)
 void InternalDataPool::processSubject(SubjectInfo* info)
 {
     beginSaveBurst();
-    {
-        CriticalBlock guard(&processLock);
-        SubjectRegistry::processSubject(info);
-    }
+    GfxSubjectProcess::processSubject(info);
     endSaveBurst();
 
     auto* data = dynamic_cast<SI_InternalData*>(info);

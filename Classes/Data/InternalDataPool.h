@@ -6,12 +6,12 @@
 #include "Data/GameRandom.h"
 #include "Data/SaveFile.h"
 #include "Data/XMLColum.h"
+#include "Engine/Base/RefPtr.h"
+#include "Kernel/GfxSubjectProcess.h"
 #include "Kernel/MapWrap.h"
 #include "Kernel/Register.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/Singleton.h"
-#include "Kernel/SubjectRegistry.h"
-#include "Kernel/ThreadControl.h"
 
 #include <functional>
 #include <memory>
@@ -28,16 +28,17 @@ class GameInfomation;
 
 // The owner of all game data: the language and resolution folders, the localized texts, the
 // player's save records and the data tables, which it creates, loads and keeps as its observers
-// under their table ids. Data messages posted to it are handed to the tables on its pass. The
-// game's instance is the singleton made at launch; tests and benches make their own over their
-// own folders.
+// under their table ids. Once per frame it updates the tables (the heart timer) and hands them
+// the data messages posted to it. The game's instance is the singleton made at launch; tests and
+// benches make their own over their own folders. An engine object: it ends when its last
+// reference goes.
 //
 // The save file is rewritten whenever a record changes, but a burst of changes (one message, the
 // background save, shutdown) is written once, when the burst ends.
 class InternalDataPool : public RegistryCallFunctoion,
                          public Register,
                          public Singleton<InternalDataPool>,
-                         public SubjectRegistry {
+                         public GfxSubjectProcess {
 public:
     // Makes the table of an id, or null for an id it does not know.
     using TableMaker = std::function<GameDataObserve*(int tableID)>;
@@ -48,7 +49,7 @@ public:
         std::unique_ptr<GameClock> clock;
         std::unique_ptr<GameRandom> random;
         std::unique_ptr<SaveFile> saveFile;
-        std::unique_ptr<DataMessageOutput> output;
+        std::unique_ptr<DataMessageOutput> output;  // the game's: GamePoolsOutput
         std::vector<int> tables = allTables();
         TableMaker makeTable;  // tests make tables of their own
     };
@@ -59,8 +60,7 @@ public:
     static constexpr const char* kLocalizedFileName = "localizedData.sm";
 
     // A pool that is not the game's singleton (tests, benches): built and loaded at once.
-    explicit InternalDataPool(Setup setup);
-    ~InternalDataPool() override;
+    static gfx::RefPtr<InternalDataPool> create(Setup setup);
 
     virtual void initResoucreFolder();
     virtual void initInfoSourcePoolProcess();
@@ -105,8 +105,7 @@ public:
     // The player record (table 1), or null when the pool has none.
     GameInfomation* getGameInfomation();
     // The frame's work: every table's update (the heart timer), then one message pass.
-    virtual void update(float dt);
-    virtual void threadProcessUpdate(float dt);
+    void threadProcessUpdate(float dt) override;
     // Hands a message to the tables, as one burst of saves; forwards it on when it asks to be.
     void processSubject(SubjectInfo* info) override;
     DataMessageOutput& getOutput() { return *output; }
@@ -141,6 +140,9 @@ public:
     static GameDataObserve* createGameData(int tableID);
 
 protected:
+    explicit InternalDataPool(Setup setup);
+    ~InternalDataPool() override;
+
     // Top-level elements of a packaged text file into `map`, replacing entries of the same name.
     void loadLocalData(const std::string& path);
     void loadClientSaveData();
@@ -150,6 +152,8 @@ private:
     InternalDataPool();
 
     void readEngine();
+    // The message pool makes the data messages by kind (a forwarded message is copied that way).
+    static void addDataMessageMakers();
     XMLColum* makeRecord(const std::string& key);
     // Marks the records changed and writes them unless a burst is open.
     void recordChanged();
@@ -180,7 +184,6 @@ private:
     std::vector<int> tableIDs;
     TableMaker makeTable;
     SaveFile::LoadOutcome saveLoadOutcome = SaveFile::LoadOutcome::FirstStart;
-    ThreadControl processLock;                   // held while a message is handed to the tables
 };
 
 } // namespace qv

@@ -88,9 +88,9 @@ void startAndEndThePool(benchmark::State& state)
         qv::InternalDataPool::Setup setup;
         setup.saveFile = std::make_unique<UnwrittenSaveFile>(scratch().folder(), qv::InternalDataPool::kSaveFileName);
         setup.output = std::make_unique<DiscardingOutput>();
-        qv::InternalDataPool pool(std::move(setup));
-        tables = pool.size();
-        benchmark::DoNotOptimize(pool.getLocalColum("gameinfomation"));
+        const gfx::RefPtr<qv::InternalDataPool> pool = qv::InternalDataPool::create(std::move(setup));
+        tables = pool->size();
+        benchmark::DoNotOptimize(pool->getLocalColum("gameinfomation"));
     }
     state.counters["tables"] = static_cast<double>(tables);
 }

@@ -190,7 +190,7 @@ protected:
         setup.output = std::move(recording);
         setup.tables = std::move(tables);
         setup.makeTable = makeTable;
-        pool = std::make_unique<InternalDataPool>(std::move(setup));
+        pool = InternalDataPool::create(std::move(setup));
         return *pool;
     }
     // The game ends as usual (the tables save once) and starts again with the same tables.
@@ -244,7 +244,7 @@ protected:
     InternalDataPool::TableMaker makeTable;      // the tables to test instead of the game's
 
     gfx::test::TempFolder folder;
-    std::unique_ptr<InternalDataPool> pool;
+    gfx::RefPtr<InternalDataPool> pool;
     RecordingOutput* output = nullptr;           // the running pool's
     gfx::RecordingAudioEngine* audio = nullptr;  // the running pool's
 

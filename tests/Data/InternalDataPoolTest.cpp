@@ -93,7 +93,7 @@ TEST_F(InternalDataPoolTest, SearchPathsGoResolutionThenLanguageThenSoundOnceEac
     pool.reset();
     InternalDataPool::Setup again;
     again.tables = {};
-    pool = std::make_unique<InternalDataPool>(std::move(again));
+    pool = InternalDataPool::create(std::move(again));
     EXPECT_EQ(files.getSearchPaths(), expected);
 }
 
