@@ -47,7 +47,7 @@ class DiscardingOutput : public qv::DataMessageOutput {
 public:
     void postToCommandPool(qv::SubjectInfoRegistry* info) override { delete info; }
     void postToScenePool(qv::SubjectInfoRegistry* info) override { delete info; }
-    void postForwarded(qv::SubjectInfoRegistry*) override {}
+    void postForwarded(qv::SubjectInfoRegistry&) override {}
 };
 
 // The run's writable folder, with the engine's services over it and the packaged data; removed

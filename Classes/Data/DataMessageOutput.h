@@ -14,9 +14,9 @@ public:
 
     virtual void postToCommandPool(SubjectInfoRegistry* info) = 0;
     virtual void postToScenePool(SubjectInfoRegistry* info) = 0;
-    // One answered message for both pools, first the command pool, then the scene pool; it is
-    // given back once both are done with it.
-    virtual void postForwarded(SubjectInfoRegistry* info) = 0;
+    // An answered message for both pools, first the command pool, then the scene pool, as copies
+    // each pool owns; the message itself stays with the data pool, which gives it back as usual.
+    virtual void postForwarded(SubjectInfoRegistry& answer) = 0;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "Data/GamePoolsOutput.h"
 
+#include "Data/DataLog.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfoRegistry.h"
@@ -16,15 +17,25 @@ void GamePoolsOutput::postToScenePool(SubjectInfoRegistry* info)
     SubjectInfoPool::postSubjectInfo(GameCommandPool::getScenePool(), info);
 }
 
-void GamePoolsOutput::postForwarded(SubjectInfoRegistry* info)
+void GamePoolsOutput::postForwarded(SubjectInfoRegistry& answer)
 {
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    if (SubjectInfoRegistry* copy =
-            messages != nullptr ? messages->createRegistrySubjectInfo(info->kind, info->getOwnerRegisterID()) : nullptr) {
-        copy->fromClone(info);
-        postToCommandPool(copy);
+    if (messages == nullptr) {
+        return;
     }
-    postToScenePool(info);
+    for (bool toCommands : {true, false}) {
+        SubjectInfoRegistry* copy = messages->createRegistrySubjectInfo(answer.kind, answer.getOwnerRegisterID());
+        if (copy == nullptr) {
+            logDataError("a forwarded data message of kind 0x%x has no maker; nobody else sees it", answer.kind);
+            return;
+        }
+        copy->fromClone(&answer);
+        if (toCommands) {
+            postToCommandPool(copy);
+        } else {
+            postToScenePool(copy);
+        }
+    }
 }
 
 } // namespace qv

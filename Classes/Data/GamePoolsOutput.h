@@ -5,14 +5,13 @@
 namespace qv {
 
 // The game's way out of the data pool: broadcasts go to the command pool and to the scene pool
-// (given back when a pool is not there). A forwarded message goes to both as two messages, so that
-// each pool owns what it is given: the command pool gets a copy, the scene pool the message itself,
-// whose answer (the sender's callback) comes after the scene pool has delivered it.
+// (given back when a pool is not there). The answer of a forwarded message goes to both as copies
+// made by the message pool from its kind, so every message has exactly one owner.
 class GamePoolsOutput : public DataMessageOutput {
 public:
     void postToCommandPool(SubjectInfoRegistry* info) override;
     void postToScenePool(SubjectInfoRegistry* info) override;
-    void postForwarded(SubjectInfoRegistry* info) override;
+    void postForwarded(SubjectInfoRegistry& answer) override;
 };
 
 } // namespace qv

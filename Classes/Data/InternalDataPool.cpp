@@ -429,12 +429,10 @@ void InternalDataPool::processSubject(SubjectInfo* info)
     GfxSubjectProcess::processSubject(info);
     endSaveBurst();
 
+    // The command processes and the scenes see the filled message too, each in a copy of its own.
     auto* data = dynamic_cast<SI_InternalData*>(info);
     if (data != nullptr && data->forward) {
-        data->handled = false;
-        data->autoReturn = false;
-        data->observeIDs.clear();
-        output->postForwarded(data);
+        output->postForwarded(*data);
     }
 }
 

@@ -106,7 +106,8 @@ public:
     GameInfomation* getGameInfomation();
     // The frame's work: every table's update (the heart timer), then one message pass.
     void threadProcessUpdate(float dt) override;
-    // Hands a message to the tables, as one burst of saves; forwards it on when it asks to be.
+    // Hands a message to the tables, as one burst of saves; then, when it asks to be forwarded, a
+    // copy of the answer goes to the command pool and one to the scene pool.
     void processSubject(SubjectInfo* info) override;
     DataMessageOutput& getOutput() { return *output; }
 

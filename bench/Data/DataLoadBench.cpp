@@ -67,7 +67,7 @@ class DiscardingOutput : public qv::DataMessageOutput {
 public:
     void postToCommandPool(qv::SubjectInfoRegistry* info) override { delete info; }
     void postToScenePool(qv::SubjectInfoRegistry* info) override { delete info; }
-    void postForwarded(qv::SubjectInfoRegistry*) override {}
+    void postForwarded(qv::SubjectInfoRegistry&) override {}
 };
 
 void installServices()

@@ -107,8 +107,7 @@ class RecordingOutput : public DataMessageOutput {
 public:
     void postToCommandPool(SubjectInfoRegistry* info) override { commands.emplace_back(info); }
     void postToScenePool(SubjectInfoRegistry* info) override { scenes.emplace_back(info); }
-    // A forwarded message stays its sender's (the test's).
-    void postForwarded(SubjectInfoRegistry* info) override { forwarded.push_back(info); }
+    void postForwarded(SubjectInfoRegistry& answer) override { forwarded.push_back(&answer); }
 
     // The messages of class T sent to the scene pool, oldest first.
     template <typename T>
@@ -131,7 +130,7 @@ public:
 
     std::vector<std::unique_ptr<SubjectInfoRegistry>> commands;
     std::vector<std::unique_ptr<SubjectInfoRegistry>> scenes;
-    std::vector<SubjectInfoRegistry*> forwarded;
+    std::vector<const SubjectInfoRegistry*> forwarded;  // the answers themselves, not owned
 };
 
 // A data pool over a temporary resource root and writable folder, with the engine's services
