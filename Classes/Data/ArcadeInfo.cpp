@@ -1,6 +1,7 @@
 #include "Data/ArcadeInfo.h"
 
 #include "Data/SI_StageUIInfo.h"
+#include "Platform/Tz_GameCenter.h"
 
 namespace qv {
 
@@ -54,6 +55,7 @@ void ArcadeInfo::requestAchivementArcade()
         return;
     }
     arcadeClear = true;
+    Tz_GameCenter::shared()->requestAcade(eTz_GameCenter_Type_Report, 100.0f);
     saveClearFlag(kRecord, kClearAttribute, true);
 }
 

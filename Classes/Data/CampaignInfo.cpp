@@ -10,6 +10,7 @@
 #include "Data/SI_StageUIInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Platform/Tz_GameCenter.h"
 
 #include <algorithm>
 
@@ -167,6 +168,7 @@ void CampaignInfo::battleWon()
     if (selectedMap->mapIndex == currentMapIndex && pool != nullptr) {
         requestAchivement(clear10, 10);
         requestAchivement(clear50, 50);
+        Tz_GameCenter::shared()->requestCompaign(eTz_GameCenter_Type_Report, currentMapIndex);
         currentMapIndex = nextMapIndex(currentMapIndex);
         writeRecord(*pool);
         pool->saveData();
@@ -180,6 +182,15 @@ void CampaignInfo::requestAchivement(bool& clear, int milestone)
         return;
     }
     clear = currentMapIndex > milestone - 1;
+    if (!clear) {
+        return;
+    }
+    Tz_GameCenter* gameCenter = Tz_GameCenter::shared();
+    if (milestone == 10) {
+        gameCenter->requestCampaign10(eTz_GameCenter_Type_Report, 100.0f);
+    } else {
+        gameCenter->requestCampaign50(eTz_GameCenter_Type_Report, 100.0f);
+    }
 }
 
 void CampaignInfo::fillMatchReward(SI_MatchReward& message) const

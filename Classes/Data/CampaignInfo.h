@@ -32,7 +32,8 @@ protected:
     void loadStageDocument(const XMLParser& document) override;
 
 private:
-    // The milestone of `maps` cleared maps: set once the furthest map is beyond it.
+    // The milestone of `milestone` cleared maps: set, and reported to the game centre, once the
+    // furthest map is beyond it.
     void requestAchivement(bool& clear, int milestone);
     // The map key a saved index stands for: itself if it exists, else the highest key below it,
     // else the lowest key.

@@ -20,6 +20,7 @@
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
 #include "Kernel/SI_Message.h"
+#include "Platform/Tz_GameCenter.h"
 
 #include <algorithm>
 #include <climits>
@@ -416,6 +417,9 @@ void CharacterInfo::levelUp(SI_LevelUpInfo& message)
     pool->saveData();
     message.goldAfter = player->getGold();
     message.success = true;
+    if (greatestLevel == character->level) {
+        Tz_GameCenter::shared()->requestLevel(eTz_GameCenter_Type_Report, character->level);
+    }
 
     auto* event = new SI_QuestSourceInfo(getRegisterID());
     event->addObserveID(eInternalData_QuestInfo);

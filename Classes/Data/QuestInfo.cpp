@@ -18,6 +18,7 @@
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
 #include "Kernel/SI_Message.h"
+#include "Platform/Tz_GameCenter.h"
 
 #include <algorithm>
 #include <climits>
@@ -330,6 +331,7 @@ void QuestInfo::payOut()
     reward->verified = true;
     owedGold = 0;
     pool->addSubjectInfo(reward);
+    Tz_GameCenter::shared()->requestChallenge(eTz_GameCenter_Type_Report, successCount);
 }
 
 void QuestInfo::handleResult(SI_QeustResult& message)
@@ -366,6 +368,9 @@ void QuestInfo::checkReward(SI_QuestReward& message)
     message.gold = saturatedGold(owedGold);
     message.cube = 0;
     message.verified = true;
+    if (owedGold != 0) {
+        Tz_GameCenter::shared()->requestChallenge(eTz_GameCenter_Type_Report, successCount);
+    }
     owedGold = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "Data/SurvivalInfo.h"
 
 #include "Data/SI_MatchReward.h"
+#include "Platform/Tz_GameCenter.h"
 
 
 namespace qv {
@@ -38,6 +39,7 @@ void SurvivalInfo::requestAchivementArcade()
         return;
     }
     survivalClear = true;
+    Tz_GameCenter::shared()->requestAcade(eTz_GameCenter_Type_Report, 100.0f);
     saveClearFlag(kRecord, kClearAttribute, true);
 }
 

@@ -1,3 +1,4 @@
+#include "RecordingGameCenter.h"
 #include "TableTestFixture.h"
 
 #include "Data/CharacterInfo.h"
@@ -129,14 +130,23 @@ TEST_F(CharacterInfoTest, LevelUpTellsTheQuestsAndAsksForThePayOut)
     auto* probe = new QuestProbe;
     auto game = makeTable;
     makeTable = [&](int id) { return id == eInternalData_QuestInfo ? probe : game(id); };
+    writeSave(kDeclaration + "<AlphaWarrior level=\"3\"/><gameinfomation gold=\"5000\"/>\n");
+    RecordingGameCenter gameCenter;
     startPool({eInternalData_GameInfomation, eInternalData_CharacterInfo, eInternalData_QuestInfo});
     SI_LevelUpInfo message(0);
     message.characterIndex = 2;
     deliver(message);
     ASSERT_TRUE(message.success);
+    EXPECT_TRUE(gameCenter.reports.empty()) << "level 2 is not the greatest level";
+    for (int again = 0; again < 2; ++again) {
+        message.handled = false;
+        deliver(message);
+    }
+    EXPECT_EQ(gameCenter.reports, (std::vector<std::string>{"level=3", "level=4"}))
+        << "reported from the level that is the greatest";
     pool->update(0.0f);
-    EXPECT_EQ(probe->events, (std::vector<std::vector<int>>{{1, 2, 2}}));
-    EXPECT_EQ(probe->codes, std::vector<int>{0x40013});
+    EXPECT_EQ(probe->events, (std::vector<std::vector<int>>{{1, 2, 2}, {1, 3, 2}, {1, 4, 2}}));
+    EXPECT_EQ(probe->codes, (std::vector<int>{0x40013, 0x40013, 0x40013}));
 }
 
 TEST_F(CharacterInfoTest, BuyingChargesTheCharactersOwnPriceOnce)

@@ -1,3 +1,4 @@
+#include "RecordingGameCenter.h"
 #include "TableTestFixture.h"
 
 #include "Data/AttackCountQuestSource.h"
@@ -196,6 +197,7 @@ TEST_F(QuestInfoTest, ProgressIsResetAtBattleStartUnlessItCarries)
 
 TEST_F(QuestInfoTest, PayOutPaysEveryDoneQuestOnceAndDrawsNewOnes)
 {
+    RecordingGameCenter gameCenter;
     start();
     hitWith(0);
     ASSERT_EQ(doneCount(), 3);
@@ -210,6 +212,7 @@ TEST_F(QuestInfoTest, PayOutPaysEveryDoneQuestOnceAndDrawsNewOnes)
     sendCode(kPayOut, eInternalData_QuestInfo);
     pool->update(0.0f);
     EXPECT_EQ(player().getGold(), 1000 + reward);
+    EXPECT_EQ(gameCenter.reports, std::vector<std::string>{"challenge=5"});
 }
 
 // 2.7-C: the result popup replaces the done quests, and its reward is the one this table checked.

@@ -1,3 +1,4 @@
+#include "RecordingGameCenter.h"
 #include "TableTestFixture.h"
 
 #include "Data/SI_BattleCenterInfo.h"
@@ -175,13 +176,15 @@ TEST_F(StageInfoTest, TheQueueIsAShuffleOfEveryCharacterThatASeedRepeats)
 
 TEST_F(StageInfoTest, SurvivalIsClearedOnceWhenFourNamesAreLeft)
 {
+    RecordingGameCenter gameCenter;
     start(eInternalData_SurvivalInfo);
     sendCode(kModeStarted, eInternalData_SurvivalInfo);
-    for (int win = 1; win <= 2; ++win) {
+    for (int win = 1; win <= 3; ++win) {
         nextStage();
         sendCode(kBattleWon);
-        EXPECT_EQ(survival().isSurvivalClear(), win == 2) << win;
+        EXPECT_EQ(survival().isSurvivalClear(), win >= 2) << win;
     }
+    EXPECT_EQ(gameCenter.reports, std::vector<std::string>{"arcade=100"});
     EXPECT_EQ(saved("suviverinfo", "suvivereclear"), "true");
     restartPool();
     EXPECT_TRUE(survival().isSurvivalClear());
@@ -252,6 +255,7 @@ TEST_F(StageInfoTest, ASaveWithoutCampaignRecordStartsAtTheFirstMapAndWritesIt)
 
 TEST_F(StageInfoTest, ClearingMapTenOpensMapElevenAndSurvival)
 {
+    RecordingGameCenter gameCenter;
     writeSave("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<campaigninfo currentmapindex=\"10\"/>\n");
     start(eInternalData_CampaignInfo);
     sendCode(kModeStarted, eInternalData_CampaignInfo);
@@ -262,6 +266,7 @@ TEST_F(StageInfoTest, ClearingMapTenOpensMapElevenAndSurvival)
     EXPECT_EQ(stage.opponent, characters().getCharacter(4));
     sendCode(kBattleWon);
     EXPECT_EQ(deliveredCodes(), (std::vector<int>{kHeartBack, kUnlockSurvival}));
+    EXPECT_EQ(gameCenter.reports, (std::vector<std::string>{"campaign10=100", "campaign=10"}));
     EXPECT_TRUE(campaign().isClear10());
     EXPECT_FALSE(campaign().isClear50());
     EXPECT_EQ(campaign().getCurrentMapIndex(), 11);
@@ -278,9 +283,11 @@ TEST_F(StageInfoTest, ReplayingAnEarlierMapDoesNotAdvance)
     writeSave("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<campaigninfo currentmapindex=\"5\"/>\n");
     start(eInternalData_CampaignInfo);
     sendCode(kModeStarted, eInternalData_CampaignInfo);
+    RecordingGameCenter gameCenter;
     selectMap(3);
     sendCode(kBattleWon);
     EXPECT_EQ(deliveredCodes(), std::vector<int>{kHeartBack});
+    EXPECT_TRUE(gameCenter.reports.empty());
     EXPECT_EQ(campaign().getCurrentMapIndex(), 5);
     EXPECT_EQ(campaign().getSelectedMap()->mapIndex, 5);
     selectMap(6);
