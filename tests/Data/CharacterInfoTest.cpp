@@ -4,10 +4,14 @@
 #include "Data/CharacterInfo.h"
 #include "Data/SI_BattleInfo.h"
 #include "Data/SI_BattleResultInfo.h"
+#include "Data/SI_CampaignCharSelectUIInfo.h"
+#include "Data/SI_CampaignDataInfo.h"
 #include "Data/SI_CharacterBuyInfo.h"
 #include "Data/SI_CharacterSelect.h"
+#include "Data/SI_CharacterUIInfo.h"
 #include "Data/SI_LevelUpInfo.h"
 #include "Data/SI_QuestSourceInfo.h"
+#include "Data/SI_ReviverInfo.h"
 #include "Data/SI_SlotGuageInfo.h"
 #include "Data/SI_StageUIInfo.h"
 
@@ -43,7 +47,7 @@ TEST_F(CharacterInfoTest, FirstStartGivesEveryCharacterARecordAtLevelOne)
     EXPECT_EQ(characters().getCharacter("BetaArcher")->level, 1);
 }
 
-// A damaged or tampered level never breaks the stat scaling or the level-up price.
+// 2.4-A: a damaged or tampered level never breaks the stat scaling or the level-up price.
 TEST_F(CharacterInfoTest, SavedLevelsAreKeptInTheirRange)
 {
     struct Case {
@@ -72,7 +76,9 @@ TEST_F(CharacterInfoTest, GreatestLevelIsTheFirstOfEqualLevels)
     EXPECT_EQ(characters().getGreatestLevel(), 4);
 }
 
-TEST_F(CharacterInfoTest, LevelUpIsChargedFromTheLevelThePlayerRecordKnows)
+// 2.4-B, 6.3-A: an unknown character levels nothing up and pays nothing; the price is the table's,
+// computed without overflow, and a character at the level cap is not levelled further.
+TEST_F(CharacterInfoTest, LevelUpIsChargedFromTheLevelTheTableKnows)
 {
     struct Case {
         const char* name;
@@ -274,6 +280,32 @@ TEST_F(CharacterInfoTest, GaugesGetTheBlocksTheSelectedCharacterNeeds)
         deliver(gauge);
         EXPECT_EQ(gauge.maximum, blocks) << kind;
     }
+}
+
+TEST_F(CharacterInfoTest, ScreensGetTheCharactersAndTheRevivalPrice)
+{
+    startPool({eInternalData_GameInfomation, eInternalData_CharacterInfo, eInternalData_ItemInfo});
+    SI_CharacterUIInfo select(0);
+    deliver(select);
+    EXPECT_EQ(select.characters, &characters().getAvatars());
+    EXPECT_EQ(select.gold, 3000);
+    SI_CharacterSelect pick(0);
+    pick.name = "BetaArcher";
+    deliver(pick);
+    SI_CampaignCharSelectUIInfo campaign(0);
+    deliver(campaign);
+    ASSERT_EQ(campaign.characters.size(), 3u);
+    EXPECT_EQ(campaign.characters[2]->name, "GammaMagician");
+    EXPECT_EQ(campaign.selectedPosition, 1);
+    EXPECT_NE(campaign.freeItems, nullptr);
+    SI_ReviverInfo revival(0);
+    deliver(revival);
+    EXPECT_EQ(revival.price, 5);
+    EXPECT_FLOAT_EQ(revival.share, 0.6f);
+    SI_CampaignDataInfo data(0);
+    deliver(data);
+    EXPECT_EQ(data.myIndex, 1);
+    EXPECT_EQ(data.myLevel, 1);
 }
 
 } // namespace
