@@ -1,14 +1,11 @@
 #include "Data/ArcadeInfo.h"
 
 #include "Data/SI_StageUIInfo.h"
-#include "Platform/Tz_GameCenter.h"
 
 namespace qv {
 
 namespace {
 
-constexpr const char* kRecord = "ArcadeInfo";
-constexpr const char* kClearAttribute = "arcadeclear";
 // Codes for the player record: a heart back, and the campaign unlocked.
 constexpr int kCodeHeartBack = 0x2000010;
 constexpr int kCodeUnlockCampaign = 0x2000013;
@@ -16,17 +13,6 @@ constexpr int kCodeUnlockCampaign = 0x2000013;
 constexpr std::size_t kNamesLeftAtUnlock = 9;
 
 } // namespace
-
-void ArcadeInfo::loadGameData(InternalDataPool* pool)
-{
-    StageInfo::loadGameData(pool);
-    arcadeClear = loadClearFlag(*pool, kRecord, kClearAttribute);
-}
-
-void ArcadeInfo::saveGameData(InternalDataPool*)
-{
-    saveClearFlag(kRecord, kClearAttribute, arcadeClear);
-}
 
 void ArcadeInfo::takeOpponent(SI_StageUIInfo& message)
 {
@@ -47,16 +33,6 @@ void ArcadeInfo::battleWon()
     if (opponentQueue.empty()) {
         postCode(eInternalData_GameInfomation, kCodeHeartBack);
     }
-}
-
-void ArcadeInfo::requestAchivementArcade()
-{
-    if (arcadeClear) {
-        return;
-    }
-    arcadeClear = true;
-    Tz_GameCenter::shared()->requestAcade(eTz_GameCenter_Type_Report, 100.0f);
-    saveClearFlag(kRecord, kClearAttribute, true);
 }
 
 } // namespace qv

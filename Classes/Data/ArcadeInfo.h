@@ -9,22 +9,13 @@ namespace qv {
 // this table, so arcade mode is never entered.
 class ArcadeInfo : public StageInfo {
 public:
-    ArcadeInfo() : StageInfo(eInternalData_ArcadeInfo, MODE_ARCADE) {}
+    ArcadeInfo() : StageInfo(eInternalData_ArcadeInfo, MODE_ARCADE, {"ArcadeInfo", "arcadeclear"}) {}
 
-    void loadGameData(InternalDataPool* pool) override;
-    void saveGameData(InternalDataPool* pool) override;
-
-    bool isArcadeClear() const { return arcadeClear; }
+    bool isArcadeClear() const { return isCleared(); }
 
 protected:
     void takeOpponent(SI_StageUIInfo& message) override;
     void battleWon() override;
-
-private:
-    // Records the clear once.
-    void requestAchivementArcade();
-
-    bool arcadeClear = false;
 };
 
 } // namespace qv

@@ -54,12 +54,6 @@ bool startsWithXml(const std::string& name)
            (name[2] == 'l' || name[2] == 'L');
 }
 
-template <typename Message>
-Message* as(SubjectInfo* info)
-{
-    return dynamic_cast<Message*>(info);
-}
-
 } // namespace
 
 CharacterInfo::CharacterInfo() : GameDataObserve(eInternalData_CharacterInfo) {}
@@ -232,17 +226,17 @@ void CharacterInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_CharacterUIInfo::kKind:
-        if (auto* message = as<SI_CharacterUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_CharacterUIInfo*>(info)) {
             message->characters = &avatars;
         }
         break;
     case SI_CharacterBuyInfo::kKind:
-        if (auto* message = as<SI_CharacterBuyInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_CharacterBuyInfo*>(info)) {
             buyWithGold(*message);
         }
         break;
     case SI_CharacterSelect::kKind:
-        if (auto* message = as<SI_CharacterSelect>(info)) {
+        if (auto* message = dynamic_cast<SI_CharacterSelect*>(info)) {
             selectCharacter(message->name);
             if (selected != nullptr && selected->name == message->name) {
                 currentHp = static_cast<float>(selected->hp);
@@ -250,32 +244,32 @@ void CharacterInfo::processObserve(SubjectInfo* info)
         }
         break;
     case SI_StageUIInfo::kKind:
-        if (auto* message = as<SI_StageUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_StageUIInfo*>(info)) {
             fillCharacters(*message);
         }
         break;
     case SI_BattleInfo::kKind:
-        if (auto* message = as<SI_BattleInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_BattleInfo*>(info)) {
             fillBattleInfo(*message);
         }
         break;
     case SI_BattleCenterInfo::kKind:
-        if (auto* message = as<SI_BattleCenterInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_BattleCenterInfo*>(info)) {
             fillCharacters(*message);
         }
         break;
     case SI_SlotTableInfo::kKind:
-        if (auto* message = as<SI_SlotTableInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_SlotTableInfo*>(info)) {
             message->character = selected;
         }
         break;
     case SI_SlotGuageInfo::kKind:
-        if (auto* message = as<SI_SlotGuageInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_SlotGuageInfo*>(info)) {
             fillGuage(*message);
         }
         break;
     case SI_BattleResultInfo::kKind:
-        if (auto* message = as<SI_BattleResultInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_BattleResultInfo*>(info)) {
             if (message->write) {
                 currentHp = std::max(0.0f, message->value);
             } else {
@@ -284,26 +278,26 @@ void CharacterInfo::processObserve(SubjectInfo* info)
         }
         break;
     case SI_CampaignDataInfo::kKind:
-        if (auto* message = as<SI_CampaignDataInfo>(info); message != nullptr && selected != nullptr) {
+        if (auto* message = dynamic_cast<SI_CampaignDataInfo*>(info); message != nullptr && selected != nullptr) {
             message->myLevel = selected->level;
             message->myIndex = selected->index;
         }
         break;
     case SI_ReviverInfo::kKind:
-        if (auto* message = as<SI_ReviverInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ReviverInfo*>(info)) {
             message->price = reviverCube;
             message->share = reviverHp;
         }
         break;
     case SI_CampaignCharSelectUIInfo::kKind:
-        if (auto* message = as<SI_CampaignCharSelectUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_CampaignCharSelectUIInfo*>(info)) {
             message->characters.assign(avatars.begin(), avatars.end());
             const auto found = std::find(avatars.begin(), avatars.end(), selected);
             message->selectedPosition = found == avatars.end() ? -1 : static_cast<int>(found - avatars.begin());
         }
         break;
     case SI_LevelUpInfo::kKind:
-        if (auto* message = as<SI_LevelUpInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_LevelUpInfo*>(info)) {
             levelUp(*message);
         }
         break;
@@ -312,8 +306,7 @@ void CharacterInfo::processObserve(SubjectInfo* info)
     }
 }
 
-template <typename Message>
-void CharacterInfo::fillCharacters(Message& message) const
+void CharacterInfo::fillCharacters(SI_BattleCharacterInfo& message) const
 {
     message.myCharacter = selected;
     if (!message.opponentName.empty()) {

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class SI_BattleCharacterInfo;
 class SI_BattleInfo;
 class SI_CharacterBuyInfo;
 class SI_LevelUpInfo;
@@ -55,8 +56,7 @@ private:
     void loadSaveRecords(InternalDataPool& pool);
     // Fills the two characters of a battle message: the selected one, and the opponent by name,
     // then by index when the message gives one.
-    template <typename Message>
-    void fillCharacters(Message& message) const;
+    void fillCharacters(SI_BattleCharacterInfo& message) const;
     void fillBattleInfo(SI_BattleInfo& message) const;
     void fillGuage(SI_SlotGuageInfo& message) const;
     void buyWithGold(SI_CharacterBuyInfo& message);

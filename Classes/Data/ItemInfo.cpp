@@ -29,12 +29,6 @@ constexpr const char* kEntry = "invendata";
 // The drawn item reaches the character screen once the shop's item card has been shown.
 constexpr float kAddItemDelay = 4.0f;
 
-template <typename Message>
-Message* as(SubjectInfo* info)
-{
-    return dynamic_cast<Message*>(info);
-}
-
 // The smaller of two draws divided by the larger; 0 when both are 0.
 double ratio(long a, long b)
 {
@@ -297,39 +291,39 @@ void ItemInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_ItemShopUIInfo::kKind:
-        if (auto* message = as<SI_ItemShopUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ItemShopUIInfo*>(info)) {
             message->cubePrice = cubeGamblePrice;
             message->goldPrice = goldGamblePrice;
         }
         break;
     case SI_ItemShopBuyInfo::kKind:
-        if (auto* message = as<SI_ItemShopBuyInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ItemShopBuyInfo*>(info)) {
             buy(*message);
         }
         break;
     case SI_ItemSellInfo::kKind:
-        if (auto* message = as<SI_ItemSellInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ItemSellInfo*>(info)) {
             sell(*message);
         }
         break;
     case SI_ItemEquipInfo::kKind:
-        if (auto* message = as<SI_ItemEquipInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ItemEquipInfo*>(info)) {
             equip(*message);
         }
         break;
     case SI_ItemUnEquipInfo::kKind:
-        if (auto* message = as<SI_ItemUnEquipInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ItemUnEquipInfo*>(info)) {
             unEquip(*message);
         }
         break;
     case SI_CampaignDataInfo::kKind:
-        if (auto* message = as<SI_CampaignDataInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_CampaignDataInfo*>(info)) {
             message->attackItem = getAttackItem(message->myIndex);
             message->defenceItem = getDefenceItem(message->myIndex);
         }
         break;
     case SI_CampaignCharSelectUIInfo::kKind:
-        if (auto* message = as<SI_CampaignCharSelectUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_CampaignCharSelectUIInfo*>(info)) {
             message->inventory.clear();
             for (const auto& [invenIndex, entry] : inventory) {
                 message->inventory[invenIndex] = entry;

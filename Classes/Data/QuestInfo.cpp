@@ -34,12 +34,6 @@ constexpr int kCodeModeStarted = 0x20002;
 constexpr int kCodeStageLoaded = 0x40012;
 constexpr int kCodePayOut = 0x40013;
 
-template <typename Message>
-Message* as(SubjectInfo* info)
-{
-    return dynamic_cast<Message*>(info);
-}
-
 int saturatedGold(long long gold)
 {
     return static_cast<int>(std::clamp<long long>(gold, 0, INT_MAX));
@@ -413,12 +407,12 @@ void QuestInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_Message::kKind:
-        if (auto* message = as<SI_Message>(info)) {
+        if (auto* message = dynamic_cast<SI_Message*>(info)) {
             handleControl(*message);
         }
         break;
     case SI_QeustUIInfo::kKind:
-        if (auto* message = as<SI_QeustUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_QeustUIInfo*>(info)) {
             for (std::size_t k = 0; k < quests.size(); ++k) {
                 message->quests[k] = quests[k].get();
             }
@@ -429,22 +423,22 @@ void QuestInfo::processObserve(SubjectInfo* info)
         }
         break;
     case SI_QeustResult::kKind:
-        if (auto* message = as<SI_QeustResult>(info)) {
+        if (auto* message = dynamic_cast<SI_QeustResult*>(info)) {
             handleResult(*message);
         }
         break;
     case SI_QuestSkip::kKind:
-        if (auto* message = as<SI_QuestSkip>(info)) {
+        if (auto* message = dynamic_cast<SI_QuestSkip*>(info)) {
             skip(*message);
         }
         break;
     case SI_QuestReward::kKind:
-        if (auto* message = as<SI_QuestReward>(info)) {
+        if (auto* message = dynamic_cast<SI_QuestReward*>(info)) {
             checkReward(*message);
         }
         break;
     case SI_QuestSourceInfo::kKind:
-        if (auto* message = as<SI_QuestSourceInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_QuestSourceInfo*>(info)) {
             for (auto& quest : quests) {
                 if (quest != nullptr) {
                     quest->processInfo(message);

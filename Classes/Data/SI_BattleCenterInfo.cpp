@@ -2,7 +2,7 @@
 
 namespace qv {
 
-SI_BattleCenterInfo::SI_BattleCenterInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+SI_BattleCenterInfo::SI_BattleCenterInfo(int ownerRegisterID) : SI_BattleCharacterInfo(kKind, ownerRegisterID) {}
 
 void SI_BattleCenterInfo::fromClone(SubjectInfo* other)
 {
@@ -10,10 +10,7 @@ void SI_BattleCenterInfo::fromClone(SubjectInfo* other)
     if (message == nullptr) {
         return;
     }
-    myCharacter = message->myCharacter;
-    opponent = message->opponent;
-    opponentName = message->opponentName;
-    opponentIndex = message->opponentIndex;
+    SI_BattleCharacterInfo::fromClone(other);
     battleCount = message->battleCount;
     roundData = message->roundData;
     mode = message->mode;

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-SI_BattleInfo::SI_BattleInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+SI_BattleInfo::SI_BattleInfo(int ownerRegisterID) : SI_BattleCharacterInfo(kKind, ownerRegisterID) {}
 
 void SI_BattleInfo::fromClone(SubjectInfo* other)
 {
@@ -10,10 +10,7 @@ void SI_BattleInfo::fromClone(SubjectInfo* other)
     if (message == nullptr) {
         return;
     }
-    myCharacter = message->myCharacter;
-    opponent = message->opponent;
-    opponentName = message->opponentName;
-    opponentIndex = message->opponentIndex;
+    SI_BattleCharacterInfo::fromClone(other);
     battleCount = message->battleCount;
     mode = message->mode;
     slots.allDeleteData();

@@ -1,28 +1,20 @@
 #pragma once
 
+#include "Data/SI_BattleCharacterInfo.h"
 #include "Data/SlotData.h"
 #include "Kernel/MapWrap.h"
-#include "Kernel/SubjectInfoRegistry.h"
-
-#include <string>
 
 namespace qv {
 
-class AvataDataInfo;
-
 // The battle control's question at the start of a battle: the characters, the mode and fight count,
 // the block kinds and both sides' hit points.
-class SI_BattleInfo : public SubjectInfoRegistry {
+class SI_BattleInfo : public SI_BattleCharacterInfo {
 public:
     static constexpr int kKind = 0x40001;
 
     explicit SI_BattleInfo(int ownerRegisterID);
     void fromClone(SubjectInfo* other) override;
 
-    AvataDataInfo* myCharacter = nullptr;  // not owned
-    AvataDataInfo* opponent = nullptr;  // not owned
-    std::string opponentName;
-    int opponentIndex = -1;
     int battleCount = 0;
     int mode = 0;
     MapWrap<int, SlotData> slots;  // the block kinds by slot type, a deep copy owned by the message

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-SI_StageUIInfo::SI_StageUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+SI_StageUIInfo::SI_StageUIInfo(int ownerRegisterID) : SI_BattleCharacterInfo(kKind, ownerRegisterID) {}
 
 void SI_StageUIInfo::fromClone(SubjectInfo* other)
 {
@@ -10,10 +10,7 @@ void SI_StageUIInfo::fromClone(SubjectInfo* other)
     if (message == nullptr) {
         return;
     }
-    myCharacter = message->myCharacter;
-    opponent = message->opponent;
-    opponentName = message->opponentName;
-    opponentIndex = message->opponentIndex;
+    SI_BattleCharacterInfo::fromClone(other);
     stageNumber = message->stageNumber;
     mode = message->mode;
 }

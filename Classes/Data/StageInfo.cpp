@@ -15,6 +15,7 @@
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
 #include "Kernel/SI_Message.h"
+#include "Platform/Tz_GameCenter.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,12 +32,6 @@ constexpr int kCodeBattleWon = 0x40014;
 constexpr int kCodeBattleLost = 0x40015;
 constexpr int kCodeBackToMenu = 0x40016;
 
-template <typename Message>
-Message* as(SubjectInfo* info)
-{
-    return dynamic_cast<Message*>(info);
-}
-
 // The battle questions that name the opponent and the fight count.
 template <typename Message>
 void fillBattle(Message& message, const std::string& opponent, int battleCount, int mode, int opponentIndex)
@@ -51,7 +46,8 @@ void fillBattle(Message& message, const std::string& opponent, int battleCount, 
 
 } // namespace
 
-StageInfo::StageInfo(int tableID, int mode) : GameDataObserve(tableID), mode(mode)
+StageInfo::StageInfo(int tableID, int mode, ClearRecord clearRecord)
+    : GameDataObserve(tableID), mode(mode), clearRecord(clearRecord)
 {
     initStageInfo();
 }
@@ -82,6 +78,37 @@ void StageInfo::loadGameData(InternalDataPool* pool)
     }
     loadStageDocument(document);
     loadAvataQueue();
+    if (clearRecord.record == nullptr) {
+        return;
+    }
+    if (const XMLColum* saved = pool->findSaveRecord(clearRecord.record)) {
+        cleared = readAttributeBool(*saved, clearRecord.attribute);
+    } else {
+        pool->setLocalData(clearRecord.record, "");
+    }
+}
+
+void StageInfo::saveGameData(InternalDataPool*)
+{
+    saveClearFlag();
+}
+
+void StageInfo::saveClearFlag() const
+{
+    InternalDataPool* pool = getDataPool();
+    if (clearRecord.record != nullptr && pool != nullptr) {
+        pool->getSaveRecord(clearRecord.record)->setAttributeValue(clearRecord.attribute, cleared);
+    }
+}
+
+void StageInfo::requestAchivementArcade()
+{
+    if (cleared) {
+        return;
+    }
+    cleared = true;
+    Tz_GameCenter::shared()->requestAcade(eTz_GameCenter_Type_Report, 100.0f);
+    saveClearFlag();
 }
 
 void StageInfo::loadAvataQueue()
@@ -124,22 +151,6 @@ void StageInfo::takeQueuedOpponent(SI_StageUIInfo& message)
     takeOpponentFromQueue();
     message.opponentName = currentOpponent;
     message.stageNumber = battleCount;
-}
-
-bool StageInfo::loadClearFlag(InternalDataPool& pool, const char* record, const char* attribute) const
-{
-    if (const XMLColum* saved = pool.findSaveRecord(record)) {
-        return readAttributeBool(*saved, attribute);
-    }
-    pool.setLocalData(record, "");
-    return false;
-}
-
-void StageInfo::saveClearFlag(const char* record, const char* attribute, bool clear) const
-{
-    if (InternalDataPool* pool = getDataPool()) {
-        pool->getSaveRecord(record)->setAttributeValue(attribute, clear);
-    }
 }
 
 void StageInfo::postCode(int tableID, int code)
@@ -203,7 +214,7 @@ void StageInfo::handleControl(const SI_Message& message)
 void StageInfo::processObserve(SubjectInfo* info)
 {
     if (info->kind == SI_Message::kKind) {
-        if (auto* message = as<SI_Message>(info)) {
+        if (auto* message = dynamic_cast<SI_Message*>(info)) {
             handleControl(*message);
         }
         return;
@@ -213,51 +224,51 @@ void StageInfo::processObserve(SubjectInfo* info)
     }
     switch (info->kind) {
     case SI_StageUIInfo::kKind:
-        if (auto* message = as<SI_StageUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_StageUIInfo*>(info)) {
             takeOpponent(*message);
         }
         break;
     case SI_BattleInfo::kKind:
-        if (auto* message = as<SI_BattleInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_BattleInfo*>(info)) {
             fillBattle(*message, currentOpponent, battleCount, mode, getOpponentIndex());
         }
         break;
     case SI_BattleCenterInfo::kKind:
-        if (auto* message = as<SI_BattleCenterInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_BattleCenterInfo*>(info)) {
             fillBattle(*message, currentOpponent, battleCount, mode, getOpponentIndex());
             message->roundData = getRoundData(mode);
         }
         break;
     case SI_SlotTableInfo::kKind:
-        if (auto* message = as<SI_SlotTableInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_SlotTableInfo*>(info)) {
             message->stageNumber = battleCount;
             message->mode = mode;
         }
         break;
     case SI_RoundInfo::kKind:
-        if (auto* message = as<SI_RoundInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_RoundInfo*>(info)) {
             message->battleCount = battleCount;
             message->mode = mode;
             message->roundData = getRoundData(mode);
         }
         break;
     case SI_MatchUIInfo::kKind:
-        if (auto* message = as<SI_MatchUIInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_MatchUIInfo*>(info)) {
             message->mode = mode;
         }
         break;
     case SI_MatchReward::kKind:
-        if (auto* message = as<SI_MatchReward>(info)) {
+        if (auto* message = dynamic_cast<SI_MatchReward*>(info)) {
             fillMatchReward(*message);
         }
         break;
     case SI_ReviverInfo::kKind:
-        if (auto* message = as<SI_ReviverInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_ReviverInfo*>(info)) {
             message->mode = mode;
         }
         break;
     case SI_CheatInfo::kKind:
-        if (auto* message = as<SI_CheatInfo>(info)) {
+        if (auto* message = dynamic_cast<SI_CheatInfo*>(info)) {
             message->mode = mode;
         }
         break;

@@ -28,15 +28,22 @@ public:
     static constexpr int MODE_MULTIPLAY = 3;
     static constexpr int MODE_CAMPAIGN = 4;
 
-    StageInfo(int tableID, int mode);
+    // Where a mode keeps whether it was cleared: an attribute of its own save record.
+    struct ClearRecord {
+        const char* record;      // null: the mode keeps none
+        const char* attribute;
+    };
+
+    StageInfo(int tableID, int mode, ClearRecord clearRecord = {nullptr, nullptr});
     ~StageInfo() override { destroyStageInfo(); }
 
     virtual void initStageInfo() {}
     virtual void destroyStageInfo() {}
 
-    // Reads the mode records of stageinfo.sm and fills the opponent queue.
+    // Reads the mode records of stageinfo.sm, fills the opponent queue and reads the clear flag.
     void loadGameData(InternalDataPool* pool) override;
-    void saveGameData(InternalDataPool*) override {}
+    // Writes the clear flag into its record; the pool's next save writes the file.
+    void saveGameData(InternalDataPool* pool) override;
     void processObserve(SubjectInfo* info) override;
 
     // Refills the queue with every character's name, shuffled.
@@ -50,6 +57,7 @@ public:
     // The round settings of a mode, or null when stageinfo.sm has none for it.
     RoundDataInfo* getRoundData(int forMode) const { return roundData.getData(forMode); }
     int getReward() const { return reward; }
+    bool isCleared() const { return cleared; }
 
 protected:
     // What the mode does with the versus screen's question: by default nothing but the mode.
@@ -70,10 +78,8 @@ protected:
     void takeOpponentFromQueue();
     // The next fight of a queue mode: one more fight, the next opponent, both into the message.
     void takeQueuedOpponent(SI_StageUIInfo& message);
-    // A clear flag kept as attribute `attribute` of the save record `record`: read at load (the
-    // record is created when missing) and set in memory, written by the pool's next save.
-    bool loadClearFlag(InternalDataPool& pool, const char* record, const char* attribute) const;
-    void saveClearFlag(const char* record, const char* attribute, bool clear) const;
+    // Records the mode cleared, once: the flag, the game centre and the save record.
+    void requestAchivementArcade();
     // Queues a control message with `code` to data table `tableID`.
     void postCode(int tableID, int code);
     // The gold of a win: `perCount` gold for each of `count`, plus the reward (0 .. INT_MAX).
@@ -88,7 +94,11 @@ protected:
     int reward = 0;                            // of the last mode record of the file
 
 private:
+    void saveClearFlag() const;
+
     const int mode;
+    const ClearRecord clearRecord;
+    bool cleared = false;
 };
 
 } // namespace qv

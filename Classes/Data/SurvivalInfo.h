@@ -8,24 +8,15 @@ namespace qv {
 // runs dry. Six wins in a row clear it; the clear flag is kept in the save record `suviverinfo`.
 class SurvivalInfo : public StageInfo {
 public:
-    SurvivalInfo() : StageInfo(eInternalData_SurvivalInfo, MODE_SURVIVAL) {}
+    SurvivalInfo() : StageInfo(eInternalData_SurvivalInfo, MODE_SURVIVAL, {"suviverinfo", "suvivereclear"}) {}
 
-    void loadGameData(InternalDataPool* pool) override;
-    void saveGameData(InternalDataPool* pool) override;
-
-    bool isSurvivalClear() const { return survivalClear; }
+    bool isSurvivalClear() const { return isCleared(); }
 
 protected:
     void takeOpponent(SI_StageUIInfo& message) override { takeQueuedOpponent(message); }
     void battleWon() override;
     void fillMatchReward(SI_MatchReward& message) const override;
     void queueEmptied() override { loadAvataQueue(); }
-
-private:
-    // Records the clear once.
-    void requestAchivementArcade();
-
-    bool survivalClear = false;
 };
 
 } // namespace qv
