@@ -60,7 +60,9 @@ public:
         ::setenv("TZ", "UTC0", 1);
         std::filesystem::create_directories(folder / "puzzle");
         auto services = gfx::Services::create(QV_RESOURCES_DIR, folder.string());
-        services->audio = std::make_unique<gfx::RecordingAudioEngine>();
+        auto recording = std::make_unique<gfx::RecordingAudioEngine>();
+        audio = recording.get();
+        services->audio = std::move(recording);
         services->device = std::make_unique<gfx::HeadlessDevice>(gfx::Language::English);
         gfx::Director::getInstance()->setServices(std::move(services));
         gfx::Director::getInstance()->setFrameSize({768, 1136});
@@ -72,9 +74,12 @@ public:
     }
 
     std::string saveFolder() const { return (folder / "puzzle").string() + "/"; }
+    // The audio's record of calls grows with every run; a run starts with none.
+    void forgetSounds() const { audio->clearCalls(); }
 
 private:
     std::filesystem::path folder;
+    gfx::RecordingAudioEngine* audio = nullptr;
 };
 
 } // namespace
@@ -83,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const Environment environment;
     const std::string saveFolder = environment.saveFolder();
+    environment.forgetSounds();
     for (const auto& entry : std::filesystem::directory_iterator(saveFolder)) {
         std::filesystem::remove(entry.path());
     }
