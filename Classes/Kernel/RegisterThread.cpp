@@ -55,8 +55,7 @@ void RegisterThread::excuteThread(void*)
         }
         entry->registryExcute();
         {
-            // Clear the hand-over before reporting: once reported, the entry may be deleted and
-            // the main thread may hand this worker the next one.
+            // Cleared before the entry is reported finished: from then on it may be deleted.
             CriticalBlock guard(this);
             mRegistry = nullptr;
         }

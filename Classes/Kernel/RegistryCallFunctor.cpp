@@ -16,14 +16,13 @@ RegistryCallFunctor* RegistryCallFunctor::createFunctor(void* first, void* secon
     return new RegistryCallFunctor(nullptr, first, second, nullptr, nullptr, function);
 }
 
-void RegistryCallFunctor::registryExcute(Registry*)
+void RegistryCallFunctor::registryExcute(Registry* entry)
 {
     if (function != nullptr) {
         function(first, second);
     }
-    if (target != nullptr && member != nullptr && guard.enter()) {
-        caller(target, member, first, second);
-        guard.leave();
+    if (target != nullptr && member != nullptr) {
+        guard.callIfAlive(entry, [this] { caller(target, member, first, second); });
     }
 }
 

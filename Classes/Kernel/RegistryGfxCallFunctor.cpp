@@ -14,11 +14,10 @@ RegistryGfxCallFunctor::RegistryGfxCallFunctor(gfx::Ref* target, void* first, vo
     }
 }
 
-void RegistryGfxCallFunctor::registryExcute(Registry*)
+void RegistryGfxCallFunctor::registryExcute(Registry* entry)
 {
-    if (target != nullptr && member != nullptr && guard.enter()) {
-        caller(target, member, first, second);
-        guard.leave();
+    if (target != nullptr && member != nullptr) {
+        guard.callIfAlive(entry, [this] { caller(target, member, first, second); });
     }
 }
 

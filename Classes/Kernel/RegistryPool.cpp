@@ -4,8 +4,6 @@
 #include "Kernel/RegisterThread.h"
 #include "Kernel/Registry.h"
 
-#include <vector>
-
 namespace qv {
 
 RegistryPool::RegistryPool()
@@ -49,23 +47,17 @@ void RegistryPool::excuteCommand()
 {
     CriticalBlock poolGuard(this);
     const bool hasWorkers = getThreadCount() > 0;
-    // Entries run here count as running until the pass is over, so an entry that its own callback
-    // makes due again runs on the next pass, not again in this one. Kept by id: a callback may
-    // have destroyed an entry that ran before it.
-    std::vector<int> ranHere;
-    while (Registry* entry = popProcessRegistry()) {
+    while (Registry* entry = popProcessRegistry(hasWorkers)) {
         if (entry->mainThread || !hasWorkers) {
             entry->registryExcute();
-            ranHere.push_back(entry->getRegisterID());
             continue;
         }
         auto* worker = static_cast<RegisterThread*>(popThread());
         if (worker == nullptr || !worker->pushRegistry(entry)) {
             pushProcessRegistry(entry);
-            break;
+            return;
         }
     }
-    unregisterRegistries(ranHere);
 }
 
 } // namespace qv

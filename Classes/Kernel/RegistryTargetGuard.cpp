@@ -23,26 +23,37 @@ RegistryTargetGuard::RegistryTargetGuard(const Registry* target)
     }
 }
 
+bool RegistryTargetGuard::runsOnPassThread(const Registry* entry)
+{
+    return entry != nullptr && entry->mainThread;
+}
+
+bool RegistryTargetGuard::isAlive() const
+{
+    return reach(false);
+}
+
 bool RegistryTargetGuard::enter() const
 {
-    if (mRole == Role::None) {
-        return true;
-    }
+    return reach(true);
+}
+
+bool RegistryTargetGuard::reach(bool markInUse) const
+{
     // Once the registry has been torn down nothing is registered any more.
     if (mTruck == nullptr || RegistryPool::vIsExit.load()) {
         return false;
     }
     if (mRole == Role::Register) {
-        return mTruck->enterRegister(mRegisterID, mRegister);
+        return markInUse ? mTruck->enterRegister(mRegisterID, mRegister) : mTruck->isRegister(mRegisterID, mRegister);
     }
-    return mTruck->enterRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform);
+    return markInUse ? mTruck->enterRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform)
+                     : mTruck->isRegisterPerform(mOwnerRegisterID, mRegisterID, mPerform);
 }
 
 void RegistryTargetGuard::leave() const
 {
-    if (mRole != Role::None) {
-        mTruck->leaveRegistry(mRegisterID);
-    }
+    mTruck->leaveRegistry(mRegisterID);
 }
 
 } // namespace qv

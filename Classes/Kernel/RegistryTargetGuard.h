@@ -21,13 +21,34 @@ public:
     // Whether the target is a registry entry (otherwise nothing is checked).
     bool isEntry() const { return mRole != Role::None; }
 
-    // Marks the target in use while it lives: true when it is still registered (always, for
-    // targets that are not entries); every true answer is matched by one `leave()`.
-    bool enter() const;
-    void leave() const;
+    // Runs `call` if the target is still registered (always, for targets that are not entries).
+    // The registry deletes entries only after the callbacks its pass runs itself, so for those
+    // (`entry` runs on the main thread) finding the target registered is enough; a callback on a
+    // worker thread also marks the target in use until `call` returns.
+    template <typename Call>
+    void callIfAlive(const Registry* entry, Call call) const
+    {
+        if (mRole == Role::None) {
+            call();
+        } else if (runsOnPassThread(entry)) {
+            if (isAlive()) {
+                call();
+            }
+        } else if (enter()) {
+            call();
+            leave();
+        }
+    }
 
 private:
     enum class Role { None, Register, Perform };
+
+    static bool runsOnPassThread(const Registry* entry);
+    bool isAlive() const;
+    bool enter() const;
+    void leave() const;
+    // Whether the target is still registered, marking it in use when asked to.
+    bool reach(bool markInUse) const;
 
     Role mRole = Role::None;
     int mRegisterID = 0;

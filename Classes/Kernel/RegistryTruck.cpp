@@ -51,7 +51,7 @@ void RegistryTruck::addRegister(Register* entry)
     CriticalBlock guard(&registerLock);
     const int registerID = entry->getRegisterID();
     if (!registryInfos.isExist(registerID)) {
-        registryInfos.insertData(registerID, new RegistryInfo(entry));
+        registryInfos.insertData(registerID, new RegistryInfo(entry, &performMemory));
     }
 }
 
@@ -62,8 +62,8 @@ void RegistryTruck::addRegisterPerform(RegisterPerform* entry)
     RegistryInfo* record = registryInfos.getData(entry->getOwnerRegisterID());
     if (record == nullptr) {
         orphanPerforms.insertData(registerID, entry);
-    } else if (!record->performs.isExist(registerID)) {
-        record->performs.insertData(registerID, entry);
+    } else {
+        record->performs.emplace(registerID, entry);
     }
 }
 
@@ -98,27 +98,28 @@ bool RegistryTruck::isRegisterPerform(int ownerRegisterID, int registerID, const
 {
     CriticalBlock guard(&registerLock);
     const RegistryInfo* record = registryInfos.getData(ownerRegisterID);
-    return record != nullptr && record->performs.getData(registerID) == entry;
+    if (record == nullptr) {
+        return false;
+    }
+    auto found = record->performs.find(registerID);
+    return found != record->performs.end() && found->second == entry;
 }
 
 bool RegistryTruck::enterRegister(int registerID, const Register* entry)
 {
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegister(registerID, entry)) {
-        return false;
-    }
-    CriticalBlock processGuard(&processLock);
-    ++usedRegistries[registerID];
-    return true;
+    CriticalBlock guard(&registerLock);
+    return isRegister(registerID, entry) && markInUse(registerID);
 }
 
 bool RegistryTruck::enterRegisterPerform(int ownerRegisterID, int registerID, const RegisterPerform* entry)
 {
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegisterPerform(ownerRegisterID, registerID, entry)) {
-        return false;
-    }
-    CriticalBlock processGuard(&processLock);
+    CriticalBlock guard(&registerLock);
+    return isRegisterPerform(ownerRegisterID, registerID, entry) && markInUse(registerID);
+}
+
+bool RegistryTruck::markInUse(int registerID)
+{
+    CriticalBlock guard(&processLock);
     ++usedRegistries[registerID];
     return true;
 }
@@ -134,36 +135,42 @@ void RegistryTruck::leaveRegistry(int registerID)
 
 void RegistryTruck::registerProcess(Register* entry)
 {
-    // Both locks, so that an entry erased by its destructor cannot be made due in between.
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegister(entry)) {
-        return;
+    // Checked and made due under the register lock, so that an entry erased by its destructor
+    // cannot be made due in between.
+    CriticalBlock guard(&registerLock);
+    if (isRegister(entry)) {
+        markDue(processRegisters, entry);
     }
-    CriticalBlock processGuard(&processLock);
-    processRegisters.emplace(entry->getRegisterID(), entry);
 }
 
 void RegistryTruck::registerPerformProcess(RegisterPerform* entry)
 {
-    CriticalBlock registerGuard(&registerLock);
-    if (!isRegisterPerform(entry)) {
-        return;
+    CriticalBlock guard(&registerLock);
+    if (isRegisterPerform(entry)) {
+        markDue(processPerforms, entry);
     }
-    CriticalBlock processGuard(&processLock);
-    processPerforms.emplace(entry->getRegisterID(), entry);
 }
 
-Registry* RegistryTruck::popProcessRegistry()
+void RegistryTruck::markDue(RegistryMap& dueMap, Registry* entry)
 {
     CriticalBlock guard(&processLock);
-    auto takeFirstIdle = [this](auto& dueMap) -> Registry* {
+    dueMap.emplace(entry->getRegisterID(), entry);
+}
+
+Registry* RegistryTruck::popProcessRegistry(bool workersAvailable)
+{
+    CriticalBlock guard(&processLock);
+    auto takeFirstIdle = [&](RegistryMap& dueMap) -> Registry* {
         for (auto it = dueMap.begin(); it != dueMap.end(); ++it) {
-            if (runningRegistries.count(it->first) == 0) {
-                Registry* entry = it->second;
-                dueMap.erase(it);
-                runningRegistries.emplace(entry->getRegisterID(), entry);
-                return entry;
+            const int registerID = it->first;
+            if (holds(runningRegistries, registerID) || holds(finishedRegistries, registerID)) {
+                continue;
             }
+            Registry* entry = it->second;
+            RegistryMap& target = entry->mainThread || !workersAvailable ? finishedRegistries : runningRegistries;
+            // Ids are taken in ascending order, so the end is almost always the right place.
+            target.insert(target.end(), dueMap.extract(it));
+            return entry;
         }
         return nullptr;
     };
@@ -177,11 +184,12 @@ void RegistryTruck::pushProcessRegistry(Registry* entry)
 {
     CriticalBlock guard(&processLock);
     const int registerID = entry->getRegisterID();
-    runningRegistries.erase(registerID);
-    if (entry->isPerformer()) {
-        processPerforms.emplace(registerID, static_cast<RegisterPerform*>(entry));
-    } else {
-        processRegisters.emplace(registerID, static_cast<Register*>(entry));
+    auto taken = runningRegistries.extract(registerID);
+    if (taken.empty()) {
+        taken = finishedRegistries.extract(registerID);
+    }
+    if (!taken.empty()) {
+        (entry->isPerformer() ? processPerforms : processRegisters).insert(std::move(taken));
     }
 }
 
@@ -210,19 +218,13 @@ void RegistryTruck::unregisterRegistry(Registry* entry)
     }
 }
 
-void RegistryTruck::unregisterRegistries(const std::vector<int>& registerIDs)
-{
-    CriticalBlock guard(&processLock);
-    for (int registerID : registerIDs) {
-        finishRegistry(registerID);
-    }
-}
-
 void RegistryTruck::finishRegistry(int registerID)
 {
     CriticalBlock guard(&processLock);
-    runningRegistries.erase(registerID);
-    finishedRegistries.insert(registerID);
+    auto running = runningRegistries.extract(registerID);
+    if (!running.empty()) {
+        finishedRegistries.insert(std::move(running));
+    }
 }
 
 Register* RegistryTruck::popRegister(Register* entry)
@@ -235,9 +237,10 @@ Register* RegistryTruck::popRegister(Register* entry)
     }
     record->owner = nullptr;
     // Its performers stay alive with their creators; they can no longer become due.
-    while (RegisterPerform* perform = record->performs.pop()) {
-        orphanPerforms.insertData(perform->getRegisterID(), perform);
+    for (auto& [performID, perform] : record->performs) {
+        orphanPerforms.insertData(performID, perform);
     }
+    record->performs.clear();
     registryInfos.deleteData(registerID);
     return entry;
 }
@@ -245,11 +248,19 @@ Register* RegistryTruck::popRegister(Register* entry)
 RegisterPerform* RegistryTruck::popRegisterPerform(RegisterPerform* entry)
 {
     CriticalBlock guard(&registerLock);
+    return takeRegisterPerform(entry);
+}
+
+RegisterPerform* RegistryTruck::takeRegisterPerform(RegisterPerform* entry)
+{
     const int registerID = entry->getRegisterID();
     RegistryInfo* record = registryInfos.getData(entry->getOwnerRegisterID());
-    if (record != nullptr && record->performs.getData(registerID) == entry) {
-        record->performs.deleteContain(registerID);
-        return entry;
+    if (record != nullptr) {
+        auto found = record->performs.find(registerID);
+        if (found != record->performs.end() && found->second == entry) {
+            record->performs.erase(found);
+            return entry;
+        }
     }
     if (orphanPerforms.getData(registerID) == entry) {
         orphanPerforms.deleteContain(registerID);
@@ -288,10 +299,27 @@ void RegistryTruck::removeRegisterPerform(RegisterPerform* entry)
     }
 }
 
+void RegistryTruck::removeRegisterPerforms(const std::vector<RegisterPerform*>& entries)
+{
+    CriticalBlock registerGuard(&registerLock);
+    CriticalBlock processGuard(&processLock);
+    for (RegisterPerform* entry : entries) {
+        if (RegisterPerform* popped = takeRegisterPerform(entry)) {
+            removeContain.insertData(popped);
+        }
+    }
+}
+
 void RegistryTruck::keepForDeletion(Registry* entry)
 {
     CriticalBlock guard(&processLock);
     removeContain.insertData(entry);
+}
+
+bool RegistryTruck::holds(const RegistryMap& map, int registerID)
+{
+    // Ids are mostly taken in ascending order: most lookups end at the largest key.
+    return !map.empty() && registerID <= map.rbegin()->first && map.count(registerID) > 0;
 }
 
 bool RegistryTruck::isBusyRegistry(int registerID) const

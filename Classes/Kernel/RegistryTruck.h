@@ -7,7 +7,7 @@
 #include "Kernel/VectorWrap.h"
 
 #include <map>
-#include <set>
+#include <memory_resource>
 #include <vector>
 
 namespace qv {
@@ -31,7 +31,8 @@ public:
     virtual ~RegistryTruck();
 
     // Ends every entry still in the store (records with their owners and performers, orphans,
-    // entries waiting for deletion) and empties it.
+    // entries waiting for deletion) and empties it. For the end of the game, when no other thread
+    // uses the store any more.
     virtual void destroyRegistryTruck();
 
     virtual void addRegister(Register* entry);
@@ -45,6 +46,8 @@ public:
     // Forget the entry and keep it for deferred deletion.
     virtual void removeRegister(Register* entry);
     virtual void removeRegisterPerform(RegisterPerform* entry);
+    // The same for many at once (the messages of a dispatcher pass).
+    void removeRegisterPerforms(const std::vector<RegisterPerform*>& entries);
     // Forget the entry without deleting it (its own destructor calls these); a due callback of a
     // destroyed entry is dropped.
     virtual void eraseRegister(Register* entry);
@@ -73,38 +76,54 @@ public:
     Register* popRegister(Register* entry);
     RegisterPerform* popRegisterPerform(RegisterPerform* entry);
 
-    // Puts a running entry back among the due ones (no worker was free for it).
+    // Puts an entry just taken by `popProcessRegistry` back among the due ones (no worker was free
+    // for it).
     void pushProcessRegistry(Registry* entry);
-    // Takes the due performer with the smallest id, or else the due register with the smallest id,
-    // and marks it running; an entry that is already running stays due until it has finished.
-    Registry* popProcessRegistry();
+    // Takes the due performer with the smallest id, or else the due register with the smallest
+    // id. An entry that is running, or has finished since the last deletion step, stays due until
+    // the next pass, so each entry runs at most once a pass. An entry that the caller runs itself
+    // (it runs on the main thread, or `workersAvailable` is false) counts as finished at once;
+    // one for a worker is marked running until the worker reports it finished.
+    Registry* popProcessRegistry(bool workersAvailable);
     bool isExistProcessRegistry();
-    // Marks a running entry finished, whichever kind it is.
+    // Marks an entry that a worker ran finished, whichever kind it is.
     void unregisterRegistry(Registry* entry);
-    // Marks the running entries with these ids finished.
-    void unregisterRegistries(const std::vector<int>& registerIDs);
     // Whether the entry's callback is due or running.
     bool isProcessRegistry(const Registry* entry);
     // Nothing due, running or waiting for deletion.
     bool isIdleRegistry();
 
 private:
+    // An entry moves from a due map to the running or finished map as one node, so a callback
+    // costs no allocation on the way; the nodes come from processMemory.
+    using RegistryMap = std::pmr::map<int, Registry*>;
+
+    static bool holds(const RegistryMap& map, int registerID);
     // Whether the id is due, running, finished this pass or in use as a target; under processLock.
     bool isBusyRegistry(int registerID) const;
     void finishRegistry(int registerID);
+    // Puts the entry into a due map (once); under registerLock, which keeps it registered meanwhile.
+    void markDue(RegistryMap& dueMap, Registry* entry);
+    // Counts one more call in progress on a target; under registerLock, which keeps the target
+    // registered meanwhile. Always true.
+    bool markInUse(int registerID);
+    // popRegisterPerform with registerLock already held.
+    RegisterPerform* takeRegisterPerform(RegisterPerform* entry);
     void keepForDeletion(Registry* entry);
 
-    ThreadControl registerLock;                                  // guards the three below
+    ThreadControl registerLock;                                  // guards the four below
+    std::pmr::unsynchronized_pool_resource performMemory;        // recycles performer map nodes
     MapWrap<int, RegistryInfo> registryInfos;                    // by owner id
     MapWrap<int, Registry, RegistryDelete> orphanPerforms;       // performers without an owner
     int lastRegisterID = 0;
 
-    ThreadControl processLock;                                   // guards the six below
+    ThreadControl processLock;                                   // guards the seven below
+    std::pmr::unsynchronized_pool_resource processMemory;
     VectorWrap<Registry, RegistryDelete> removeContain;          // waiting for deletion
-    std::set<int> finishedRegistries;                            // ids whose callback ran this pass
-    std::map<int, Register*> processRegisters;                   // due owners
-    std::map<int, RegisterPerform*> processPerforms;             // due performers
-    std::map<int, Registry*> runningRegistries;                  // taken out for execution
+    RegistryMap finishedRegistries{&processMemory};              // callback ran this pass
+    RegistryMap processRegisters{&processMemory};                // due owners
+    RegistryMap processPerforms{&processMemory};                 // due performers
+    RegistryMap runningRegistries{&processMemory};               // taken out for execution
     std::map<int, int> usedRegistries;                           // targets being called: id -> calls
 };
 

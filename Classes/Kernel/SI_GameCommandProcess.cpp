@@ -18,10 +18,12 @@ SI_GameCommandProcess::~SI_GameCommandProcess()
 void SI_GameCommandProcess::fromClone(SubjectInfo* other)
 {
     if (auto* message = dynamic_cast<SI_GameCommandProcess*>(other)) {
-        const int otherCode = message->code;
-        const int otherCommandID = message->commandID;
-        setGameCommand(otherCode, message->takeGameCommand());
-        commandID = otherCommandID;
+        // Not through setGameCommand: a process named by a remove, succeed or cancel may have
+        // gone, so only the id recorded with it is read.
+        deleteOwnedGameCommand();
+        code = message->code;
+        commandID = message->commandID;
+        process = message->takeGameCommand();
     }
 }
 

@@ -45,9 +45,6 @@ public:
     // (x - x offset) / scale and (y - y offset) / scale.
     WorldPoint makeWorldPoint(float x, float y) const;
 
-    bool isSingleTouch() const { return phase >= kSingleBegan && phase <= kSingleEnded; }
-    bool isMultiTouch() const { return phase >= kMultiBegan && phase <= kMultiEnded; }
-
     int phase = kPhaseNone;
     std::unique_ptr<GfxSingleTouchInfo> singleTouch;  // phases 15 to 17
     std::unique_ptr<GfxMultiTouchInfo> multiTouch;    // phases 18 to 20

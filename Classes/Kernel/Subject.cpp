@@ -17,7 +17,7 @@ void Subject::destroySubject()
 
 void Subject::returnAllSubjectInfo()
 {
-    std::vector<SubjectInfo*> held;
+    SubjectInfoList held;
     {
         CriticalBlock guard(&incomingLock);
         while (SubjectInfo* info = incomingQueue.pop()) {
@@ -30,9 +30,7 @@ void Subject::returnAllSubjectInfo()
             held.push_back(info);
         }
     }
-    for (SubjectInfo* info : held) {
-        releaseSubjectInfo(info);
-    }
+    releaseSubjectInfos(held);
 }
 
 void Subject::attachObserve(int observeID, Observe* observe)
@@ -132,7 +130,7 @@ void Subject::removeSubjectInfo(SubjectInfo* info)
         }
     }
     if (incomingQueue.removeSubjectInfo(info)) {
-        releaseSubjectInfo(info);
+        releaseSubjectInfos({info});
         return;
     }
     // Taken by a pass: it is removed when it reaches delivery. The incoming lock keeps it from
@@ -141,6 +139,7 @@ void Subject::removeSubjectInfo(SubjectInfo* info)
     CriticalBlock cancelGuard(&cancelLock);
     if (inCare.count(info) > 0 && std::find(cancelQueue.begin(), cancelQueue.end(), info) == cancelQueue.end()) {
         cancelQueue.push_back(info);
+        cancelCount = cancelQueue.size();
     }
 }
 
@@ -161,7 +160,7 @@ void Subject::fillterProcessSubjectInfo(SubjectInfo* info)
 
 void Subject::dropRefusing(SubjectInfoQueue& queue, SubjectInfo* newcomer)
 {
-    std::vector<SubjectInfo*> dropped;
+    SubjectInfoList dropped;
     const std::size_t count = queue.size();
     for (std::size_t i = 0; i < count; ++i) {
         SubjectInfo* queued = queue.pop();
@@ -171,17 +170,18 @@ void Subject::dropRefusing(SubjectInfoQueue& queue, SubjectInfo* newcomer)
             dropped.push_back(queued);
         }
     }
-    for (SubjectInfo* info : dropped) {
-        releaseSubjectInfo(info);
+    if (!dropped.empty()) {
+        releaseSubjectInfos(dropped);
     }
 }
 
 void Subject::processSubjectInfo(float dt)
 {
-    std::vector<SubjectInfo*> ready;
-    std::vector<SubjectInfo*> waiting;
+    SubjectInfoList ready;
+    SubjectInfoList waiting;
     {
         CriticalBlock guard(&incomingLock);
+        ready.reserve(incomingQueue.size());
         while (SubjectInfo* info = incomingQueue.pop()) {
             (isProcessSubjectInfo(info, dt) ? ready : waiting).push_back(info);
         }
@@ -193,24 +193,29 @@ void Subject::processSubjectInfo(float dt)
     }
 }
 
-void Subject::deliverReady(std::vector<SubjectInfo*>& ready, std::vector<SubjectInfo*>& waiting)
+void Subject::deliverReady(const SubjectInfoList& ready, const SubjectInfoList& waiting)
 {
     CriticalBlock guard(&deliveryLock);
-    for (SubjectInfo* info : ready) {
-        fillterProcessSubjectInfo(info);
-    }
-    for (SubjectInfo* info : waiting) {
-        fillterProcessSubjectInfo(info);
+    // The filter only drops messages of the delivery queue; with none queued there is nothing to ask.
+    if (!deliveryQueue.empty()) {
+        for (SubjectInfo* info : ready) {
+            fillterProcessSubjectInfo(info);
+        }
+        for (SubjectInfo* info : waiting) {
+            fillterProcessSubjectInfo(info);
+        }
     }
     // The delivery queue now holds only the resident messages kept from earlier passes.
     for (SubjectInfo* info : ready) {
         deliveryQueue.insertData(info);
     }
 
-    std::vector<SubjectInfo*> kept;
+    SubjectInfoList kept;
+    SubjectInfoList done;  // returned together once the pass has delivered everything
+    done.reserve(deliveryQueue.size());
     while (SubjectInfo* info = deliveryQueue.pop()) {
         if (takeCancel(info)) {
-            releaseSubjectInfo(info);
+            done.push_back(info);
             continue;
         }
         processSubject(info);
@@ -220,16 +225,19 @@ void Subject::deliverReady(std::vector<SubjectInfo*>& ready, std::vector<Subject
             info->noneProcessMsg();
         }
         if (!info->autoReturn) {
-            leaveCare(info);  // its sender keeps it
+            leaveCare({info});  // its sender keeps it, and may post it again at once
         } else if (info->resident) {
             kept.push_back(info);
         } else {
             registerSubjectInfoCallback(info);
-            releaseSubjectInfo(info);
+            done.push_back(info);
         }
     }
     for (SubjectInfo* info : kept) {
         deliveryQueue.insertData(info);
+    }
+    if (!done.empty()) {
+        releaseSubjectInfos(done);
     }
 }
 
@@ -247,34 +255,42 @@ bool Subject::isExistSubjectInfo()
 
 bool Subject::takeCancel(SubjectInfo* info)
 {
+    if (cancelCount.load() == 0) {
+        return false;  // a cancel that arrives right now is too late for this delivery
+    }
     CriticalBlock guard(&cancelLock);
     auto found = std::find(cancelQueue.begin(), cancelQueue.end(), info);
     if (found == cancelQueue.end()) {
         return false;
     }
     cancelQueue.erase(found);
+    cancelCount = cancelQueue.size();
     return true;
 }
 
-void Subject::leaveCare(SubjectInfo* info)
+void Subject::leaveCare(const SubjectInfoList& infos)
 {
     CriticalBlock guard(&cancelLock);
-    inCare.erase(info);
-    auto found = std::find(cancelQueue.begin(), cancelQueue.end(), info);
-    if (found != cancelQueue.end()) {
-        cancelQueue.erase(found);
+    for (SubjectInfo* info : infos) {
+        inCare.erase(info);
+        if (!cancelQueue.empty()) {
+            cancelQueue.erase(std::remove(cancelQueue.begin(), cancelQueue.end(), info), cancelQueue.end());
+        }
     }
+    cancelCount = cancelQueue.size();
 }
 
-void Subject::releaseSubjectInfo(SubjectInfo* info)
+void Subject::releaseSubjectInfos(const SubjectInfoList& infos)
 {
-    leaveCare(info);
-    returnSubjectInfo(info);
+    leaveCare(infos);
+    returnSubjectInfos(infos);
 }
 
-void Subject::returnSubjectInfo(SubjectInfo* info)
+void Subject::returnSubjectInfos(const SubjectInfoList& infos)
 {
-    delete info;
+    for (SubjectInfo* info : infos) {
+        delete info;
+    }
 }
 
 } // namespace qv

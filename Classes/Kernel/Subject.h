@@ -6,6 +6,8 @@
 #include "Kernel/SubjectInfoQueue.h"
 #include "Kernel/ThreadControl.h"
 
+#include <atomic>
+#include <memory_resource>
 #include <unordered_set>
 #include <vector>
 
@@ -63,28 +65,33 @@ public:
     bool isExistSubjectInfo();
 
 protected:
-    // Where a dropped, cancelled or delivered message goes once it leaves the dispatcher's care:
-    // deleted here; registry dispatchers hand it back to the message pool.
-    virtual void returnSubjectInfo(SubjectInfo* info);
+    using SubjectInfoList = std::vector<SubjectInfo*>;
+
+    // Where dropped, cancelled and delivered messages go once they have left the dispatcher's
+    // care (a pass hands over all of its messages at once): deleted here; registry dispatchers
+    // hand them back to the message pool.
+    virtual void returnSubjectInfos(const SubjectInfoList& infos);
     // Schedules the callback of a delivered message; messages of this base class have none.
     virtual void registerSubjectInfoCallback(SubjectInfo*) {}
     // Returns every message in care (for the destructors of dispatchers).
     void returnAllSubjectInfo();
 
 private:
-    void leaveCare(SubjectInfo* info);
-    void releaseSubjectInfo(SubjectInfo* info);
+    void leaveCare(const SubjectInfoList& infos);
+    void releaseSubjectInfos(const SubjectInfoList& infos);
     bool takeCancel(SubjectInfo* info);
     void dropRefusing(SubjectInfoQueue& queue, SubjectInfo* newcomer);
-    void deliverReady(std::vector<SubjectInfo*>& ready, std::vector<SubjectInfo*>& waiting);
+    void deliverReady(const SubjectInfoList& ready, const SubjectInfoList& waiting);
 
     ThreadControl incomingLock;                      // guards incomingQueue
     SubjectInfoQueue incomingQueue;
     ThreadControl deliveryLock;                      // guards deliveryQueue
     SubjectInfoQueue deliveryQueue;                  // resident messages between passes
-    ThreadControl cancelLock;                        // guards the two below
-    std::vector<SubjectInfo*> cancelQueue;           // cancels of messages taken by a pass
-    std::unordered_set<const SubjectInfo*> inCare;   // every message in the dispatcher's care
+    ThreadControl cancelLock;                        // guards the four below
+    SubjectInfoList cancelQueue;                     // cancels of messages taken by a pass
+    std::atomic<std::size_t> cancelCount{0};         // its size, for a look without the lock
+    std::pmr::unsynchronized_pool_resource careMemory;  // recycles the nodes of inCare
+    std::pmr::unordered_set<const SubjectInfo*> inCare{&careMemory};  // every message in care
 };
 
 } // namespace qv

@@ -1,13 +1,13 @@
 #include "Kernel/SubjectInfoPool.h"
 
 #include "Kernel/RegistryTruck.h"
-#include "Kernel/Subject.h"
 #include "Kernel/SI_GameCommandKindProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_SceneMessage.h"
 #include "Kernel/SI_ScreenInfo.h"
 #include "Kernel/SI_TouchInfo.h"
+#include "Kernel/Subject.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Kernel/TouchInfoRegistryQueue.h"
 
@@ -75,24 +75,31 @@ SubjectInfoRegistry* SubjectInfoPool::createRegistrySubjectInfoCommand(int, int)
 
 void SubjectInfoPool::returnSubjectInfo(SubjectInfoRegistry* info)
 {
-    if (info == nullptr) {
-        return;
+    if (info != nullptr) {
+        returnSubjectInfos({info});
     }
+}
+
+void SubjectInfoPool::returnSubjectInfos(const std::vector<SubjectInfoRegistry*>& infos)
+{
+    std::vector<RegisterPerform*> deferred;
     {
         CriticalBlock guard(&subjectInfoLock);
-        if (SubjectInfoRegistryQueue* queue = recycledQueues.getData(info->kind)) {
-            if (!info->pooled) {
-                info->pooled = true;
-                queue->push(info);
+        for (SubjectInfoRegistry* info : infos) {
+            if (SubjectInfoRegistryQueue* queue = recycledQueues.getData(info->kind)) {
+                if (!info->pooled) {
+                    info->pooled = true;
+                    queue->push(info);
+                }
+            } else if (info->autoReturn) {
+                deferred.push_back(info);
             }
-            return;
+            // A message with autoReturn cleared is left to its sender.
         }
     }
-    if (!info->autoReturn) {
-        return;  // its sender keeps it
-    }
-    if (RegistryTruck* store = info->getTruck()) {
-        store->removeRegisterPerform(info);
+    RegistryTruck* store = getTruck();
+    if (!deferred.empty() && store != nullptr) {
+        store->removeRegisterPerforms(deferred);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Kernel/ThreadControl.h"
 
 #include <map>
+#include <vector>
 
 namespace qv {
 
@@ -41,6 +42,7 @@ public:
     SubjectInfoRegistry* createRegistrySubjectInfo(int kind, int owner);
     SubjectInfoRegistry* createRegistrySubjectInfoCommand(int kind, int owner);
     void returnSubjectInfo(SubjectInfoRegistry* info);
+    void returnSubjectInfos(const std::vector<SubjectInfoRegistry*>& infos);
     // Gives back a message that no dispatcher holds (delivered, dropped, or never posted): to the
     // message pool, or, once the pool has gone at shut-down, straight to its end.
     static void releaseSubjectInfo(SubjectInfoRegistry* info);

@@ -3,6 +3,8 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfoRegistry.h"
 
+#include <vector>
+
 namespace qv {
 
 SubjectRegistry::~SubjectRegistry()
@@ -23,10 +25,24 @@ bool SubjectRegistry::addSubjectInfo(SubjectInfo* info)
     return Subject::addSubjectInfo(info);
 }
 
-void SubjectRegistry::returnSubjectInfo(SubjectInfo* info)
+void SubjectRegistry::returnSubjectInfos(const SubjectInfoList& infos)
 {
     // Only registry messages are ever admitted.
-    SubjectInfoPool::releaseSubjectInfo(static_cast<SubjectInfoRegistry*>(info));
+    std::vector<SubjectInfoRegistry*> messages;
+    messages.reserve(infos.size());
+    for (SubjectInfo* info : infos) {
+        messages.push_back(static_cast<SubjectInfoRegistry*>(info));
+    }
+    if (SubjectInfoPool* pool = SubjectInfoPool::getPointer()) {
+        pool->returnSubjectInfos(messages);
+        return;
+    }
+    // The game is shutting down: there is no pool to return to.
+    for (SubjectInfoRegistry* message : messages) {
+        if (message->autoReturn) {
+            RegistryDelete{}(message);
+        }
+    }
 }
 
 void SubjectRegistry::registerSubjectInfoCallback(SubjectInfo* info)

@@ -19,7 +19,7 @@ public:
     bool addSubjectInfo(SubjectInfo* info) override;
 
 protected:
-    void returnSubjectInfo(SubjectInfo* info) override;
+    void returnSubjectInfos(const SubjectInfoList& infos) override;
     void registerSubjectInfoCallback(SubjectInfo* info) override;
 };
 

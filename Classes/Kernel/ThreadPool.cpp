@@ -41,22 +41,22 @@ bool ThreadPool::deleteThread(int threadID)
 
 void ThreadPool::actionThread(BaseThread* thread)
 {
-    CriticalBlock guard(this);
-    if (!isPoolThread(thread)) {
-        return;
-    }
-    mWaitingThreads.erase(thread->getThreadID());
-    mRunningThreads[thread->getThreadID()] = thread;
+    moveThread(thread, mWaitingThreads, mRunningThreads);
 }
 
 void ThreadPool::waitThread(BaseThread* thread)
+{
+    moveThread(thread, mRunningThreads, mWaitingThreads);
+}
+
+void ThreadPool::moveThread(BaseThread* thread, std::map<int, BaseThread*>& from, std::map<int, BaseThread*>& to)
 {
     CriticalBlock guard(this);
     if (!isPoolThread(thread)) {
         return;
     }
-    mRunningThreads.erase(thread->getThreadID());
-    mWaitingThreads[thread->getThreadID()] = thread;
+    from.erase(thread->getThreadID());
+    to[thread->getThreadID()] = thread;
 }
 
 BaseThread* ThreadPool::popThread()

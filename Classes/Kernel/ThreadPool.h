@@ -43,6 +43,8 @@ public:
 
 private:
     bool isPoolThread(const BaseThread* thread) const;
+    // Moves a thread of this pool from one map to the other.
+    void moveThread(BaseThread* thread, std::map<int, BaseThread*>& from, std::map<int, BaseThread*>& to);
 
     MapWrap<int, BaseThread> mAllThreads;           // owns every thread
     std::map<int, BaseThread*> mRunningThreads;     // refers

@@ -49,25 +49,18 @@ void Tz_Facebook::feedResult(bool ok, const std::string& text)
 
 void Tz_Facebook::deliverConnection(bool ok, const std::string& text)
 {
-    if (delegate == nullptr) {
-        return;
-    }
-    if (ok) {
-        delegate->resultConnectionOk(text);
-    } else {
-        delegate->resultConnectionFailed(text);
-    }
+    deliver(ok ? &Tz_FacebookDelegate::resultConnectionOk : &Tz_FacebookDelegate::resultConnectionFailed, text);
 }
 
 void Tz_Facebook::deliverFeed(bool ok, const std::string& text)
 {
-    if (delegate == nullptr) {
-        return;
-    }
-    if (ok) {
-        delegate->resultFeedOk(text);
-    } else {
-        delegate->resultFeedFailed(text);
+    deliver(ok ? &Tz_FacebookDelegate::resultFeedOk : &Tz_FacebookDelegate::resultFeedFailed, text);
+}
+
+void Tz_Facebook::deliver(ResultCall call, const std::string& text)
+{
+    if (delegate != nullptr) {
+        (delegate->*call)(text);
     }
 }
 

@@ -36,8 +36,12 @@ private:
     friend class Tz_Shared<Tz_Facebook>;
     Tz_Facebook() = default;
 
+    using ResultCall = void (Tz_FacebookDelegate::*)(const std::string&);
+
     void deliverConnection(bool ok, const std::string& text);
     void deliverFeed(bool ok, const std::string& text);
+    // Calls the delegate there is now, if any.
+    void deliver(ResultCall call, const std::string& text);
 
     Tz_FacebookHost* host = nullptr;
     Tz_FacebookDelegate* delegate = nullptr;

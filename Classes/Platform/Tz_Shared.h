@@ -30,7 +30,8 @@ protected:
     ~Tz_Shared() = default;
 
     // Runs `call` on the bridge on the main thread at the start of the next frame, if a bridge
-    // exists then. Safe from any thread: this is how results from the host's threads arrive.
+    // exists then. Safe from any thread while the program's director lives: this is how results
+    // from the host's threads arrive (a host stops its threads before the director ends).
     static void onMainThread(std::function<void(T&)> call)
     {
         gfx::Director::getInstance()->runOnMainThread([call = std::move(call)] {

@@ -50,6 +50,11 @@ void Tz_Store::paymentFailed(const std::string& aid, const std::string& pid, con
     onMainThread([=](Tz_Store& store) { store.resultPayment(kResultFailed, aid, pid, reason); });
 }
 
+void Tz_Store::paymentCancelled(const std::string& aid, const std::string& pid)
+{
+    paymentFailed(aid, pid, kCancelled);
+}
+
 void Tz_Store::resultPayment(int result, const std::string& aid, const std::string& pid, const std::string& text)
 {
     if (!pending || answer || pending->aid != aid || pending->pid != pid) {

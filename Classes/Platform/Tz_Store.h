@@ -46,9 +46,12 @@ public:
 
     // Host entry points, callable from any thread: the outcome reaches the bridge on the main
     // thread at the start of the next frame. `transactionID` names the store's record of the
-    // purchase; `reason` says why it failed ("cancelled" when the player cancelled).
+    // purchase; `reason` says why it failed.
     static void paymentOk(const std::string& aid, const std::string& pid, const std::string& transactionID);
     static void paymentFailed(const std::string& aid, const std::string& pid, const std::string& reason);
+    // The player cancelled: a failure with the reason kCancelled.
+    static void paymentCancelled(const std::string& aid, const std::string& pid);
+    static constexpr const char* kCancelled = "cancelled";
 
     // The outcome of the payment of (aid, pid) on the main thread: `result` is kResultOk or
     // kResultFailed. Ignored unless it answers the pending payment.

@@ -1,9 +1,12 @@
 // The desktop program: the game in a window, or headless for scripted runs and screenshots.
+#include "DesktopBridges.h"
 #include "DesktopOptions.h"
 #include "EngineTestApp.h"
 
+#include "Engine/Director/Director.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/SdlBackend.h"
+#include "Engine/Platform/Services.h"
 
 #include <SDL.h>
 
@@ -26,6 +29,12 @@ std::string resourceRoot()
         }
     }
     return QV_RESOURCES_DIR;
+}
+
+// The writable folder the backend chose.
+std::string writablePath()
+{
+    return gfx::Director::getInstance()->getServices()->fileUtils->getWritablePath();
 }
 
 } // namespace
@@ -51,6 +60,7 @@ int main(int argc, char** argv)
         static_cast<gfx::BackendConfig&>(headless) = config;
         headless.offscreen = true;
         gfx::HeadlessBackend backend(headless);
+        qv::DesktopBridges bridges(nullptr, writablePath());
         return backend.launch(app) ? backend.run(run) : 1;
     }
     std::unique_ptr<gfx::SdlBackend> backend = gfx::SdlBackend::create(config, &error);
@@ -58,5 +68,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "puzzlebattle: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    qv::DesktopBridges bridges(backend->getWindow(), writablePath());
     return backend->launch(app) ? backend->run(run) : 1;
 }

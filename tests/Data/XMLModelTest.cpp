@@ -1,5 +1,9 @@
 #include "Data/XMLParser.h"
 
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/Services.h"
+#include "Engine/Resources/FileUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -225,6 +229,36 @@ TEST_F(XMLFileTest, LoadingAppendsAndTellsMissingFromDamaged)
     EXPECT_EQ(document.loadFile(write("two.sm", "<b/>")), XMLParser::LoadResult::Loaded);
     ASSERT_EQ(document.size(), 2u);
     EXPECT_EQ(document.getData(1)->getName(), "b");
+}
+
+TEST_F(XMLFileTest, NamesTheSystemCannotOpenAreReadThroughTheEnginesFiles)
+{
+    std::filesystem::create_directories(mFolder / "eng");
+    write("eng/stageinfo.sm", "<stageinfo count=\"50\"/>");
+    write("eng/broken.sm", "<stageinfo count=");
+    {
+        auto services = std::make_unique<gfx::Services>();
+        services->fileUtils = std::make_unique<gfx::FileUtils>(mFolder.string(), pathOf("writable"));
+        services->fileUtils->setSearchPaths({"eng"});
+        gfx::Director::getInstance()->setServices(std::move(services));
+    }
+    struct Case {
+        const char* path;
+        XMLParser::LoadResult result;
+    };
+    const Case cases[] = {
+        {"stageinfo.sm", XMLParser::LoadResult::Loaded},       // found through the search paths
+        {"broken.sm", XMLParser::LoadResult::Unparseable},     // found, but damaged
+        {"questinfo.sm", XMLParser::LoadResult::Missing},      // found nowhere
+    };
+    for (const Case& c : cases) {
+        XMLParser document;
+        EXPECT_EQ(document.loadFile(c.path), c.result) << c.path;
+        EXPECT_EQ(document.empty(), c.result != XMLParser::LoadResult::Loaded) << c.path;
+    }
+    gfx::Director::destroyInstance();
+    XMLParser document;
+    EXPECT_EQ(document.loadFile("stageinfo.sm"), XMLParser::LoadResult::Missing) << "no engine files to ask";
 }
 
 TEST_F(XMLFileTest, SavedFileLoadsBackEqual)

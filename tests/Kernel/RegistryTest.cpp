@@ -267,17 +267,22 @@ TEST_F(RegistryTest, AChainRunsOneCallbackEachTimeTheEntryIsDue)
     EXPECT_EQ(log, (Log{"first", "second"}));
 }
 
-// An engine object that receives callbacks.
-class EngineTarget : public gfx::Ref {
+// An engine object that receives callbacks and reports when it is freed; with `Register` among
+// `Bases` it is also a registry entry, like a screen.
+template <typename... Bases>
+class EngineObject : public gfx::Ref, public Bases... {
 public:
-    explicit EngineTarget(bool& freed) : freed(freed) {}
-    ~EngineTarget() override { freed = true; }
+    explicit EngineObject(bool& freed) : freed(freed) {}
+    ~EngineObject() override { freed = true; }
     void reciverAnswer(void*, void*) { ++calls; }
     int calls = 0;
 
 private:
     bool& freed;
 };
+
+using EngineTarget = EngineObject<>;
+using EngineRegister = EngineObject<Register>;
 
 TEST_F(RegistryTest, AnEngineTargetIsHeldByItsCallbackUntilTheCallbackIsDeleted)
 {
@@ -300,18 +305,6 @@ TEST_F(RegistryTest, AnEngineTargetIsHeldByItsCallbackUntilTheCallbackIsDeleted)
     settleRegistry();
     EXPECT_TRUE(freed) << "freed with the callback";
 }
-
-// A screen-like object: an engine object that is also a register.
-class EngineRegister : public gfx::Ref, public Register {
-public:
-    explicit EngineRegister(bool& freed) : freed(freed) {}
-    ~EngineRegister() override { freed = true; }
-    void reciverAnswer(void*, void*) { ++calls; }
-    int calls = 0;
-
-private:
-    bool& freed;
-};
 
 TEST_F(RegistryTest, AnEngineTargetThatIsARegisterIsCheckedNotHeld)
 {
