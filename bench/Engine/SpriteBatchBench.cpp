@@ -7,13 +7,13 @@
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/Texture.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,35 +120,6 @@ void drawOneCallEach(benchmark::State& state, const Variant& variant)
     state.counters["draw_calls"] = kSprites;
 }
 
-// The console report, followed by how many times faster the batched path is.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const Variant& variant : kVariants) {
-            const auto batched = mTimes.find(std::string("batched/") + variant.name);
-            const auto each = mTimes.find(std::string("one_call_each/") + variant.name);
-            if (batched != mTimes.end() && each != mTimes.end() && batched->second > 0) {
-                std::printf("%-17s one call per sprite / batched = %.2f\n", variant.name, each->second / batched->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,7 +131,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("one_call_each/") + variant.name).c_str(), drawOneCallEach, variant)
             ->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    std::vector<bench::RatioReporter::Ratio> ratios;
+    for (const Variant& variant : kVariants) {
+        ratios.push_back({std::string(variant.name) + " one call per sprite / batched",
+                          std::string("one_call_each/") + variant.name, std::string("batched/") + variant.name});
+    }
+    bench::RatioReporter reporter(std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

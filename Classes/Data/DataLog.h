@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qv {
+
+// One error line on the standard error stream, for data the tables could not use as it stands
+// (a damaged save value, a data file that breaks a rule) and what was done instead. The format
+// is always a literal of the code, never a text from a file.
+[[gnu::format(printf, 1, 2)]] void logDataError(const char* format, ...);
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#include "Data/SI_AddCubeInfo.h"
+
+namespace qv {
+
+SI_AddCubeInfo::SI_AddCubeInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_AddCubeInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_AddCubeInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cube = message->cube;
+    success = message->success;
+    cubeAfter = message->cubeAfter;
+}
+
+} // namespace qv

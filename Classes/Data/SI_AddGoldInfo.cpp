@@ -1,0 +1,18 @@
+#include "Data/SI_AddGoldInfo.h"
+
+namespace qv {
+
+SI_AddGoldInfo::SI_AddGoldInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_AddGoldInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_AddGoldInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    gold = message->gold;
+    success = message->success;
+    goldAfter = message->goldAfter;
+}
+
+} // namespace qv

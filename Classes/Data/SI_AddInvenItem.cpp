@@ -1,0 +1,16 @@
+#include "Data/SI_AddInvenItem.h"
+
+namespace qv {
+
+SI_AddInvenItem::SI_AddInvenItem(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_AddInvenItem::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_AddInvenItem*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    item = message->item;
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#include "Data/SI_BattleCharacterInfo.h"
+
+namespace qv {
+
+void SI_BattleCharacterInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_BattleCharacterInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    myCharacter = message->myCharacter;
+    opponent = message->opponent;
+    opponentName = message->opponentName;
+    opponentIndex = message->opponentIndex;
+}
+
+} // namespace qv

@@ -1,0 +1,21 @@
+#include "Data/SI_CampaignCharSelectUIInfo.h"
+
+namespace qv {
+
+SI_CampaignCharSelectUIInfo::SI_CampaignCharSelectUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_CampaignCharSelectUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_CampaignCharSelectUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cubes = message->cubes;
+    gold = message->gold;
+    characters = message->characters;
+    inventory = message->inventory;
+    freeItems = message->freeItems;
+    selectedPosition = message->selectedPosition;
+}
+
+} // namespace qv

@@ -1,0 +1,19 @@
+#include "Data/SI_CharacterBuyInfo.h"
+
+namespace qv {
+
+SI_CharacterBuyInfo::SI_CharacterBuyInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_CharacterBuyInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_CharacterBuyInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    name = message->name;
+    goldAfter = message->goldAfter;
+    price = message->price;
+    success = message->success;
+}
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#include "Data/SI_CharacterUIInfo.h"
+
+namespace qv {
+
+SI_CharacterUIInfo::SI_CharacterUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_CharacterUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_CharacterUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    characters = message->characters;
+    cubes = message->cubes;
+    gold = message->gold;
+}
+
+} // namespace qv

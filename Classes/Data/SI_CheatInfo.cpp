@@ -1,0 +1,20 @@
+#include "Data/SI_CheatInfo.h"
+
+namespace qv {
+
+SI_CheatInfo::SI_CheatInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_CheatInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_CheatInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    mode = message->mode;
+    cubes = message->cubes;
+    gold = message->gold;
+    price = message->price;
+    coinShopValue = message->coinShopValue;
+}
+
+} // namespace qv

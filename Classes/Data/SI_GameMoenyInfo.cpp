@@ -1,0 +1,20 @@
+#include "Data/SI_GameMoenyInfo.h"
+
+namespace qv {
+
+SI_GameMoenyInfo::SI_GameMoenyInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_GameMoenyInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_GameMoenyInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cube = message->cube;
+    gold = message->gold;
+    heartCount = message->heartCount;
+    heartsFull = message->heartsFull;
+    refillText = message->refillText;
+}
+
+} // namespace qv

@@ -1,0 +1,21 @@
+#include "Data/SI_HeartUIInfo.h"
+
+namespace qv {
+
+SI_HeartUIInfo::SI_HeartUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_HeartUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_HeartUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cubes = message->cubes;
+    gold = message->gold;
+    heartCount = message->heartCount;
+    refillPrice = message->refillPrice;
+    refillText = message->refillText;
+    cubeOffer = message->cubeOffer;
+}
+
+} // namespace qv

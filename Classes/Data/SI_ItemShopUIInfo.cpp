@@ -1,0 +1,19 @@
+#include "Data/SI_ItemShopUIInfo.h"
+
+namespace qv {
+
+SI_ItemShopUIInfo::SI_ItemShopUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_ItemShopUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_ItemShopUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cubes = message->cubes;
+    gold = message->gold;
+    cubePrice = message->cubePrice;
+    goldPrice = message->goldPrice;
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#include "Data/SI_ItemUnEquipInfo.h"
+
+namespace qv {
+
+SI_ItemUnEquipInfo::SI_ItemUnEquipInfo(int ownerRegisterID) : SI_InternalData(kKind, ownerRegisterID) {}
+
+void SI_ItemUnEquipInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_ItemUnEquipInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    invenIndex = message->invenIndex;
+    character = message->character;
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#include "Data/SI_MatchReward.h"
+
+namespace qv {
+
+SI_MatchReward::SI_MatchReward(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_MatchReward::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_MatchReward*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    battleCount = message->battleCount;
+    score = message->score;
+}
+
+} // namespace qv

@@ -1,0 +1,20 @@
+#include "Data/SI_MatchUIInfo.h"
+
+namespace qv {
+
+SI_MatchUIInfo::SI_MatchUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_MatchUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_MatchUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cubes = message->cubes;
+    gold = message->gold;
+    retryPrice = message->retryPrice;
+    mode = message->mode;
+    hearts = message->hearts;
+}
+
+} // namespace qv

@@ -1,0 +1,22 @@
+#include "Data/SI_QeustUIInfo.h"
+
+namespace qv {
+
+SI_QeustUIInfo::SI_QeustUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_QeustUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_QeustUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    quests = message->quests;
+    skipPrice = message->skipPrice;
+    cubes = message->cubes;
+    shareUrl = message->shareUrl;
+    shareText = message->shareText;
+    shareIcon = message->shareIcon;
+    campaignMap = message->campaignMap;
+}
+
+} // namespace qv

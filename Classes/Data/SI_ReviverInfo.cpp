@@ -1,0 +1,21 @@
+#include "Data/SI_ReviverInfo.h"
+
+namespace qv {
+
+SI_ReviverInfo::SI_ReviverInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_ReviverInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_ReviverInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    mode = message->mode;
+    cubes = message->cubes;
+    gold = message->gold;
+    price = message->price;
+    share = message->share;
+    cubeOffer = message->cubeOffer;
+}
+
+} // namespace qv

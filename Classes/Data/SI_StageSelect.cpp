@@ -1,0 +1,16 @@
+#include "Data/SI_StageSelect.h"
+
+namespace qv {
+
+SI_StageSelect::SI_StageSelect(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_StageSelect::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_StageSelect*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    mapIndex = message->mapIndex;
+}
+
+} // namespace qv

@@ -1,0 +1,22 @@
+#include "Data/SI_StageSelectUIInfo.h"
+
+namespace qv {
+
+SI_StageSelectUIInfo::SI_StageSelectUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_StageSelectUIInfo::fromClone(SubjectInfo* other)
+{
+    auto* message = dynamic_cast<SI_StageSelectUIInfo*>(other);
+    if (message == nullptr) {
+        return;
+    }
+    cubes = message->cubes;
+    gold = message->gold;
+    currentMapIndex = message->currentMapIndex;
+    maps.allDeleteData();
+    for (const auto& [index, map] : message->maps) {
+        maps.insertData(index, new MapDataInfo(*map));
+    }
+}
+
+} // namespace qv
