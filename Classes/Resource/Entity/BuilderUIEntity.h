@@ -47,6 +47,8 @@ public:
     CollisionArea getDrawArea(const gfx::AffineTransform& parentTransform = {}) const override;
     CollisionQuad getDrawQuad(const gfx::AffineTransform& parentTransform = {}) const override;
     bool collisionPoint(int x, int y, const gfx::AffineTransform& parentTransform = {}) override;
+    // Switches the root's touches (the layer's switch, given to a screen it takes).
+    void setRootTouchEnabled(bool enabled);
     // Switches the entity's touches and the root's together.
     void setUITouchEnabled(bool enabled);
 

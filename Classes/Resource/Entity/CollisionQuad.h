@@ -33,6 +33,8 @@ public:
     gfx::Point getMaxPoint() const;
     static gfx::Point minPoint(gfx::Point a, gfx::Point b);
     static gfx::Point maxPoint(gfx::Point a, gfx::Point b);
+    // The smallest whole-point rectangle holding the four corners.
+    CollisionArea getBoundingArea() const;
 
     // Corner by corner, the intersection and the union of two axis-aligned quads.
     void inCompareQuad(const CollisionQuad& other, CollisionQuad& out) const;

@@ -3,8 +3,11 @@
 #include "Kernel/GfxSubjectProcess.h"
 #include "Kernel/Singleton.h"
 #include "Resource/Entity/ResourceFolders.h"
+#include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace qv {
 
@@ -48,6 +51,12 @@ public:
     // The folders requests made from now on look in (tests point them at their own files).
     void setResourceFolders(ResourceFolders resourceFolders) { folders = std::move(resourceFolders); }
 
+    // How a layout screen request that carries no creation function is built: by the function
+    // registered for its layout name (the system layouts "messagebox_confirm", "messagebox_alter"
+    // and "notice", registered by the scenes' side at start).
+    void addLayoutCreator(const std::string& layoutName, SI_BuilderUIEntityLoader::CreateFunction create);
+    SI_BuilderUIEntityLoader::CreateFunction findLayoutCreator(const std::string& layoutName) const;
+
 private:
     friend class Singleton<ResourcePool>;
     ResourcePool();
@@ -55,6 +64,7 @@ private:
 
     ResourceFolders folders;
     std::unique_ptr<TextureLoader> textureLoader;
+    std::map<std::string, SI_BuilderUIEntityLoader::CreateFunction> layoutCreators;  // by layout name
 };
 
 } // namespace qv

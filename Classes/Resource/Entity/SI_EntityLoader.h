@@ -2,6 +2,7 @@
 
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Resource/Entity/Entity.h"
+#include "Resource/Entity/EntityHandle.h"
 
 #include <string>
 
@@ -20,7 +21,6 @@ public:
     static constexpr int kKind = 4;
 
     SI_EntityLoader(int ownerRegisterID, int entityType = kEntityTypeNone);
-    ~SI_EntityLoader() override;
 
     void initSubjectInfo() override;
     // Takes the request and its result over from another loader of the same class.
@@ -28,11 +28,11 @@ public:
 
     // Keeps `entity` as the result (with a reference of the message's own), letting the previous
     // one go.
-    void setEntity(Entity* entity);
-    Entity* getEntity() const { return result; }
+    void setEntity(Entity* entity) { result.set(entity); }
+    Entity* getEntity() const { return result.get(); }
     // Hands the result to the caller (autoreleased: it lives to the end of the frame unless kept);
     // the message holds none afterwards.
-    Entity* takeEntity();
+    Entity* takeEntity() { return result.take(); }
 
     int entityType;             // kEntityTypeNormal, kEntityTypeAnimation, kEntityTypeBuilderUI...
     int value = 0;              // for the requester's own use
@@ -40,7 +40,7 @@ public:
     bool failed = false;        // a picture or layout could not be found, decoded or read
 
 private:
-    Entity* result = nullptr;   // one reference of this message's own
+    EntityHandle result;
 };
 
 } // namespace qv

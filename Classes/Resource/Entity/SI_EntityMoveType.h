@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Kernel/SubjectInfoRegistry.h"
+#include "Resource/Entity/EntityHandle.h"
 
 namespace qv {
-
-class Entity;
 
 // Tells a layer that one of its entities starts moving (mode 0: it leaves the quadtree and is
 // tested on its own) or has stopped (mode 1: back into the quadtree). Holds a reference on the
@@ -19,19 +18,18 @@ public:
     };
 
     explicit SI_EntityMoveType(int ownerRegisterID);
-    ~SI_EntityMoveType() override;
 
     void initSubjectInfo() override;
     void fromClone(SubjectInfo* other) override;
 
     // Keeps `target` (with a reference), letting the previous one go.
-    void setEntity(Entity* target);
-    Entity* getEntity() const { return entity; }
+    void setEntity(Entity* target) { entity.set(target); }
+    Entity* getEntity() const { return entity.get(); }
 
     int mode = kStartMoving;
 
 private:
-    Entity* entity = nullptr;   // one reference of this message's own
+    EntityHandle entity;
 };
 
 } // namespace qv
