@@ -5,6 +5,8 @@
 #include "Kernel/RegistryTruck.h"
 #include "Kernel/ThreadPool.h"
 
+#include <SDL.h>
+
 #include <optional>
 
 namespace qv {
@@ -100,6 +102,9 @@ void JobThread::excuteThread(void*)
         }
         finishJob(job);
     }
+    // Decoding leaves per-thread state in SDL (its error text); a thread SDL did not start must
+    // free it itself before it ends.
+    SDL_TLSCleanup();
 }
 
 void JobThread::finishJob(Job* job)
