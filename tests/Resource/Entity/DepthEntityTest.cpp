@@ -20,36 +20,45 @@ NormalEntity* block(float x, float y, float w, float h)
     return entity;
 }
 
-std::vector<std::vector<int>> rectanglesOf(DepthEntity& tree)
-{
-    std::vector<CollisionArea> leaves;
-    tree.getDepthArea(leaves);
-    std::vector<std::vector<int>> out;
-    for (const CollisionArea& leaf : leaves) {
-        out.push_back({leaf.x1, leaf.y1, leaf.x2, leaf.y2});
-    }
-    return out;
-}
+// A quadtree over a 320 x 568 screen, one level deep unless a test builds it again.
+class DepthEntityTest : public ::testing::Test {
+protected:
+    DepthEntityTest() { build(1); }
 
-TEST(DepthEntityTest, ADepthOneTreeHasFourQuartersInOrder)
-{
+    void build(int depth) { tree.createDepth(nullptr, 0, 0, 320, 568, depth); }
+    std::vector<DepthEntity*> leaves()
+    {
+        std::vector<DepthEntity*> found;
+        tree.getDepthArea(found);
+        return found;
+    }
+    std::vector<std::vector<int>> rectangles()
+    {
+        std::vector<CollisionArea> areas;
+        tree.getDepthArea(areas);
+        std::vector<std::vector<int>> out;
+        for (const CollisionArea& leaf : areas) {
+            out.push_back({leaf.x1, leaf.y1, leaf.x2, leaf.y2});
+        }
+        return out;
+    }
+
     DepthEntity tree;
-    tree.createDepth(nullptr, 0, 0, 320, 568, 1);
-    EXPECT_EQ(rectanglesOf(tree), (std::vector<std::vector<int>>{
+};
+
+TEST_F(DepthEntityTest, ADepthOneTreeHasFourQuartersInOrder)
+{
+    EXPECT_EQ(rectangles(), (std::vector<std::vector<int>>{
                                       {0, 0, 160, 284}, {160, 0, 320, 284}, {0, 284, 160, 568}, {160, 284, 320, 568}}));
 }
 
-TEST(DepthEntityTest, AnEntityStraddlingTheMiddleIsInEveryLeafAndReportedOnce)
+TEST_F(DepthEntityTest, AnEntityStraddlingTheMiddleIsInEveryLeafAndReportedOnce)
 {
-    DepthEntity tree;
-    tree.createDepth(nullptr, 0, 0, 320, 568, 1);
     NormalEntity* middle = block(150, 270, 20, 30);
     NormalEntity* corner = block(10, 10, 5, 5);
     tree.pushEntity(middle);
     tree.pushEntity(corner);
-    std::vector<DepthEntity*> leaves;
-    tree.getDepthArea(leaves);
-    for (DepthEntity* leaf : leaves) {
+    for (DepthEntity* leaf : leaves()) {
         EXPECT_EQ(std::count(leaf->getEntities().begin(), leaf->getEntities().end(), middle), 1);
     }
     std::vector<Entity*> found;
@@ -63,16 +72,12 @@ TEST(DepthEntityTest, AnEntityStraddlingTheMiddleIsInEveryLeafAndReportedOnce)
     tree.eraseEntity(corner);
 }
 
-TEST(DepthEntityTest, MovingEntitiesAreTestedApartAndComeBack)
+TEST_F(DepthEntityTest, MovingEntitiesAreTestedApartAndComeBack)
 {
-    DepthEntity tree;
-    tree.createDepth(nullptr, 0, 0, 320, 568, 1);
     NormalEntity* runner = block(10, 10, 20, 20);
     tree.pushEntity(runner);
     tree.moveRegister(runner);
-    std::vector<DepthEntity*> leaves;
-    tree.getDepthArea(leaves);
-    EXPECT_TRUE(leaves[0]->getEntities().empty()) << "a moving entity leaves the tree";
+    EXPECT_TRUE(leaves()[0]->getEntities().empty()) << "a moving entity leaves the tree";
     runner->setPosition(gfx::Point(200, 400));
     EXPECT_EQ(tree.collisionEntity(210, 410), runner) << "found through the moving list";
     std::vector<Entity*> found;
@@ -80,29 +85,24 @@ TEST(DepthEntityTest, MovingEntitiesAreTestedApartAndComeBack)
     EXPECT_EQ(found, (std::vector<Entity*>{runner}));
     tree.unMoveRegister(runner);
     EXPECT_TRUE(tree.getMoveEntities().empty());
-    EXPECT_EQ(leaves[3]->getEntities(), (std::vector<Entity*>{runner}));
+    EXPECT_EQ(leaves()[3]->getEntities(), (std::vector<Entity*>{runner}));
     tree.eraseEntity(runner);
 }
 
-TEST(DepthEntityTest, ErasingReachesEveryLeafEvenAfterTheEntityMoved)
+TEST_F(DepthEntityTest, ErasingReachesEveryLeafEvenAfterTheEntityMoved)
 {
-    DepthEntity tree;
-    tree.createDepth(nullptr, 0, 0, 320, 568, 2);
+    build(2);
     NormalEntity* wanderer = block(10, 10, 20, 20);
     tree.pushEntity(wanderer);
     wanderer->setPosition(gfx::Point(250, 500));  // moved without telling the tree
     tree.eraseEntity(wanderer);
-    std::vector<DepthEntity*> leaves;
-    tree.getDepthArea(leaves);
-    for (DepthEntity* leaf : leaves) {
+    for (DepthEntity* leaf : leaves()) {
         EXPECT_TRUE(leaf->getEntities().empty()) << "a leaf kept an entity its layer let go";
     }
 }
 
-TEST(DepthEntityTest, ATouchFindsTheEntityUnderItsWorldPoint)
+TEST_F(DepthEntityTest, ATouchFindsTheEntityUnderItsWorldPoint)
 {
-    DepthEntity tree;
-    tree.createDepth(nullptr, 0, 0, 320, 568, 1);
     NormalEntity* target = block(100, 100, 20, 20);
     tree.pushEntity(target);
     SI_TouchInfo touch(0);
