@@ -331,6 +331,28 @@ TEST_F(LayerTest, TheUILayerHandsATouchToItsScreensInOrderUntilOneTakesIt)
     EXPECT_EQ(rootOf(above)->touches, 0) << "the touch was taken before it";
 }
 
+TEST_F(LayerTest, ASortRequestCollectsTheVisibleEntitiesHigherOnScreenFirst)
+{
+    NormalEntity* low = NormalEntity::create();
+    NormalEntity* high = NormalEntity::create();
+    NormalEntity* offScreen = NormalEntity::create();
+    for (NormalEntity* entity : {low, high, offScreen}) {
+        entity->setAnchorPoint(gfx::Point(0, 0));
+        entity->setContentSize(gfx::Size(10, 10));
+    }
+    low->setPosition(gfx::Point(20, 40));
+    high->setPosition(gfx::Point(20, 300));
+    offScreen->setPosition(gfx::Point(-500, 40));
+    send(kLayerUI, {low, offScreen, high});
+    stepFrame();
+    auto* sort = SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySort::kKind, 0);
+    sort->addObserveID(kLayerUI);
+    scene()->addSubjectInfo(sort);
+    stepFrame();
+    EXPECT_EQ(ui->getDrawContain(), (std::vector<Entity*>{high, low}));
+    EXPECT_EQ(ui->getVisibleArea().x2, gScreenWidth);
+}
+
 TEST_F(LayerTest, ASortRequestReplacesEveryQueuedOne)
 {
     auto* queued = static_cast<SI_EntitySort*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySort::kKind, 0));
