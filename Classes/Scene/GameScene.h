@@ -5,7 +5,10 @@
 #include "Kernel/Register.h"
 #include "Kernel/SubjectInfo_Dispatcher.h"
 #include "Kernel/VectorWrap.h"
+#include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 #include "Scene/eGameScene_Type.h"
+
+#include <string>
 
 namespace qv {
 
@@ -51,8 +54,9 @@ public:
     // Detaches every layer (ending those it owns), leaves the registry and stops its actions.
     virtual void sceneClear();
 
-    // Adds `layer` (the scene takes the reference the caller made) and keeps the layers in
-    // ascending z-order; layers of equal z-order keep their order of addition.
+    // Adds `layer` (with a reference of the scene's own, and as the scene's engine child, so the
+    // engine draws it) and keeps the layers in ascending z-order; layers of equal z-order keep
+    // their order of addition.
     void addLayerProcess(LayerPrcess* layer);
     // Takes `layer` out of the scene, ending it unless the scene does not own it.
     void removeLayerProcess(LayerPrcess* layer);
@@ -72,7 +76,28 @@ protected:
     explicit GameScene(eGameScene_Type type);
     ~GameScene() override;
 
+    // The two layers of every scene of the game: the UI layer, then the exclusive UI layer over it.
+    void createUILayers();
+    // Asks the resource pool for the layout screen in `layout` ("mainui.layout"), built by
+    // `createUI`; the screen goes to this scene's UI layer (uiEntityReciver).
+    void requestUILayout(const std::string& layout, SI_BuilderUIEntityLoader::CreateFunction createUI);
+    // Asks the resource pool for a sprite of `picture`, answered by `(this->*reciver)(this,
+    // message)` with the SI_NormalEntityLoader on the main thread (the sprite has no picture, and
+    // the message says it failed, when the picture cannot be loaded).
+    template <typename T>
+    void requestPicture(const std::string& picture, void (T::*reciver)(void*, void*))
+    {
+        requestPicture(picture, static_cast<Reciver>(reciver));
+    }
+    // Shows a sprite of `picture` in the UI layer, centred on the design area, under the screens.
+    void requestBackground(const std::string& picture);
+    // The answer of requestBackground.
+    void reciverBackground(void* requester, void* message);
+
 private:
+    using Reciver = void (GameScene::*)(void*, void*);
+    void requestPicture(const std::string& picture, Reciver reciver);
+
     const eGameScene_Type sceneType;
 };
 

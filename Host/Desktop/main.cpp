@@ -1,12 +1,12 @@
 // The desktop program: the game in a window, or headless for scripted runs and screenshots.
 #include "DesktopBridges.h"
 #include "DesktopOptions.h"
-#include "EngineTestApp.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/SdlBackend.h"
 #include "Engine/Platform/Services.h"
+#include "Scene/AppDelegate.h"
 
 #include <SDL.h>
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     config.language = options->language;
     const gfx::RunOptions run{options->frames, options->screenshot};
 
-    qv::EngineTestApp app;
+    qv::AppDelegate app;
     if (options->headless) {
         gfx::HeadlessBackend::Config headless;
         static_cast<gfx::BackendConfig&>(headless) = config;

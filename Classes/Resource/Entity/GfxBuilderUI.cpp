@@ -88,6 +88,30 @@ void GfxBuilderUI::moveSprite(int x, int y, float duration, gfx::Node* node, gfx
     node->runAction(then != nullptr ? gfx::Sequence::create({move, then}) : move);
 }
 
+CollisionArea GfxBuilderUI::getDrawArea(const gfx::AffineTransform& parentTransform) const
+{
+    const CollisionQuad quad = getDrawQuad(parentTransform);
+    const gfx::Point low = quad.getMinPoint();
+    const gfx::Point high = quad.getMaxPoint();
+    return CollisionArea(static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x),
+                         static_cast<int>(high.y));
+}
+
+CollisionQuad GfxBuilderUI::getDrawQuad(const gfx::AffineTransform& parentTransform) const
+{
+    const gfx::AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
+    const gfx::Size size = getContentSize();
+    CollisionQuad quad;
+    quad.setArea(transform.apply({0, 0}), transform.apply({size.width, 0}), transform.apply({0, size.height}),
+                 transform.apply({size.width, size.height}));
+    return quad;
+}
+
+bool GfxBuilderUI::collisionPoint(int x, int y, const gfx::AffineTransform& parentTransform) const
+{
+    return getDrawQuad(parentTransform).collisionPoint(x, y);
+}
+
 void GfxBuilderUI::setTouchEnabled(bool enabled)
 {
     gfx::Layer::setTouchEnabled(enabled);

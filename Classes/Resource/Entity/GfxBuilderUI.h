@@ -10,9 +10,11 @@
 #include "Kernel/GfxTouchDispatcher.h"
 #include "Kernel/Register.h"
 #include "Kernel/SubjectInfo_Dispatcher.h"
+#include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/CollisionArea.h"
 #include "Resource/Entity/CollisionQuad.h"
 
+#include <memory>
 #include <string>
 
 namespace gfx {
@@ -21,8 +23,6 @@ class FiniteTimeAction;
 
 namespace qv {
 
-class BuilderUIEntity;
-
 // The root of every screen: the layer a layout file is read into, of the screen's own class. The
 // layout reader offers it the layout's named members and asks it for its buttons' handlers
 // (GFX_LAYOUT_MEMBER, GFX_LAYOUT_SELECTOR; names with their trailing colon, "messagebg:"), then
@@ -30,7 +30,8 @@ class BuilderUIEntity;
 // reference) and shows it in a UI layer, which hands it updates, messages and touches.
 //
 // Every screen class X derives from it, has a loader XLoader (a gfx::LayerLoader that makes the
-// screen object) and a static createUI() that builds the screen's entity from its layout.
+// screen object) and a static createUI() that builds the screen's entity from its layout
+// (createScreenEntity does the work).
 class GfxBuilderUI : public gfx::Layer,
                      public gfx::LayoutSelectorResolver,
                      public gfx::LayoutMemberAssigner,
@@ -40,6 +41,15 @@ class GfxBuilderUI : public gfx::Layer,
                      public GfxTouchDispatcher,
                      public SubjectInfo_Dispatcher {
 public:
+    // The entity of a screen read from `layout` ("mainui.layout"), whose root `Loader` makes
+    // under `className` (autoreleased), or null when the layout cannot be read.
+    template <typename Loader>
+    static BuilderUIEntity* createScreenEntity(int screenID, const std::string& className, const std::string& layout)
+    {
+        BuilderUIEntity* entity = BuilderUIEntity::create(screenID);
+        return entity->createUILayout(className, layout, std::make_unique<Loader>()) ? entity : nullptr;
+    }
+
     // --- Layout reading (nothing known by default) ------------------------------------------
     gfx::LayoutHandler onResolveMenuSelector(gfx::Ref* target, const std::string& name) override;
     gfx::LayoutHandler onResolveControlSelector(gfx::Ref* target, const std::string& name) override;
