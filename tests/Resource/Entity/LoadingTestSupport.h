@@ -131,6 +131,7 @@ public:
         std::condition_variable condition;
         bool released = false;
         int holding = 0;
+        int finished = 0;   // jobs that no longer touch the hold
     };
 
     HoldingJob(int owner, Hold& hold) : Job(owner), hold(hold) {}
@@ -140,13 +141,18 @@ public:
         ++hold.holding;
         hold.condition.notify_all();
         hold.condition.wait_for(lock, std::chrono::seconds(20), [&] { return hold.released; });
+        ++hold.finished;
+        hold.condition.notify_all();
     }
 
-    static void release(Hold& hold)
+    // Lets the held jobs go and waits until none of them touches the hold any more, so the hold
+    // may end with the test.
+    static bool release(Hold& hold, int jobs)
     {
-        std::lock_guard<std::mutex> guard(hold.mutex);
+        std::unique_lock<std::mutex> lock(hold.mutex);
         hold.released = true;
         hold.condition.notify_all();
+        return hold.condition.wait_for(lock, std::chrono::seconds(20), [&] { return hold.finished == jobs; });
     }
 
 private:

@@ -148,8 +148,7 @@ TEST_F(ResourceLoadingTest, ABatchReportsItsShareAsEntitiesArriveAndCallsBackOnc
         }
         return requester.calls > 0;
     }));
-    HoldingJob::release(hold);
-    stepFrames(3);
+    ASSERT_TRUE(HoldingJob::release(hold, 2));
     EXPECT_EQ(seen, (std::vector<float>{0.0f, 1.0f / 3, 2.0f / 3, 1.0f}));
     EXPECT_EQ(requester.batchPercent, 1.0f);
     EXPECT_EQ(requester.calls, 1);
