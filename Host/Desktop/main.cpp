@@ -6,6 +6,7 @@
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/SdlBackend.h"
 #include "Engine/Platform/Services.h"
+#include "Host/Headless/HeadlessGame.h"
 #include "Scene/AppDelegate.h"
 
 #include <SDL.h>
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
         gfx::HeadlessBackend::Config headless;
         static_cast<gfx::BackendConfig&>(headless) = config;
         headless.offscreen = true;
+        // Scripted runs replay frame for frame: each frame first lets the loads of the last finish.
+        headless.beforeFrame = &qv::HeadlessGame::settleJobs;
         gfx::HeadlessBackend backend(headless);
         qv::DesktopBridges bridges(nullptr, writablePath());
         return backend.launch(app) ? backend.run(run) : 1;

@@ -65,6 +65,7 @@ gfx::HeadlessBackend::Config backendConfig(const HeadlessGame::Config& config)
     backend.writablePath = config.writablePath;
     backend.language = config.language;
     backend.offscreen = config.offscreen;
+    backend.beforeFrame = &HeadlessGame::settleJobs;
     return backend;
 }
 
@@ -116,7 +117,6 @@ void HeadlessGame::stepFrame()
         terminate();
         return;
     }
-    settleJobs();
     backend->stepFrame();
 }
 

@@ -101,10 +101,12 @@ public:
     FakeGameCenterHost& getGameCenter() { return gameCenter; }
     FakeFacebookHost& getFacebook() { return facebook; }
 
+    // Waits (with a bound) until no job worker of the running game is busy, so that the work a
+    // frame hands out is answered in the next frame, whatever the machine: runs replay frame for
+    // frame. The driver runs it before every frame; the desktop program's headless runs too.
+    static void settleJobs();
+
 private:
-    // Waits (with a bound) until no job worker is busy, so that the work a frame hands out is
-    // answered in the next frame, whatever the machine: runs replay frame for frame.
-    void settleJobs();
 
     FakeStoreHost store;
     FakeGameCenterHost gameCenter;
