@@ -155,8 +155,12 @@ TEST(ThreadControlTest, NudgesDoNotWakeASleeperThatWasNotStarted)
         control.nudge();
     }
     EXPECT_FALSE(woke.load()) << "woken without being started";
-    control.start();
-    EXPECT_TRUE(pollUntil([&] { return woke.load(); }));
+    // The sleeper may not have reached its wait yet, and a wait marks the object waiting again,
+    // so keep starting it until it is seen awake.
+    ASSERT_TRUE(pollUntil([&] {
+        control.start();
+        return woke.load();
+    }));
     sleeper.join();
     EXPECT_EQ(control.getState(), ThreadControl::kStateRunning);
 }
