@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace qv::test {
 namespace {
 
@@ -23,7 +25,7 @@ CollisionArea makeArea(const AreaSetup& setup)
 }
 
 struct BuildCase {
-    const char* what;
+    const char* name;
     AreaSetup area;
     int x1, y1, x2, y2;   // the built rectangle
 };
@@ -41,13 +43,14 @@ TEST_P(CollisionAreaBuildTest, BuildsByAnchorScaleAndPositionKeepingOrientation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, CollisionAreaBuildTest, ::testing::Values(
-    BuildCase{"centred", {0, 0, 10, 10, 0.5f, 0.5f, 100, 100}, 95, 95, 105, 105},
-    BuildCase{"y given downwards", {0, 10, 10, 0}, 0, 10, 10, 0},
-    BuildCase{"x given leftwards", {10, 0, 0, 10}, 10, 0, 0, 10},
-    BuildCase{"moved, no anchor", {2, 3, 12, 8, 0, 0, 5, -5}, 7, -2, 17, 3}));
+    BuildCase{"Centred", {0, 0, 10, 10, 0.5f, 0.5f, 100, 100}, 95, 95, 105, 105},
+    BuildCase{"YGivenDownwards", {0, 10, 10, 0}, 0, 10, 10, 0},
+    BuildCase{"XGivenLeftwards", {10, 0, 0, 10}, 10, 0, 0, 10},
+    BuildCase{"MovedWithoutAnchor", {2, 3, 12, 8, 0, 0, 5, -5}, 7, -2, 17, 3}),
+    [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
 struct PointCase {
-    const char* what;
+    const char* name;
     AreaSetup area;
     int x, y;
     bool inside;
@@ -58,15 +61,16 @@ class CollisionAreaPointTest : public ::testing::TestWithParam<PointCase> {};
 TEST_P(CollisionAreaPointTest, PointTestOnTheBuiltRectangleIsInclusive)
 {
     const PointCase& c = GetParam();
-    EXPECT_EQ(makeArea(c.area).collisionPoint(c.x, c.y), c.inside) << c.what;
+    EXPECT_EQ(makeArea(c.area).collisionPoint(c.x, c.y), c.inside) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CollisionAreaPointTest, ::testing::Values(
-    PointCase{"corner of a centred area", {0, 0, 10, 10, 0.5f, 0.5f, 100, 100}, 105, 95, true},
-    PointCase{"one past it", {0, 0, 10, 10, 0.5f, 0.5f, 100, 100}, 106, 95, false},
-    PointCase{"inside an area given downwards", {0, 10, 10, 0}, 5, 5, true},
-    PointCase{"inside an area given leftwards", {10, 0, 0, 10}, 5, 5, false},
-    PointCase{"its corner", {10, 0, 0, 10}, 10, 0, false}));
+    PointCase{"CornerOfACentredArea", {0, 0, 10, 10, 0.5f, 0.5f, 100, 100}, 105, 95, true},
+    PointCase{"OnePastTheCorner", {0, 0, 10, 10, 0.5f, 0.5f, 100, 100}, 106, 95, false},
+    PointCase{"InsideAnAreaGivenDownwards", {0, 10, 10, 0}, 5, 5, true},
+    PointCase{"InsideAnAreaGivenLeftwards", {10, 0, 0, 10}, 5, 5, false},
+    PointCase{"CornerOfAnAreaGivenLeftwards", {10, 0, 0, 10}, 10, 0, false}),
+    [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(CollisionAreaTest, RectanglesTouchingAlongAnEdgeCollide)
 {
