@@ -72,6 +72,8 @@ public:
 
     int getHeartCount() const { return heartCount; }
     int getHeartMax() const { return heartMax; }
+    // Minutes per heart.
+    int getHeartMinutes() const { return heartMinutes; }
     bool isHeartTimerRunning() const { return heartTimerRunning; }
     float getHeartSeconds() const { return heartSeconds; }
     // Minutes and seconds until the next heart ("28:20"); empty when the hearts are full.

@@ -72,7 +72,7 @@ std::vector<int> InternalDataPool::allTables()
             eInternalData_ItemInfo,       eInternalData_SlotInfo,      eInternalData_QuestInfo};
 }
 
-InternalDataPool::InternalDataPool() : InternalDataPool(Setup{}) {}
+InternalDataPool::InternalDataPool() : InternalDataPool(gameSetupMaker ? gameSetupMaker() : Setup{}) {}
 
 gfx::RefPtr<InternalDataPool> InternalDataPool::create(Setup setup)
 {

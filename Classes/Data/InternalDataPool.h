@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -61,6 +62,11 @@ public:
 
     // A pool that is not the game's singleton (tests, benches): built and loaded at once.
     static gfx::RefPtr<InternalDataPool> create(Setup setup);
+    // What the game's own pool (the singleton made at launch) is built with: the headless host
+    // gives a fixed clock and a seeded generator this way before it launches the game. Null (the
+    // default): the real clock and a time seed.
+    using GameSetupMaker = std::function<Setup()>;
+    static void setGameSetupMaker(GameSetupMaker maker) { gameSetupMaker = std::move(maker); }
 
     virtual void initResoucreFolder();
     virtual void initInfoSourcePoolProcess();
@@ -184,6 +190,7 @@ private:
     std::unique_ptr<DataMessageOutput> output;
     std::vector<int> tableIDs;
     TableMaker makeTable;
+    inline static GameSetupMaker gameSetupMaker;  // main thread, before launch
     SaveFile::LoadOutcome saveLoadOutcome = SaveFile::LoadOutcome::FirstStart;
 };
 

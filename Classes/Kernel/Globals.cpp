@@ -4,5 +4,6 @@ namespace qv {
 
 int gScreenWidth = kLayoutWidth;
 int gScreenHeight = kLayoutHeight;
+bool gIsStart = false;
 
 } // namespace qv

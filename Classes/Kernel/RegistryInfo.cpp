@@ -1,5 +1,6 @@
 #include "Kernel/RegistryInfo.h"
 
+#include "Engine/Base/Ref.h"
 #include "Kernel/Register.h"
 
 namespace qv {
@@ -13,7 +14,12 @@ RegistryInfo::~RegistryInfo()
         performs.erase(first);
         RegistryDelete{}(perform);
     }
-    RegistryDelete{}(owner);
+    // An engine object that is still registered when the registry ends belongs to whoever holds
+    // its references (a scene still on its way out, the screens it shows): the registry never
+    // took one, and the object ends when they let go. Anything else ends here.
+    if (dynamic_cast<gfx::Ref*>(owner) == nullptr) {
+        RegistryDelete{}(owner);
+    }
 }
 
 } // namespace qv

@@ -11,7 +11,8 @@ class Register;
 
 // The registry's record of one register: the owner and the performers registered under it, by
 // their ids. While the owner lives, the owner and its performers belong to their creators; the
-// record ends them only when the registry itself is torn down with them still inside. The
+// record ends them only when the registry itself is torn down with them still inside (an owner
+// that is an engine object is left to its references). The
 // performers are hashed, not ordered: a pool's register may own thousands of messages at once.
 class RegistryInfo {
 public:

@@ -90,6 +90,12 @@ int ThreadPool::getThreadCount()
     return static_cast<int>(mAllThreads.size());
 }
 
+int ThreadPool::getRunningThreadCount()
+{
+    CriticalBlock guard(this);
+    return static_cast<int>(mRunningThreads.size());
+}
+
 void ThreadPool::nudgeThreads()
 {
     CriticalBlock guard(this);

@@ -38,6 +38,8 @@ public:
     virtual void destroyThreadPool();
 
     int getThreadCount();
+    // How many threads are working (in the running map).
+    int getRunningThreadCount();
     // Nudges every thread's condition (see ThreadControl::nudge).
     void nudgeThreads();
 

@@ -3,6 +3,8 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Services.h"
 
+#include <utility>
+
 namespace qv {
 
 Tz_Utils::~Tz_Utils() = default;
@@ -11,6 +13,13 @@ bool Tz_Utils::openUrl(const std::string& url)
 {
     const gfx::Services* services = gfx::Director::getInstance()->getServices();
     return services != nullptr && services->device != nullptr && services->device->openUrl(url);
+}
+
+void Tz_Utils::runExitCallback()
+{
+    if (void (*callback)() = std::exchange(exitCallback, nullptr)) {
+        callback();
+    }
 }
 
 } // namespace qv

@@ -16,9 +16,16 @@ public:
     // no device yet).
     bool openUrl(const std::string& url);
 
+    // What the application runs when the device ends it (the game registers its tear-down at
+    // launch). The host's exit path calls runExitCallback, which runs it once.
+    void setExitCallback(void (*callback)()) { exitCallback = callback; }
+    void runExitCallback();
+
 private:
     friend class Tz_Shared<Tz_Utils>;
     Tz_Utils() = default;
+
+    void (*exitCallback)() = nullptr;
 };
 
 } // namespace qv

@@ -70,6 +70,10 @@ void NodeLoader::setCommonProperties(Node* node, LayoutElementReader& element)
     }
     if (const std::optional<std::string> member = element.getNonEmptyString("member")) {
         element.bindMember(*member, node);
+        // So that tools and test drivers find a screen's members by name (findDescendantByName).
+        if (node->getName().empty()) {
+            node->setName(*member);
+        }
     }
     if (const std::optional<int> tag = element.getInteger("tag", INT_MIN, INT_MAX)) {
         node->setTag(*tag);

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace gfx {
 
 namespace {
@@ -26,7 +28,8 @@ std::vector<TouchPoint> oneTouch(int id, Point designPoint)
 
 HeadlessBackend::HeadlessBackend(Config config)
     : Backend(config, &makeRecordingAudio, std::make_unique<HeadlessDevice>(config.language.value_or(Language::English))),
-      mStep(config.step)
+      mStep(config.step),
+      mBeforeFrame(std::move(config.beforeFrame))
 {
     if (config.offscreen) {
         std::string error;
@@ -51,9 +54,13 @@ void HeadlessBackend::stepFrame()
 
 void HeadlessBackend::stepFrame(float dt)
 {
-    if (!isTerminated()) {
-        Director::getInstance()->mainLoop(dt);
+    if (isTerminated()) {
+        return;
     }
+    if (mBeforeFrame) {
+        mBeforeFrame();
+    }
+    Director::getInstance()->mainLoop(dt);
 }
 
 void HeadlessBackend::stepFrames(int count)

@@ -24,6 +24,9 @@ public:
         bool offscreen = false;
         // Seconds per stepped frame; 0 takes the director's animation interval.
         float step = 0;
+        // Runs before every stepped frame (the game's host lets the background work handed out
+        // in earlier frames finish, so that a run replays frame for frame); none by default.
+        std::function<void()> beforeFrame;
     };
 
     explicit HeadlessBackend(Config config);
@@ -61,6 +64,7 @@ public:
 
 private:
     float mStep;
+    std::function<void()> mBeforeFrame;
     std::unique_ptr<SdlRenderer> mRenderer;
 };
 

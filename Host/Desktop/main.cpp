@@ -1,12 +1,13 @@
 // The desktop program: the game in a window, or headless for scripted runs and screenshots.
 #include "DesktopBridges.h"
 #include "DesktopOptions.h"
-#include "EngineTestApp.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/SdlBackend.h"
 #include "Engine/Platform/Services.h"
+#include "Host/Headless/HeadlessGame.h"
+#include "Scene/AppDelegate.h"
 
 #include <SDL.h>
 
@@ -54,11 +55,13 @@ int main(int argc, char** argv)
     config.language = options->language;
     const gfx::RunOptions run{options->frames, options->screenshot};
 
-    qv::EngineTestApp app;
+    qv::AppDelegate app;
     if (options->headless) {
         gfx::HeadlessBackend::Config headless;
         static_cast<gfx::BackendConfig&>(headless) = config;
         headless.offscreen = true;
+        // Scripted runs replay frame for frame: each frame first lets the loads of the last finish.
+        headless.beforeFrame = &qv::HeadlessGame::settleJobs;
         gfx::HeadlessBackend backend(headless);
         qv::DesktopBridges bridges(nullptr, writablePath());
         return backend.launch(app) ? backend.run(run) : 1;

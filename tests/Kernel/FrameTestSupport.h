@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Engine/Director/Director.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
@@ -12,6 +13,7 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfo_Dispatcher.h"
 #include "Kernel/TouchProcess.h"
+#include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 
 #include <gtest/gtest.h>
@@ -108,12 +110,17 @@ private:
     EventLog log;
 };
 
-// A current scene for the scene pool that records the touches it is handed, and keeps the last
-// one's phase and points' positions for inspection.
-class RecordingScene : public SubjectInfo_Dispatcher {
+// A current scene for the scene pool that records the touches and messages it is handed. It has
+// no layers and is never run by the director: the tests make it current themselves.
+class RecordingScene : public GameScene {
 public:
-    explicit RecordingScene(EventLog log) : log(std::move(log)) {}
+    static gfx::RefPtr<RecordingScene> make(EventLog log)
+    {
+        return gfx::RefPtr<RecordingScene>::adopt(new RecordingScene(std::move(log)));
+    }
 
+    void createLayer() override {}
+    void loadResource() override {}
     void subjectDispatch(SubjectInfo* info) override
     {
         if (info->kind != SI_TouchInfo::kKind) {
@@ -127,6 +134,8 @@ public:
     }
 
 private:
+    explicit RecordingScene(EventLog log) : GameScene(eGameScene_MainMenu), log(std::move(log)) {}
+
     EventLog log;
 };
 

@@ -258,8 +258,8 @@ TEST_F(TouchRoadTest, TheCountOfTouchesDownIsClampedOnBeganAndEndedButNotOnCance
 
 TEST_F(TouchRoadTest, ATouchNoProcessTakesReachesTheSceneOnceAndComesBack)
 {
-    RecordingScene scene(log);
-    useScene(scene);
+    const gfx::RefPtr<RecordingScene> scene = RecordingScene::make(log);
+    useScene(*scene);
     TouchProbe* lower = addProbe(6, GameCommandProcess::kFlagNone, false);
     TouchProbe* upper = addProbe(9, GameCommandProcess::kFlagNone, false);
     const int storeBefore = SubjectInfoPool::getPointer()->getRecycledFreeCount(SI_TouchInfo::kKind);
@@ -298,8 +298,8 @@ TEST_F(TouchRoadTest, WhoGetsATouch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingScene scene(log);
-        useScene(scene);
+        const gfx::RefPtr<RecordingScene> scene = RecordingScene::make(log);
+        useScene(*scene);
         TouchProbe* lower = addProbe(6, GameCommandProcess::kFlagNone, c.lowerTakes);
         lower->enabled = c.lowerEnabled;
         // The tutorial's place: kind 0x40014, importance 9.

@@ -31,6 +31,7 @@ TEST_F(LayoutReaderTest, TheFixtureBindsAMemberOfEveryKindAndTheLoadedCallbackCo
     EXPECT_EQ(screen->bg->getContentSize(), Size(200, 120));
     ASSERT_NE(screen->holder, nullptr);
     EXPECT_EQ(screen->holder->getName(), "holder");
+    EXPECT_EQ(screen->findDescendantByName("ok:"), screen->ok.get()) << "a member without a name is named after it";
     ASSERT_NE(screen->mainmenu, nullptr);
     EXPECT_NE(dynamic_cast<MenuItemSprite*>(screen->mainmenu.get()), nullptr);
     ASSERT_NE(screen->ok, nullptr);

@@ -7,6 +7,9 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/Global/Resource/MessageBoxAlterLoader.h"
+#include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
+#include "Scene/Global/Resource/NoticeBoxLoader.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,9 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
+    library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
+    library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.
@@ -128,7 +134,7 @@ TEST_P(ShippedLayoutsTest, EveryLayoutReadsWithNothingLeftUnbound)
         }
         stepFrames(1); // frees the trees before the next source's services replace these
     }
-    EXPECT_GE(read, 2) << "the fixture layouts at least";
+    EXPECT_GE(read, 5) << "the fixture layouts and the three system layouts at least";
 }
 
 INSTANTIATE_TEST_SUITE_P(

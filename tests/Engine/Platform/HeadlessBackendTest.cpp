@@ -179,6 +179,25 @@ TEST(HeadlessBackend, StepsAtASixtiethBySecondUnlessTold)
     Director::getInstance()->getScheduler()->unscheduleUpdate(&counter);
 }
 
+TEST(HeadlessBackend, TheHookRunsBeforeEveryFrameItSteps)
+{
+    const test::TempFolder folder;
+    std::vector<std::string> order;
+    auto config = configFor(folder, false);
+    config.beforeFrame = [&] { order.push_back("before"); };
+    HeadlessBackend backend(config);
+    struct Recorder : Updatable {
+        std::vector<std::string>* order;
+        void update(float) override { order->push_back("frame"); }
+    } recorder;
+    recorder.order = &order;
+    Director::getInstance()->getScheduler()->scheduleUpdate(&recorder);
+    backend.stepFrames(2);
+    backend.tap({10, 10});
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "frame", "before", "frame", "before", "frame"}));
+    Director::getInstance()->getScheduler()->unscheduleUpdate(&recorder);
+}
+
 TEST(HeadlessBackend, InjectedTouchesAndKeysReachTheDispatchers)
 {
     const test::TempFolder folder;

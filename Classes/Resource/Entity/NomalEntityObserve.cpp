@@ -1,0 +1,40 @@
+#include "Resource/Entity/NomalEntityObserve.h"
+
+#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/SI_NormalEntityLoader.h"
+#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+
+namespace qv {
+
+EntityObserveProcess::Build NomalEntityObserve::spriteOf(EntityInfo* info)
+{
+    return [info](std::vector<Picture>& pictures) -> Entity* {
+        NormalEntity* entity = NormalEntity::create();
+        pictures.push_back(Picture{entity, info});
+        return entity;
+    };
+}
+
+void NomalEntityObserve::loadEntity(SubjectInfo* info)
+{
+    if (auto* request = dynamic_cast<SI_NormalEntityLoader*>(info)) {
+        if (request->entityInfo.resourceName.empty()) {
+            request->entityInfo.resourceName = request->resourceName;
+        }
+        serveItem(request, -1, request->entityInfo.resourceName, spriteOf(&request->entityInfo));
+        settle(request);
+    } else if (auto* batch = dynamic_cast<SI_NormalEntityLoaderContain*>(info)) {
+        for (auto& [key, source] : batch->sources) {
+            const std::string& name = source->name.empty() ? source->entityInfo.resourceName : source->name;
+            serveItem(batch, key, name, spriteOf(&source->entityInfo));
+        }
+        settle(batch);
+    }
+}
+
+bool NomalEntityObserve::isReusable(const Entity* entity) const
+{
+    return entity->getEntityType() == kEntityTypeNormal;
+}
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#include "Resource/Entity/ResourceFolders.h"
+
+#include "Data/InternalDataPool.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Services.h"
+
+namespace qv {
+
+ResourceFolders ResourceFolders::fromGame()
+{
+    ResourceFolders folders;
+    // The data pool keeps the game's folders; it is made before the resource pool at launch and
+    // is looked at here without being made.
+    if (const InternalDataPool* data = InternalDataPool::vObject.load()) {
+        folders.resourcePath = data->getResourcePath();
+        folders.writablePath = data->getWritablePath();
+        folders.languageFolder = data->getLanguageFolder();
+        folders.resolutionFolder = data->getResolutionFolder();
+        return folders;
+    }
+    // Without one (tools, tests of the loaders) the same folders from the engine: the double-size
+    // art for content scale 2.
+    gfx::Director* director = gfx::Director::getInstance();
+    folders.resolutionFolder = director->getContentScaleFactor() >= 2.0f ? "ipad/" : "iphonehd/";
+    folders.languageFolder = "eng/";
+    if (const gfx::Services* services = director->getServices()) {
+        if (services->fileUtils != nullptr) {
+            folders.resourcePath = services->fileUtils->getResourceRoot();
+            folders.writablePath = services->fileUtils->getWritablePath() + "puzzle/";
+        }
+        if (services->device != nullptr) {
+            folders.languageFolder = std::string(gfx::languageCode(services->device->getLanguage())) + "/";
+        }
+    }
+    return folders;
+}
+
+} // namespace qv

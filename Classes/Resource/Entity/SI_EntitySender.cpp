@@ -1,0 +1,22 @@
+#include "Resource/Entity/SI_EntitySender.h"
+
+namespace qv {
+
+SI_EntitySender::SI_EntitySender(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_EntitySender::initSubjectInfo()
+{
+    SubjectInfoRegistry::initSubjectInfo();
+    entities.clear();
+    sceneType = 0;
+}
+
+void SI_EntitySender::fromClone(SubjectInfo* other)
+{
+    if (auto* sender = dynamic_cast<SI_EntitySender*>(other); sender != nullptr && sender != this) {
+        sceneType = sender->sceneType;
+        entities.takeAll(sender->entities);
+    }
+}
+
+} // namespace qv

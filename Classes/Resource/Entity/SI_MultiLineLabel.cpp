@@ -1,0 +1,22 @@
+#include "Resource/Entity/SI_MultiLineLabel.h"
+
+namespace qv {
+
+SI_MultiLineLabel::SI_MultiLineLabel(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
+
+void SI_MultiLineLabel::fromClone(SubjectInfo* other)
+{
+    if (auto* label = dynamic_cast<SI_MultiLineLabel*>(other)) {
+        target = label->target;
+        text = label->text;
+        value = label->value;
+    }
+}
+
+bool SI_MultiLineLabel::overlapSubjectPermission(SubjectInfo* newcomer)
+{
+    auto* label = dynamic_cast<SI_MultiLineLabel*>(newcomer);
+    return label == nullptr || label == this || label->target != target;
+}
+
+} // namespace qv

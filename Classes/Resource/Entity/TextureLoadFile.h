@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Resource/Entity/ResourceFolders.h"
+#include "Resource/Entity/TextureLoadInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// A picture decoded from a file. Its name is looked up in lower case in seven places, the first
+// existing file winning: the writable folder (with the resolution folder; with the language and
+// resolution folders; with the language folder), then the resource root (with the resolution
+// folder; with the language folder; with the language and resolution folders), and last the name
+// itself as the engine resolves names (worked out on the main thread when the request is made,
+// so the worker reads no shared state). The file is decoded with the format its path suggests;
+// failing that, read whole and decoded from memory with no format given.
+class TextureLoadFile : public TextureLoadInfo {
+public:
+    // `resolvedName` is the file the engine's file utilities find for the lower-cased name ("" when
+    // none).
+    TextureLoadFile(std::string name, ResourceFolders folders, std::string resolvedName);
+
+    // The candidate paths, in look-up order.
+    static std::vector<std::string> candidatePaths(const std::string& lowerName, const ResourceFolders& folders,
+                                                   const std::string& resolvedName);
+    static std::string lowerCase(std::string name);
+
+    void loadTexture() override;
+    // The file that was decoded (or "" when none was found); after `loadTexture`.
+    const std::string& getChosenPath() const { return chosenPath; }
+
+private:
+    const ResourceFolders folders;
+    const std::string resolvedName;
+    std::string chosenPath;
+};
+
+} // namespace qv

@@ -1,0 +1,37 @@
+#include "Resource/Entity/UIEntityObserve.h"
+
+#include "Resource/Entity/BuilderUIEntity.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_BuilderUIEntityLoader.h"
+
+#include <SDL.h>
+
+namespace qv {
+
+UIEntityObserve::UIEntityObserve(ResourcePool* pool) : EntityObserveProcess(kObserveID, pool, nullptr), resourcePool(pool) {}
+
+void UIEntityObserve::loadEntity(SubjectInfo* info)
+{
+    auto* request = dynamic_cast<SI_BuilderUIEntityLoader*>(info);
+    if (request == nullptr) {
+        return;
+    }
+    SI_BuilderUIEntityLoader::CreateFunction create = request->createFunction;
+    if (create == nullptr) {
+        create = resourcePool->findLayoutCreator(request->resourceName);
+    }
+    BuilderUIEntity* screen = create != nullptr ? create(this, request) : nullptr;
+    request->setEntity(screen);
+    if (screen == nullptr) {
+        request->failed = true;
+        if (failedLayouts.insert(request->resourceName).second) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "screen %s could not be built%s", request->resourceName.c_str(),
+                         create == nullptr ? ": no creation function" : "");
+        }
+    } else {
+        screen->setEntityName(request->resourceName);
+    }
+    request->successMsg();
+}
+
+} // namespace qv

@@ -1,0 +1,104 @@
+#include "Scene/AppDelegate.h"
+
+#include "Data/GameInfomation.h"
+#include "Data/InternalDataPool.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/Services.h"
+#include "Kernel/Globals.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
+#include "Platform/Tz_GameCenter.h"
+#include "Platform/Tz_Utils.h"
+#include "Scene/Project.h"
+#include "Scene/SI_SceneLoader.h"
+
+namespace qv {
+
+namespace {
+
+// The narrowest design width, and the widest and tallest the screens are laid out for.
+constexpr int kBaseWidth = 320;
+constexpr int kMaxWidth = 384;
+constexpr int kMaxHeight = 568;
+
+gfx::AudioEngine* audio()
+{
+    gfx::Services* services = gfx::Director::getInstance()->getServices();
+    return services != nullptr ? services->audio.get() : nullptr;
+}
+
+} // namespace
+
+gfx::Size AppDelegate::designSizeForFrame(gfx::Size framePixels)
+{
+    const int width = static_cast<int>(framePixels.width);
+    const int height = static_cast<int>(framePixels.height);
+    int scale = width / kBaseWidth;
+    if (scale <= 0) {
+        scale = 1;
+    }
+    int designWidth = width / scale;
+    int designHeight = height / scale;
+    if (designWidth > kMaxWidth) {
+        designWidth = kBaseWidth;
+    }
+    if (designHeight > kMaxHeight) {
+        designHeight = kMaxHeight;
+    }
+    return {static_cast<float>(designWidth), static_cast<float>(designHeight)};
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    gfx::Director* director = gfx::Director::getInstance();
+    const gfx::Size design = designSizeForFrame(director->getFrameSize());
+    gScreenWidth = static_cast<int>(design.width);
+    gScreenHeight = static_cast<int>(design.height);
+    director->setDesignResolutionSize(design, gfx::ResolutionPolicy::NoBorder);
+    director->setAnimationInterval(1.0 / 60);
+
+    Tz_Utils::shared()->setExitCallback(&uninstallProject);
+    installProject();
+    SI_SceneLoader::requestScene(eGameScene_Logo);
+    Tz_GameCenter::shared()->requeustConnection();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    gfx::Director::getInstance()->pause();
+    if (gfx::AudioEngine* sound = audio()) {
+        sound->pauseAllEffects();
+        sound->pauseMusic();
+    }
+    if (gIsStart) {
+        if (InternalDataPool* data = InternalDataPool::getPointer()) {
+            data->saveObserve();
+        }
+    }
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    gfx::Director::getInstance()->resume();
+    if (gfx::AudioEngine* sound = audio()) {
+        sound->resumeAllEffects();
+        sound->resumeMusic();
+    }
+    if (gIsStart) {
+        if (InternalDataPool* data = InternalDataPool::getPointer()) {
+            auto* refresh = static_cast<SI_Message*>(
+                SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, data->getRegisterID()));
+            refresh->code = GameInfomation::kCodeForeground;
+            data->addSubjectInfo(refresh);
+        }
+    }
+    Tz_GameCenter::shared()->requeustConnection();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    Tz_Utils::shared()->runExitCallback();
+}
+
+} // namespace qv

@@ -1,0 +1,79 @@
+#include "Scene/CP_GameUIMgr.h"
+
+#include "Kernel/CriticalBlock.h"
+#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Layer.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/UILayoutRequest.h"
+
+namespace qv {
+
+CP_GameUIMgr::CP_GameUIMgr() : GameCommandProcess(kKind, kFlagNone, 6) {}
+
+CP_GameUIMgr::~CP_GameUIMgr() = default;
+
+void CP_GameUIMgr::enterCommandSource()
+{
+    sceneType = eGameScene_Current;
+}
+
+bool CP_GameUIMgr::viewUI(BuilderUIEntity* screen)
+{
+    if (screen == nullptr) {
+        return false;
+    }
+    {
+        CriticalBlock guard(&screensLock);
+        if (screens.isExist(screen->getScreenID())) {
+            return false;
+        }
+        screen->retain();
+        screens.insertData(screen->getScreenID(), screen);
+    }
+    GameScenePool::sendEntity(screen, kLayerUI, sceneType, getRegisterID());
+    return true;
+}
+
+void CP_GameUIMgr::hideUI(int screenID)
+{
+    CriticalBlock guard(&screensLock);
+    BuilderUIEntity* screen = screens.getData(screenID);
+    if (screen == nullptr) {
+        return;
+    }
+    if (GfxBuilderUI* root = screen->getRoot()) {
+        root->stopAllActions();
+        root->setVisible(false);
+    }
+    screen->stopAllActions();
+    screen->setVisible(false);
+    GameScenePool::deleteEntity(screen, kLayerUI, sceneType, getRegisterID());
+    screens.deleteData(screenID);
+}
+
+bool CP_GameUIMgr::isViewUI(int screenID)
+{
+    return getViewUI(screenID) != nullptr;
+}
+
+BuilderUIEntity* CP_GameUIMgr::getViewUI(int screenID)
+{
+    CriticalBlock guard(&screensLock);
+    return screens.getData(screenID);
+}
+
+void CP_GameUIMgr::requestUI(const std::string& layout, SI_BuilderUIEntityLoader::CreateFunction createUI)
+{
+    requestUILayout(this, layout, createUI, &CP_GameUIMgr::uiEntityReciver);
+}
+
+void CP_GameUIMgr::uiEntityReciver(void*, void* message)
+{
+    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* screen = static_cast<BuilderUIEntity*>(loader->getEntity());
+    if (screen != nullptr && takeUIEntity(screen)) {
+        loader->takeEntity();
+    }
+}
+
+} // namespace qv

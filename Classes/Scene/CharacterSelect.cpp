@@ -1,0 +1,40 @@
+#include "Scene/CharacterSelect.h"
+
+#include "Data/SI_SoundBGM.h"
+
+
+namespace qv {
+
+CharacterSelect* CharacterSelect::create()
+{
+    auto* scene = new CharacterSelect();
+    scene->autorelease();
+    return scene;
+}
+
+CharacterSelect::CharacterSelect() : GameScene(eGameScene_CharacterSelect)
+{
+    initScene();
+}
+
+CharacterSelect::~CharacterSelect()
+{
+    destroyScene();
+}
+
+void CharacterSelect::initScene()
+{
+    SI_SoundBGM::playSound(0, 0, true);
+}
+
+void CharacterSelect::createLayer()
+{
+    createUILayers();
+}
+
+void CharacterSelect::loadResource()
+{
+    requestBackground("title_bg.png");
+}
+
+} // namespace qv

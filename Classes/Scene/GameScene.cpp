@@ -1,0 +1,196 @@
+#include "Scene/GameScene.h"
+
+#include "Engine/Director/Director.h"
+#include "Engine/Director/KeypadDispatcher.h"
+#include "Kernel/Globals.h"
+#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/SubjectInfo.h"
+#include "Resource/Entity/LayerExclusiveUI.h"
+#include "Resource/Entity/LayerPrcess.h"
+#include "Resource/Entity/LayerUI.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_NormalEntityLoader.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/UILayoutRequest.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Backgrounds lie under every screen of the UI layer (whose screens have z-order 0 and up).
+constexpr int kBackgroundZOrder = -1;
+
+} // namespace
+
+void LayerPrcessRelease::operator()(LayerPrcess* layer) const
+{
+    layer->setGameScene(nullptr);
+    if (layer->getDetailType() != kLayerDetailKept) {
+        layer->release();
+    }
+}
+
+GameScene::GameScene(eGameScene_Type type) : sceneType(type)
+{
+    initGameScene();
+}
+
+GameScene::~GameScene()
+{
+    destroyGameScene();
+}
+
+void GameScene::subjectDispatch(SubjectInfo* info)
+{
+    if (info->handled) {
+        return;
+    }
+    if (!info->observeIDs.empty()) {
+        // A copy: a layer may add or remove layers while it handles the message.
+        const std::vector<int> layerIDs = info->observeIDs;
+        for (int layerID : layerIDs) {
+            if (LayerPrcess* layer = getLayer(layerID)) {
+                layer->subjectDispatch(info);
+                if (info->handled) {
+                    return;
+                }
+            }
+        }
+        return;
+    }
+    const std::vector<LayerPrcess*> layers(begin(), end());
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if (isExist(*it)) {
+            (*it)->subjectDispatch(info);
+            if (info->handled) {
+                return;
+            }
+        }
+    }
+}
+
+void GameScene::uiEntityReciver(void*, void* message)
+{
+    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    if (Entity* screen = loader->getEntity()) {
+        GameScenePool::sendEntity(screen, kLayerUI, sceneType, getRegisterID());
+        loader->takeEntity();
+    }
+}
+
+void GameScene::createUILayers()
+{
+    addLayerProcess(LayerUI::create());
+    addLayerProcess(LayerExclusiveUI::create());
+}
+
+void GameScene::requestPicture(const std::string& picture, Reciver reciver)
+{
+    auto* loader = new SI_NormalEntityLoader(getRegisterID());
+    loader->resourceName = picture;
+    loader->entityInfo.resourceName = picture;
+    loader->addObserveID(ResourcePool::kNomalEntityObserve);
+    RegistryExcute::resetCallFuctor(RegistryGfxCallFunctor::createFunctor(this, this, nullptr, reciver), loader);
+    ResourcePool::sendSubjectInfo(loader);
+}
+
+void GameScene::requestBackground(const std::string& picture)
+{
+    requestPicture(picture, &GameScene::reciverBackground);
+}
+
+void GameScene::reciverBackground(void*, void* message)
+{
+    Entity* background = static_cast<SI_NormalEntityLoader*>(message)->takeEntity();
+    if (background == nullptr) {
+        return;
+    }
+    background->setLocalPosition(gScreenWidth / 2, gScreenHeight / 2);
+    background->setZOrder(kBackgroundZOrder);
+    GameScenePool::sendEntity(background, kLayerUI, sceneType, getRegisterID());
+}
+
+void GameScene::requestUILayout(const std::string& layout, SI_BuilderUIEntityLoader::CreateFunction createUI)
+{
+    qv::requestUILayout(this, layout, createUI, &GameScene::uiEntityReciver);
+}
+
+void GameScene::sceneClear()
+{
+    while (LayerPrcess* layer = pop()) {
+        removeChild(layer, false);
+        LayerPrcessRelease{}(layer);
+    }
+    destroyRegister();
+    stopAllActions();
+}
+
+void GameScene::addLayerProcess(LayerPrcess* layer)
+{
+    if (layer == nullptr || isExist(layer)) {
+        return;
+    }
+    layer->retain();
+    layer->setGameScene(this);
+    insertData(layer);
+    std::stable_sort(items().begin(), items().end(),
+                     [](const LayerPrcess* a, const LayerPrcess* b) { return a->getZOrder() < b->getZOrder(); });
+    addChild(layer, layer->getZOrder(), -1);
+}
+
+void GameScene::removeLayerProcess(LayerPrcess* layer)
+{
+    if (layer == nullptr || !deleteContain(layer)) {
+        return;
+    }
+    removeChild(layer, false);
+    LayerPrcessRelease{}(layer);
+}
+
+LayerPrcess* GameScene::getLayer(int layerID) const
+{
+    for (LayerPrcess* layer : *this) {
+        if (layer->getLayerID() == layerID) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
+
+void GameScene::updateGameScene(float dt)
+{
+    const std::vector<LayerPrcess*> layers(begin(), end());
+    for (LayerPrcess* layer : layers) {
+        if (isExist(layer)) {
+            layer->update(dt);
+        }
+    }
+}
+
+void GameScene::onEnter()
+{
+    gfx::Scene::onEnter();
+    createLayer();
+    if (GameScenePool* pool = GameScenePool::getPointer()) {
+        pool->enterScene(this);
+    }
+    gfx::Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
+}
+
+void GameScene::onTransitionFinished()
+{
+    loadResource();
+}
+
+void GameScene::onExit()
+{
+    gfx::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    if (GameScenePool* pool = GameScenePool::getPointer()) {
+        pool->exitScene(this);
+    }
+    gfx::Scene::onExit();
+}
+
+} // namespace qv

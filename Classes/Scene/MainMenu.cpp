@@ -1,0 +1,49 @@
+#include "Scene/MainMenu.h"
+
+#include "Data/SI_SoundBGM.h"
+#include "Data/InternalDataPool.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
+
+namespace qv {
+
+MainMenu* MainMenu::create()
+{
+    auto* scene = new MainMenu();
+    scene->autorelease();
+    return scene;
+}
+
+MainMenu::MainMenu() : GameScene(eGameScene_MainMenu)
+{
+    initScene();
+}
+
+MainMenu::~MainMenu()
+{
+    destroyScene();
+}
+
+void MainMenu::initScene()
+{
+    // Back at the menu, the stage table forgets the last run.
+    if (InternalDataPool* data = InternalDataPool::getPointer()) {
+        auto* reset = static_cast<SI_Message*>(
+            SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, data->getRegisterID()));
+        reset->code = kStageResetCode;
+        data->addSubjectInfo(reset);
+    }
+    SI_SoundBGM::playSound(0, 0, true);
+}
+
+void MainMenu::createLayer()
+{
+    createUILayers();
+}
+
+void MainMenu::loadResource()
+{
+    requestBackground("title_bg.png");
+}
+
+} // namespace qv

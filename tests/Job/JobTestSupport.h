@@ -1,0 +1,162 @@
+#pragma once
+
+#include "Engine/Director/Director.h"
+#include "Job/Job.h"
+#include "Job/JobPool.h"
+#include "Kernel/RegistryCallFunctoion.h"
+#include "Kernel/RegistryCallFunctor.h"
+#include "Kernel/RegistryPool.h"
+#include "Kernel/Register.h"
+#include "Kernel/SubjectInfoPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace qv::test {
+
+// The pools a job needs, in the game's start-up order (registry, messages, jobs), driven by the
+// director's frames; torn down in the game's order after the last test.
+class JobPoolEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        gfx::Director::getInstance();
+        RegistryPool::getPointer();
+        SubjectInfoPool::getPointer()->createRegistry();
+        JobPool::getPointer();
+    }
+    void TearDown() override
+    {
+        JobPool::destroyPointer();
+        SubjectInfoPool::destroyPointer();
+        RegistryPool::destroyPointer();
+        gfx::Director::destroyInstance();
+    }
+};
+
+// A gate jobs wait at on their workers, opened by the test; every wait has a bound.
+class JobGate {
+public:
+    void open()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        opened = true;
+        condition.notify_all();
+    }
+    bool waitOpen(std::chrono::milliseconds bound = std::chrono::seconds(10))
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return condition.wait_for(lock, bound, [&] { return opened; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool opened = false;
+};
+
+// What the jobs of a test did, readable from any thread.
+struct JobRecord {
+    explicit JobRecord(int jobs) : started(jobs), ran(jobs), callbacks(jobs), deleted(jobs) {}
+
+    std::vector<std::atomic<int>> started;
+    std::vector<std::atomic<int>> ran;
+    std::vector<std::atomic<int>> callbacks;
+    std::vector<std::atomic<int>> deleted;
+    std::mutex orderMutex;
+    std::vector<int> startOrder;                    // guarded by orderMutex
+    std::atomic<int> ranOnMainThread{0};
+    std::atomic<int> callbacksOffMainThread{0};
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+// A job that notes when it starts and ends, and may wait at a gate in between.
+class RecordingJob : public Job {
+public:
+    RecordingJob(int owner, int number, JobRecord& record, JobGate* gate = nullptr)
+        : Job(owner), number(number), record(record), gate(gate)
+    {
+    }
+    ~RecordingJob() override { ++record.deleted[number]; }
+
+    void excute() override
+    {
+        ++record.started[number];
+        {
+            std::lock_guard<std::mutex> guard(record.orderMutex);
+            record.startOrder.push_back(number);
+        }
+        if (std::this_thread::get_id() == record.mainThread) {
+            ++record.ranOnMainThread;
+        }
+        if (gate != nullptr) {
+            gate->waitOpen();
+        }
+        ++record.ran[number];
+    }
+
+    const int number;
+
+private:
+    JobRecord& record;
+    JobGate* gate;
+};
+
+// The creator of the test jobs: a register whose receiver counts each job's callback.
+class JobRequester : public Register, public RegistryCallFunctoion {
+public:
+    explicit JobRequester(JobRecord& record) : record(record) {}
+
+    // A job for this requester with its completion callback attached.
+    RecordingJob* makeJob(int number, JobGate* gate = nullptr)
+    {
+        auto* job = new RecordingJob(getRegisterID(), number, record, gate);
+        job->setFunctor(RegistryCallFunctor::createFunctor(this, this, job, &JobRequester::reciverJob));
+        return job;
+    }
+
+    void reciverJob(void*, void* job)
+    {
+        auto* done = static_cast<RecordingJob*>(job);
+        ++record.callbacks[done->number];
+        if (std::this_thread::get_id() != record.mainThread) {
+            ++record.callbacksOffMainThread;
+        }
+    }
+
+private:
+    JobRecord& record;
+};
+
+inline JobPool* jobPool()
+{
+    return JobPool::getPointer();
+}
+
+// Steps frames (registry pass, then job dispatch) until `done` holds or the bound runs out.
+inline bool stepFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(10))
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        gfx::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+inline void stepFrame()
+{
+    gfx::Director::getInstance()->mainLoop(1.0f / 60.0f);
+}
+
+} // namespace qv::test

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Engine/TempFolder.h"
+#include "Host/Headless/HeadlessGame.h"
+#include "Kernel/CommandProcess.h"
+#include "Kernel/GameCommandPool.h"
+#include "Kernel/GameCommandProcess.h"
+#include "Kernel/RegistryCallFunctoion.h"
+#include "Scene/eGameScene_Type.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+// Frames per second of the game's fixed step.
+inline constexpr int kFramesPerSecond = 60;
+
+// The whole game, headless, over the build's packaged resources and a fresh writable folder,
+// with its wall clock standing at a chosen time and its random sequence seeded. Each test
+// launches its own game and ends it.
+class GameTest : public ::testing::Test {
+protected:
+    // 12 March 2031, 10:00 UTC: far from any month's end.
+    static constexpr std::int64_t kStartSeconds = 1930989600;
+
+    void SetUp() override { launch(HeadlessGame::Config{}); }
+    void TearDown() override { game.reset(); }
+
+    void launch(HeadlessGame::Config config)
+    {
+        game.reset();
+        config.resourceRoot = QV_RESOURCES_DIR;
+        config.writablePath = writable.path();
+        config.clockSeconds = kStartSeconds;
+        config.seed = 7;
+        game = std::make_unique<HeadlessGame>(std::move(config));
+        ASSERT_TRUE(game->launch());
+    }
+
+    // Runs through the logo to the main menu.
+    void reachMainMenu()
+    {
+        ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 6 * kFramesPerSecond)) << "the main menu never came";
+    }
+
+    static std::vector<GameCommandProcess*> processes()
+    {
+        CommandProcess* pool = GameCommandPool::getPointer()->getCommandProcess();
+        return std::vector<GameCommandProcess*>(pool->begin(), pool->end());
+    }
+    static bool inCommandPool(const GameCommandProcess* process)
+    {
+        for (const GameCommandProcess* p : processes()) {
+            if (p == process) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    gfx::test::TempFolder writable;
+    std::unique_ptr<HeadlessGame> game;
+};
+
+// A command process that records its life and the touches it is offered (and takes none).
+class ProbeProcess : public GameCommandProcess {
+public:
+    ProbeProcess(int flags, int important) : GameCommandProcess(0x7F000300, flags, important) {}
+
+    int updateCommandSource(float) override { return 0; }
+    void enterCommandSource() override { events.push_back("enter"); }
+    void exitCommandSource() override { events.push_back("exit"); }
+    void cancelCommand() override { events.push_back("cancel"); }
+    bool beginTouch(GfxSingleTouchInfo*) override { return touched(); }
+    bool moveTouch(GfxSingleTouchInfo*) override { return touched(); }
+    bool endTouch(GfxSingleTouchInfo*) override { return touched(); }
+    bool beginMultiTouch(GfxMultiTouchInfo*) override { return touched(); }
+    bool moveMultiTouch(GfxMultiTouchInfo*) override { return touched(); }
+    bool endMultiTouch(GfxMultiTouchInfo*) override { return touched(); }
+
+    // Shared, because the registry may end the process before the test looks.
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& events = *log;
+
+private:
+    bool touched()
+    {
+        events.push_back("touch");
+        return false;
+    }
+};
+
+} // namespace qv::test
