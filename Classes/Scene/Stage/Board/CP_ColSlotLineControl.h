@@ -4,13 +4,11 @@
 
 namespace qv {
 
-// One column of the board, its slots listed bottom to top; a slot's place is its row, and a run is followed back through the down neighbour.
+// One column of the board, its slots listed bottom to top: a slot's place is its row, and a run
+// is followed back through the down neighbour.
 class CP_ColSlotLineControl : public CP_SlotLineControl {
 public:
     explicit CP_ColSlotLineControl(int column);
-
-    using CP_SlotLineControl::compareSlot;
-    void compareSlot(CP_SlotControl* slot, SlotSet& into) override;
 
 protected:
     int positionOf(const CP_SlotControl* slot) const override;

@@ -4,13 +4,11 @@
 
 namespace qv {
 
-// One row of the board, its slots listed left to right; a slot's place is its column, and a run is followed back through the left neighbour.
+// One row of the board, its slots listed left to right: a slot's place is its column, and a run
+// is followed back through the left neighbour.
 class CP_RowSlotLineControl : public CP_SlotLineControl {
 public:
     explicit CP_RowSlotLineControl(int row);
-
-    using CP_SlotLineControl::compareSlot;
-    void compareSlot(CP_SlotControl* slot, SlotSet& into) override;
 
 protected:
     int positionOf(const CP_SlotControl* slot) const override;

@@ -13,7 +13,7 @@ class CP_SlotControl;
 
 // One row or column of the board, which lists the runs of equal resting blocks along it. The
 // row and column kinds differ only in the slot's place along the line and the neighbour they
-// follow backwards. Made by the table, owned by the command pool; the slots are borrowed.
+// follow backwards, which is all they define. Made by the table, owned by the command pool; the slots are borrowed.
 class CP_SlotLineControl : public RegistryCallFunctoion, public GameCommandProcess, public ThreadControl {
 public:
     static constexpr int kKind = 0x40009;
@@ -26,7 +26,9 @@ public:
     // Adds every run of three or more resting equal blocks of the whole line to `into`.
     virtual void compareSlot(SlotSet& into);
     // Adds the longest run of resting blocks of the slot's kind through `slot` to `into`.
-    virtual void compareSlot(CP_SlotControl* slot, SlotSet& into) = 0;
+    virtual void compareSlot(CP_SlotControl* slot, SlotSet& into);
+    // The same for blocks of `kind` (nothing when the slot's own block is of another kind).
+    void compareRun(CP_SlotControl* slot, int kind, SlotSet& into);
     // Adds the run that ends at `last` and has `count` more slots behind it (count + 1 slots).
     virtual void sameSlot(SlotSet& into, CP_SlotControl* last, int count);
 
@@ -41,8 +43,6 @@ protected:
     // The slot's place along the line, and the neighbour before it.
     virtual int positionOf(const CP_SlotControl* slot) const = 0;
     virtual CP_SlotControl* previousOf(const CP_SlotControl* slot) const = 0;
-    // The run of resting blocks of `kind` along the line through `slot`, which is added to `into`.
-    void compareRun(CP_SlotControl* slot, int kind, SlotSet& into);
 
     const int index;    // the row or column
     VectorWrap<CP_SlotControl, BorrowedItem<CP_SlotControl>> slots;  // in line order

@@ -135,6 +135,7 @@ private:
     VectorWrap<VectorWrap<CP_SlotControl, BorrowedItem<CP_SlotControl>>> slots;         // [row][column]
     std::array<bool, kStopTargetCount> stopReplies{};   // at rest, per rest-check target
     bool stopReported = false;                          // "board stopped" sent this round
+    int stopCheckSerial = 0;                            // the rest-check round whose answers count
     bool slotDataRejected = false;
 };
 
