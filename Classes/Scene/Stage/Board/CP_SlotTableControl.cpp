@@ -21,12 +21,17 @@
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 #include "Scene/Stage/Board/CP_SlotCheckActionControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
+#include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
+#include "Scene/Stage/Board/CP_SlotDropActionControl.h"
+#include "Scene/Stage/Board/CP_SlotGuageControl.h"
+#include "Scene/Stage/Board/CP_SlotMoveActionControl.h"
 #include "Scene/Stage/Board/SI_SlotStopCheck.h"
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 #include "Scene/Stage/Board/SlotTableCode.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 #include "Scene/Stage/Board/eSlotBlockType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -239,7 +244,12 @@ void CP_SlotTableControl::createslot()
 
 void CP_SlotTableControl::createAction()
 {
+    SI_GameCommandProcess::addGameCommand(new CP_SlotDropActionControl(this, moveTime));
     SI_GameCommandProcess::addGameCommand(new CP_SlotCheckActionControl(this));
+    // One pool size shrinks every pool of the board (the lights, marks and glows too).
+    const int effectPoolSize = std::min(poolSize, CP_SlotDeleteActionControl::kPoolSize);
+    SI_GameCommandProcess::addGameCommand(new CP_SlotDeleteActionControl(this, effectTime, effectPoolSize));
+    SI_GameCommandProcess::addGameCommand(new CP_SlotMoveActionControl(this, moveTime));
 }
 
 void CP_SlotTableControl::requestPictures(std::string SlotData::*pictureOf,
@@ -275,6 +285,7 @@ void CP_SlotTableControl::requesSlotTableResource()
 {
     for (const auto& [kind, data] : slotData) {
         slotPool.insertData(kind, new SlotEntityPool(data->tableSlot));
+        SI_GameCommandProcess::addGameCommand(new CP_SlotGuageControl(CP_SlotGuageControl::kindOf(kind), *data));
     }
     requestPictures(&SlotData::tableSlot, &CP_SlotTableControl::reciverSlotTableResource);
 }
