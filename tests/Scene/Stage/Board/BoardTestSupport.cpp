@@ -74,6 +74,9 @@ void ActionProbe::subjectDispatch(SubjectInfo* info)
         request.slot = check->slot;
     } else if (auto* removal = dynamic_cast<SI_SlotDeleteActionInfo*>(command)) {
         request.slot = removal->slot;
+        if (removal->slot != nullptr && removal->slot->getSlotEntity() != nullptr) {
+            request.entityIDs.insert(removal->slot->getSlotEntity()->getEntityID());
+        }
     } else if (auto* refill = dynamic_cast<SI_SlotDropActionInfo*>(command)) {
         request.slot = refill->slot;
     } else if (auto* swap = dynamic_cast<SI_SlotMoveActionInfo*>(command)) {

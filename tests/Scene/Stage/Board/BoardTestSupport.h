@@ -49,7 +49,7 @@ public:
         CP_SlotControl* slot;       // the slot a check, removal or refill is for; the dragged slot of a swap
         CP_SlotControl* other;      // the other slot of a swap
         int multipleType;           // x2 / x3 marks
-        std::set<int> entityIDs;
+        std::set<int> entityIDs;    // the marked blocks; the removed block of a removal
     };
 
     ActionProbe();
