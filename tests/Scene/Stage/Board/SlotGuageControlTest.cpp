@@ -1,0 +1,145 @@
+// The four block gauges on the whole board, headless: points grow the bar, a full gauge flashes,
+// sends its stars and, once they have landed, one full notice to the battle centre; points that
+// come meanwhile wait; the maximum is the selected character's, and never below one.
+#include "BoardActionTestSupport.h"
+
+#include "Resource/Entity/Entity.h"
+#include "Scene/Stage/Board/CP_SlotGuageControl.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+class SlotGuageControlTest : public BoardActionTest {
+protected:
+    void start(const std::array<int, 4>& maxima)
+    {
+        setGuageMaxima(maxima);
+        startBoard();
+        listenToCentre();
+        ASSERT_TRUE(game->runUntil([&] { return attack()->getMaximum() > 0 && attack()->getWhiteOverlay() != nullptr; },
+                                   kFramesPerSecond));
+    }
+
+    static CP_SlotGuageControl* attack() { return guage(eSlotBlock_Attack); }
+
+    // The part of the bar's width that shows.
+    static float shownWidth() { return attack()->getBar()->getTextureRect().size.width; }
+
+    bool settle()
+    {
+        return game->runUntil([&] { return attack()->isAtRest(); }, 5 * kFramesPerSecond);
+    }
+};
+
+TEST_F(SlotGuageControlTest, EachGuageTakesItsMaximumFromTheSelectedCharacter)
+{
+    start({5, 7, 9, 12});
+    const int expected[] = {5, 7, 9, 12};
+    for (int kind = eSlotBlock_Attack; kind <= eSlotBlock_Skill; ++kind) {
+        ASSERT_NE(guage(kind), nullptr) << "kind " << kind;
+        EXPECT_EQ(guage(kind)->getMaximum(), expected[kind - 1]) << "kind " << kind;
+        EXPECT_EQ(guage(kind)->getBlockType(), kind);
+    }
+}
+
+TEST_F(SlotGuageControlTest, PointsGrowTheBarUnderTheWhiteOverlayToTheirShareOfTheMaximum)
+{
+    start({10, 10, 10, 10});
+    const float full = shownWidth();
+    ASSERT_FLOAT_EQ(full, 0.0f) << "an empty gauge shows nothing";
+    const float width = attack()->getBar()->getTexture()->getContentSize().width;
+    sendPoints(eSlotBlock_Attack, 1, 2);
+    sendPoints(eSlotBlock_Attack, 1, 3);
+    EXPECT_EQ(attack()->getDisplayState(), CP_SlotGuageControl::kGrowing);
+    EXPECT_TRUE(attack()->getWhiteOverlay()->isVisible());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(attack()->getValue(), 5);
+    EXPECT_FLOAT_EQ(shownWidth(), width * 0.5f);
+    EXPECT_FALSE(attack()->getWhiteOverlay()->isVisible());
+    EXPECT_EQ(fullNotices(), 0);
+    EXPECT_EQ(guage(eSlotBlock_Magic)->getValue(), 0) << "points go to their own kind only";
+}
+
+TEST_F(SlotGuageControlTest, AFullGuageSendsOneNoticeOnlyAfterItsStarsHaveLandedAndKeepsTheRest)
+{
+    start({10, 10, 10, 10});
+    // A four-run (2 points a block) brings it to 8, a three-run fills it with one to spare.
+    for (int block = 0; block < 4; ++block) {
+        sendPoints(eSlotBlock_Attack, 1, 2);
+    }
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(attack()->getValue(), 8);
+    for (int block = 0; block < 3; ++block) {
+        sendPoints(eSlotBlock_Attack, 1, 1);
+    }
+
+    bool sawStars = false;
+    bool fullFlash = false;
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            fullFlash = fullFlash || attack()->getDisplayState() == CP_SlotGuageControl::kFullFlash;
+            if (attack()->getDisplayState() == CP_SlotGuageControl::kWaiting) {
+                sawStars = true;
+                EXPECT_EQ(fullNotices(), 0) << "no notice while the stars fly";
+                EXPECT_FALSE(attack()->getStarPool().isAllBack());
+            }
+            return fullNotices() > 0;
+        },
+        5 * kFramesPerSecond));
+    EXPECT_TRUE(fullFlash);
+    EXPECT_TRUE(sawStars);
+    EXPECT_TRUE(attack()->getStarPool().isAllBack());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(fullNotices(), 1);
+    EXPECT_EQ(earnedBlocks(eSlotBlock_Attack), 1);
+    EXPECT_EQ(attack()->getValue(), 1) << "the spare point is added after the full sequence";
+}
+
+TEST_F(SlotGuageControlTest, PointsThatComeDuringTheFullSequenceWaitAndAreAddedAfterIt)
+{
+    start({4, 4, 4, 4});
+    sendPoints(eSlotBlock_Attack, 4, 1);
+    ASSERT_TRUE(game->runUntil([&] { return attack()->getDisplayState() == CP_SlotGuageControl::kFullFlash; }, kFramesPerSecond));
+    sendPoints(eSlotBlock_Attack, 1, 3);
+    EXPECT_THAT(attack()->getPendingAmounts(), ::testing::ElementsAre(3));
+    EXPECT_EQ(attack()->getValue(), 4) << "the full gauge is not touched";
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(fullNotices(), 1);
+    EXPECT_EQ(attack()->getValue(), 3);
+}
+
+TEST_F(SlotGuageControlTest, PointsBeyondSeveralMaximaFillTheGuageOnceForEachMaximum)
+{
+    start({2, 2, 2, 2});
+    sendPoints(eSlotBlock_Attack, 1, 3);
+    sendPoints(eSlotBlock_Attack, 1, 3);
+    ASSERT_TRUE(game->runUntil([&] { return fullNotices() == 3; }, 10 * kFramesPerSecond));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(fullNotices(), 3);
+    EXPECT_EQ(earnedBlocks(eSlotBlock_Attack), 3);
+    EXPECT_EQ(attack()->getValue(), 0);
+}
+
+TEST_F(SlotGuageControlTest, AMaximumBelowOneCountsAsOneSoOnePointEarnsExactlyOneBlock)
+{
+    // A character record without the values: every gauge would be full for ever.
+    start({0, -3, 0, 0});
+    for (int kind = eSlotBlock_Attack; kind <= eSlotBlock_Skill; ++kind) {
+        EXPECT_EQ(guage(kind)->getMaximum(), 1) << "kind " << kind;
+    }
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(fullNotices(), 0) << "an empty gauge is not full";
+    sendPoints(eSlotBlock_Magic, 1, 1);
+    ASSERT_TRUE(game->runUntil([&] { return guage(eSlotBlock_Magic)->isAtRest() && fullNotices() > 0; }, 5 * kFramesPerSecond));
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(fullNotices(), 1);
+    EXPECT_EQ(earnedBlocks(eSlotBlock_Magic), 1);
+}
+
+} // namespace
+} // namespace qv::test
