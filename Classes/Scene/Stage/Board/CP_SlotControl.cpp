@@ -4,6 +4,7 @@
 #include "Kernel/GfxSingleTouchInfo.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
+#include "Resource/Entity/EntityRelease.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace qv {
 
@@ -56,6 +58,13 @@ void CP_SlotControl::initSlotControl()
 void CP_SlotControl::destroySlotControl()
 {
     pendingStates.clear();
+    // Ended without leaving the pool (a cancel-all, the game's end): the table may be gone, so the
+    // block's reference is let go here instead of going back to its pool.
+    if (Entity* held = std::exchange(block, nullptr)) {
+        held->stopAllActions();
+        held->removeFromParent(false);
+        DropEntityReference<Entity>{}(held);
+    }
 }
 
 void CP_SlotControl::enterCommandSource()

@@ -14,7 +14,6 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
@@ -103,27 +102,13 @@ void CP_SlotTableControl::enterCommandSource()
 
 void CP_SlotTableControl::exitCommandSource()
 {
-    // Every pooled picture goes back to the resource pool in one message.
-    std::vector<Entity*> pooled;
-    for (MapWrap<int, SlotEntityPool>* pools : {&slotPool, &effectPool}) {
-        for (auto& [kind, pool] : *pools) {
-            pool->takeAll(pooled);
+    std::vector<SlotEntityPool*> pools;
+    for (MapWrap<int, SlotEntityPool>* byKind : {&slotPool, &effectPool}) {
+        for (auto& [kind, pool] : *byKind) {
+            pools.push_back(pool);
         }
     }
-    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* returned = messages != nullptr ? static_cast<SI_EntitySender*>(messages->createRegistrySubjectInfo(
-                                               SI_EntitySender::kKind, getRegisterID()))
-                                         : nullptr;
-    for (Entity* entity : pooled) {
-        if (returned != nullptr) {
-            returned->addEntity(entity);
-        }
-        DropEntityReference<Entity>{}(entity);
-    }
-    if (returned != nullptr) {
-        returned->addObserveID(ResourcePool::kNomalEntityObserve);
-        ResourcePool::sendSubjectInfo(returned);
-    }
+    SlotEntityPool::releaseAll(pools, getRegisterID());
 }
 
 void CP_SlotTableControl::subjectDispatch(SubjectInfo* info)

@@ -1,6 +1,9 @@
 #include "Scene/Stage/Board/SlotEntityPool.h"
 
+#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/TextureInfo.h"
 
 #include <utility>
@@ -55,6 +58,28 @@ void SlotEntityPool::takeAll(std::vector<Entity*>& into)
 {
     while (Entity* entity = entities.pop()) {
         into.push_back(entity);
+    }
+}
+
+void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID)
+{
+    std::vector<Entity*> pooled;
+    for (SlotEntityPool* pool : pools) {
+        pool->takeAll(pooled);
+    }
+    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
+    auto* released = messages != nullptr ? static_cast<SI_EntitySender*>(messages->createRegistrySubjectInfo(
+                                               SI_EntitySender::kKind, ownerRegisterID))
+                                         : nullptr;
+    for (Entity* entity : pooled) {
+        if (released != nullptr) {
+            released->addEntity(entity);
+        }
+        DropEntityReference<Entity>{}(entity);
+    }
+    if (released != nullptr) {
+        released->addObserveID(ResourcePool::kNomalEntityObserve);
+        ResourcePool::sendSubjectInfo(released);
     }
 }
 

@@ -75,6 +75,16 @@ protected:
     static constexpr float kBoardX = 48;
     static constexpr float kBoardY = 92;
 
+    // No runs, and no swap of two neighbours makes one: a board at rest that stays at rest.
+    inline static const std::vector<std::string> kQuietLayout = {
+        "AMGSAM",
+        "GSAMGS",
+        "AMGSAM",
+        "GSAMGS",
+        "AMGSAM",
+        "GSAMGS",
+    };
+
     void SetUp() override;
     void TearDown() override;
 

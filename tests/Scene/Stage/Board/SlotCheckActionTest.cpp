@@ -16,16 +16,6 @@ namespace {
 
 using Cells = std::set<std::pair<int, int>>;
 
-// No runs, and no swap of two neighbours makes one.
-const std::vector<std::string> kQuiet = {
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-};
-
 class SlotCheckActionTest : public BoardTest {
 protected:
     void SetUp() override
@@ -122,7 +112,7 @@ TEST_F(SlotCheckActionTest, MatchesOnTheBoardWhenTheRoundStartsAreRemovedAndMark
         // Back to a quiet board before the next case.
         runUntilReady();
         sendCode(eSlotCode_BoardStopped);
-        setLayout(kQuiet);
+        setLayout(kQuietLayout);
         game->stepFrame();
     }
 }
@@ -183,7 +173,7 @@ TEST_F(SlotCheckActionTest, AColumnLineFollowsItsBlocksBottomToTop)
 
 TEST_F(SlotCheckActionTest, BlocksLandingOneAfterAnotherInAColumnAreCheckedTogether)
 {
-    setLayout(kQuiet);
+    setLayout(kQuietLayout);
     roundStart();
     ASSERT_TRUE(runUntilReady());
     slot(0, 0)->setState(eSlot_Check);
@@ -205,7 +195,7 @@ TEST_F(SlotCheckActionTest, BlocksLandingOneAfterAnotherInAColumnAreCheckedToget
 
 TEST_F(SlotCheckActionTest, ACheckOfACellThatHasEmptiedFindsNothingAndLeavesItOpen)
 {
-    setLayout(kQuiet);
+    setLayout(kQuietLayout);
     roundStart();
     ASSERT_TRUE(runUntilReady());
     forgetRequests();

@@ -11,23 +11,13 @@
 namespace qv::test {
 namespace {
 
-// No runs, and no swap of two neighbours makes one: swaps are always undone.
-const std::vector<std::string> kQuiet = {
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-};
-
 class SlotControlTest : public BoardTest {
 protected:
     void SetUp() override
     {
         BoardTest::SetUp();
         startBoard();
-        setLayout(kQuiet);
+        setLayout(kQuietLayout);
         roundStart();
         ASSERT_TRUE(runUntilReady()) << "the quiet board never came to rest";
         forgetRequests();
@@ -37,7 +27,7 @@ protected:
     void settle()
     {
         runUntilReady(kFramesPerSecond);
-        setLayout(kQuiet);
+        setLayout(kQuietLayout);
         forgetRequests();
     }
 

@@ -20,15 +20,6 @@
 namespace qv::test {
 namespace {
 
-const std::vector<std::string> kQuiet = {
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-};
-
 class SlotTableControlTest : public BoardTest {
 protected:
     int boardStoppedCount() const
@@ -39,7 +30,7 @@ protected:
     void startQuietRound()
     {
         startBoard();
-        setLayout(kQuiet);
+        setLayout(kQuietLayout);
         roundStart();
         ASSERT_TRUE(runUntilReady());
     }
@@ -91,7 +82,7 @@ TEST_F(SlotTableControlTest, KnowsTheKindOfEveryNameOfAKind)
 TEST_F(SlotTableControlTest, BlocksSitOnTheirCellCentresInsideTheBoardNode)
 {
     startBoard();
-    setLayout(kQuiet);
+    setLayout(kQuietLayout);
     for (const auto& [column, row] : std::vector<std::pair<int, int>>{{0, 0}, {5, 0}, {2, 3}, {5, 5}}) {
         const Entity* block = slot(column, row)->getSlotEntity();
         ASSERT_NE(block, nullptr);
