@@ -102,7 +102,14 @@ CP_SlotDeleteActionControl::CP_SlotDeleteActionControl(CP_SlotTableControl* tabl
 
 CP_SlotDeleteActionControl::~CP_SlotDeleteActionControl()
 {
-    // Whatever is still out holds a pool's reference; the pools let go of their own.
+    // Whatever is still out holds a pool's reference (a process that ends without its exit, at a
+    // scene change); the pools let go of their own.
+    for (MapWrap<int, Entity, BorrowedItem<Entity>>* playing : {&blocks, &flashes}) {
+        while (Entity* entity = playing->pop()) {
+            reset(entity);
+            DropEntityReference<Entity>{}(entity);
+        }
+    }
     for (auto& [light, flight] : lights) {
         reset(light);
         DropEntityReference<Entity>{}(light);

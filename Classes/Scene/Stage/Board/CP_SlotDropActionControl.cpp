@@ -3,6 +3,7 @@
 #include "Data/DataLog.h"
 #include "Kernel/Globals.h"
 #include "Resource/Entity/Entity.h"
+#include "Resource/Entity/EntityRelease.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
@@ -10,6 +11,7 @@
 #include "Scene/Stage/Board/SI_SlotStopCheck.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -25,6 +27,20 @@ CP_SlotDropActionControl::CP_SlotDropActionControl(CP_SlotTableControl* table, f
 {
     if (!(moveTime > 0.0f)) {
         logDataError("board move time %f is not positive: blocks fall at full speed", static_cast<double>(moveTime));
+    }
+}
+
+CP_SlotDropActionControl::~CP_SlotDropActionControl()
+{
+    // A process that ends without its exit (a scene change) still lets go of its blocks.
+    for (SlotDropLine& line : lines) {
+        for (Entity*& block : line.blocks) {
+            if (Entity* held = std::exchange(block, nullptr)) {
+                held->stopAllActions();
+                held->removeFromParent(false);
+                DropEntityReference<Entity>{}(held);
+            }
+        }
     }
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr float kVisibleShare = 0.8f;
 
     CP_SlotDropActionControl(CP_SlotTableControl* table, float moveTime);
+    ~CP_SlotDropActionControl() override;
 
     // Gives the blocks still held back to the table's pool.
     void exitCommandSource() override;
