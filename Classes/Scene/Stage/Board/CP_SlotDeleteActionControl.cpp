@@ -10,11 +10,9 @@
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
-#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
@@ -174,24 +172,11 @@ void CP_SlotDeleteActionControl::exitCommandSource()
     }
     marks.clear();
 
-    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* released = messages != nullptr ? static_cast<SI_EntitySender*>(
-                                               messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
-                                         : nullptr;
+    std::vector<SlotEntityPool*> all;
     for (SlotEntityPool& pool : pools) {
-        std::vector<Entity*> pooled;
-        pool.takeAll(pooled);
-        for (Entity* entity : pooled) {
-            if (released != nullptr) {
-                released->addEntity(entity);
-            }
-            DropEntityReference<Entity>{}(entity);
-        }
+        all.push_back(&pool);
     }
-    if (released != nullptr) {
-        released->addObserveID(ResourcePool::kNomalEntityObserve);
-        ResourcePool::sendSubjectInfo(released);
-    }
+    SlotEntityPool::releaseAll(all, getRegisterID());
 }
 
 void CP_SlotDeleteActionControl::subjectDispatch(SubjectInfo* info)

@@ -19,7 +19,6 @@
 #include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
 #include "Scene/Stage/Board/SI_SlotStopCheck.h"
@@ -47,16 +46,13 @@ constexpr float kFlashEnd = 0.75f;
 enum PictureKey : int { kWhiteKey = 0, kFullKey = 1, kFirstStarKey = 2 };
 
 // Drops the gauge's own reference on `entity` (if any) after taking it off its parent.
-void letGo(Entity*& entity, SI_EntitySender* returned)
+void letGo(Entity*& entity)
 {
     if (entity == nullptr) {
         return;
     }
     entity->stopAllActions();
     entity->removeFromParent(false);
-    if (returned != nullptr) {
-        returned->addEntity(entity);
-    }
     DropEntityReference<Entity>{}(std::exchange(entity, nullptr));
 }
 
@@ -91,16 +87,12 @@ void CP_SlotGuageControl::initSlotGuageControl()
 
 void CP_SlotGuageControl::destroySlotGuageControl()
 {
-    std::vector<Entity*> pooled;
-    starPool.takeAll(pooled);
-    for (Entity* star : pooled) {
-        letGo(star, nullptr);
-    }
+    // The pooled stars are detached already; the pool lets them go itself.
     for (Entity* star : std::exchange(flyingStars, {})) {
-        letGo(star, nullptr);
+        letGo(star);
     }
-    letGo(whiteOverlay, nullptr);
-    letGo(fullBar, nullptr);
+    letGo(whiteOverlay);
+    letGo(fullBar);
 }
 
 void CP_SlotGuageControl::enterCommandSource()
@@ -110,23 +102,18 @@ void CP_SlotGuageControl::enterCommandSource()
 
 void CP_SlotGuageControl::exitCommandSource()
 {
-    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* returned = messages != nullptr ? static_cast<SI_EntitySender*>(
-                                               messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
-                                         : nullptr;
-    letGo(whiteOverlay, returned);
-    letGo(fullBar, returned);
-    std::vector<Entity*> stars;
-    starPool.takeAll(stars);
-    stars.insert(stars.end(), flyingStars.begin(), flyingStars.end());
-    flyingStars.clear();
-    for (Entity* star : stars) {
-        letGo(star, returned);
+    std::vector<Entity*> loose;
+    for (Entity** part : {&whiteOverlay, &fullBar}) {
+        if (Entity* entity = std::exchange(*part, nullptr)) {
+            entity->stopAllActions();
+            entity->removeFromParent(false);
+            loose.push_back(entity);
+        }
     }
-    if (returned != nullptr) {
-        returned->addObserveID(ResourcePool::kNomalEntityObserve);
-        ResourcePool::sendSubjectInfo(returned);
+    for (Entity* star : std::exchange(flyingStars, {})) {
+        starPool.push(star);
     }
+    SlotEntityPool::releaseAll({&starPool}, getRegisterID(), std::move(loose));
 }
 
 void CP_SlotGuageControl::requestSlotGuageInfo()
@@ -172,7 +159,7 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (entity == nullptr) {
             continue;
         }
-        letGo(*part, nullptr);
+        letGo(*part);
         entity->retain();
         *part = entity;
         prepareAdditive(entity);

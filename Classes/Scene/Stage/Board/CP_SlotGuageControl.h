@@ -53,7 +53,7 @@ public:
     ~CP_SlotGuageControl() override;
 
     virtual void initSlotGuageControl();
-    // Detaches and lets go the stars still pooled.
+    // Detaches and lets go the overlay, the full bar and the stars still in flight.
     virtual void destroySlotGuageControl();
 
     // Asks for the maximum.

@@ -61,9 +61,10 @@ void SlotEntityPool::takeAll(std::vector<Entity*>& into)
     }
 }
 
-void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID)
+void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
+                                std::vector<Entity*> loose)
 {
-    std::vector<Entity*> pooled;
+    std::vector<Entity*> pooled = std::move(loose);
     for (SlotEntityPool* pool : pools) {
         pool->takeAll(pooled);
     }

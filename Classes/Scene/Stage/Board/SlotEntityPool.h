@@ -36,10 +36,11 @@ public:
 
     // Hands every pooled entity (and its reference) to `into`; the pool forgets them.
     void takeAll(std::vector<Entity*>& into);
-    // Sends every entity pooled in `pools` to the resource pool's reuse cache in one message, on
-    // behalf of the register `ownerRegisterID`, and lets them go (what a board process does when
-    // it leaves).
-    static void releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID);
+    // Sends every entity pooled in `pools`, and the `loose` ones (whose references the caller hands
+    // over), to the resource pool's reuse cache in one message, on behalf of the register
+    // `ownerRegisterID`, and lets them go (what a board process does when it leaves).
+    static void releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
+                           std::vector<Entity*> loose = {});
 
     const std::string& getPictureName() const { return pictureName; }
     int getPooledCount() const { return static_cast<int>(entities.size()); }

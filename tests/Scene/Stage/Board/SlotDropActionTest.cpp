@@ -18,16 +18,6 @@
 namespace qv::test {
 namespace {
 
-// A board without a single run, so nothing but what a test removes ever moves.
-const std::vector<std::string> kQuietBoard = {
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-};
-
 class SlotDropActionTest : public BoardActionTest {
 protected:
     void SetUp() override
@@ -89,7 +79,7 @@ class ColumnRemovalTest : public SlotDropActionTest, public ::testing::WithParam
 TEST_P(ColumnRemovalTest, TheBlocksAboveFallInOrderAndNewOnesComeStackedFromAbove)
 {
     const ColumnRemoval& removal = GetParam();
-    setLayout(kQuietBoard);
+    setLayout(kQuietLayout);
     const std::vector<Entity*> before = columnBlocks(2);
     std::vector<Entity*> survivors;
     for (int row = 0; row < kSlotRows; ++row) {
@@ -145,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Removals, ColumnRemovalTest,
 
 TEST_F(SlotDropActionTest, NewBlocksAreHiddenHighAboveTheBoardAndShowAsTheyFallBelowTheLimit)
 {
-    setLayout(kQuietBoard);
+    setLayout(kQuietLayout);
     removeCells({{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}});
     ASSERT_TRUE(game->runUntil([&] { return drop->getSlotProcess(4, kSlotRows - 1).active; }, kFramesPerSecond));
     const float limit = CP_SlotDropActionControl::kVisibleShare * static_cast<float>(gScreenHeight);
@@ -168,7 +158,7 @@ TEST_F(SlotDropActionTest, NewBlocksAreHiddenHighAboveTheBoardAndShowAsTheyFallB
 
 TEST_F(SlotDropActionTest, AFallingBlockThatCatchesUpPushesTheOneBelowAndIsSlowed)
 {
-    setLayout(kQuietBoard);
+    setLayout(kQuietLayout);
     removeCells({{0, 0}});
     ASSERT_TRUE(game->runUntil([&] { return drop->getSlotProcess(0, kSlotRows - 1).active; }, kFramesPerSecond));
     // Stacked 48 apart, the blocks touch: the upper one gives half its speed to the lower one and

@@ -15,18 +15,17 @@
 namespace qv::test {
 namespace {
 
-// Row 0 holds "AAMA": swapping its M (column 2) with the A on its right lines up three A.
-const std::vector<std::string> kSwapBoard = {
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "GSAMGS",
-    "AMGSAM",
-    "AAMAGS",
-};
-
 class SlotMoveActionTest : public BoardActionTest {
 protected:
+    // The quiet layout with row 0 holding "AAMA": swapping its M (column 2) with the A on its
+    // right lines up three A.
+    static std::vector<std::string> swapBoard()
+    {
+        std::vector<std::string> rows = kQuietLayout;
+        rows.back() = "AAMAGS";
+        return rows;
+    }
+
     void SetUp() override
     {
         BoardActionTest::SetUp();
@@ -34,10 +33,10 @@ protected:
         startBoard();
         move = findProcess<CP_SlotMoveActionControl>();
         ASSERT_NE(move, nullptr);
-        setLayout(kSwapBoard);
+        setLayout(swapBoard());
         roundStart();
         ASSERT_TRUE(runUntilReady());
-        ASSERT_EQ(layout(), kSwapBoard) << "nothing on the board matches before the swap";
+        ASSERT_EQ(layout(), swapBoard()) << "nothing on the board matches before the swap";
     }
 
     // Drags cell (column, row) by (dx, dy) points in one move.
@@ -81,7 +80,7 @@ TEST_F(SlotMoveActionTest, ASwapThatMatchesNothingMovesThereAndBackAndLeavesBoth
     EXPECT_EQ(slot(1, 5)->getSlotEntity(), right);
     EXPECT_EQ(left->getPosition(), leftHome);
     EXPECT_EQ(right->getPosition(), rightHome);
-    EXPECT_EQ(layout(), kSwapBoard);
+    EXPECT_EQ(layout(), swapBoard());
     EXPECT_EQ(move->getMoveCount(), 0);
     EXPECT_EQ(guagePoints(eSlotBlock_Attack) + guagePoints(eSlotBlock_Magic), 0);
 }
