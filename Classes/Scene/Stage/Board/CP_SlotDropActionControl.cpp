@@ -1,6 +1,5 @@
 #include "Scene/Stage/Board/CP_SlotDropActionControl.h"
 
-#include "Data/DataLog.h"
 #include "Kernel/Globals.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
@@ -25,9 +24,6 @@ constexpr int kTopRow = kSlotRows - 1;
 CP_SlotDropActionControl::CP_SlotDropActionControl(CP_SlotTableControl* table, float moveTime)
     : CP_SlotActionControl(table, eSlotAction_Drop), moveTime(moveTime)
 {
-    if (!(moveTime > 0.0f)) {
-        logDataError("board move time %f is not positive: blocks fall at full speed", static_cast<double>(moveTime));
-    }
 }
 
 CP_SlotDropActionControl::~CP_SlotDropActionControl()
