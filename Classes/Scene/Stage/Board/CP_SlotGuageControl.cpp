@@ -397,8 +397,8 @@ int CP_SlotGuageControl::updateCommandSource(float dt)
 void CP_SlotGuageControl::launchStars()
 {
     gfx::Node* starParent = bar->getParent() != nullptr ? bar->getParent()->getParent() : nullptr;
-    const gfx::Point from =
-        fullBar != nullptr ? fullBar->convertToWorldSpace(gfx::Point(0, 0)) : bar->convertToWorldSpace(gfx::Point(0, 0));
+    // The stars start where the full bar stood: the middle of the bar's bottom edge.
+    const gfx::Point from = bar->convertToWorldSpace(fullBar != nullptr ? fullBar->getPosition() : gfx::Point(0, 0));
     const int total = starPool.getPooledCount();
     // The stars grow in size along the row, the smallest leaving last.
     const float spread = static_cast<float>(std::max(1, total - 1));

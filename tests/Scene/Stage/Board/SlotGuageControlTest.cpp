@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -98,6 +100,43 @@ TEST_F(SlotGuageControlTest, AFullGuageSendsOneNoticeOnlyAfterItsStarsHaveLanded
     EXPECT_EQ(fullNotices(), 1);
     EXPECT_EQ(earnedBlocks(eSlotBlock_Attack), 1);
     EXPECT_EQ(attack()->getValue(), 1) << "the spare point is added after the full sequence";
+}
+
+TEST_F(SlotGuageControlTest, TheStarsLeaveFromTheMiddleOfTheFullBarAndFlyToTheBattleBar)
+{
+    start({1, 1, 1, 1});
+    sendPoints(eSlotBlock_Attack, 1, 1);
+    ASSERT_TRUE(game->runUntil([&] { return attack()->getDisplayState() == CP_SlotGuageControl::kWaiting; }, kFramesPerSecond));
+    std::vector<Entity*> stars;
+    for (const auto& child : hud->getChildren()) {
+        auto* entity = dynamic_cast<Entity*>(child.get());
+        if (entity != nullptr && entity->getEntityName() == "puzzlegage_bright2.png") {
+            stars.push_back(entity);
+        }
+    }
+    ASSERT_EQ(stars.size(), static_cast<std::size_t>(CP_SlotGuageControl::kStarCount));
+    // The attack bar sits at (34, 9) in its frame at (6, 50); its full bar stood at its middle.
+    const float barWidth = attack()->getBar()->getTexture()->getContentSize().width;
+    const gfx::Point start(6 + 34 + barWidth / 2, 50 + 9);
+    for (Entity* star : stars) {
+        EXPECT_NEAR(star->getPosition().x, start.x, 0.5f);
+        EXPECT_NEAR(star->getPosition().y, start.y, 0.5f);
+        EXPECT_TRUE(star->isVisible());
+    }
+    float highest = 0;
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            for (Entity* star : stars) {
+                highest = std::max(highest, star->getPosition().y);
+            }
+            return attack()->isAtRest();
+        },
+        3 * kFramesPerSecond));
+    EXPECT_FLOAT_EQ(highest, CP_SlotGuageControl::kStarTargetY);
+    for (Entity* star : stars) {
+        EXPECT_FALSE(star->isVisible()) << "landed stars are hidden again";
+    }
+    EXPECT_EQ(fullNotices(), 1);
 }
 
 TEST_F(SlotGuageControlTest, PointsThatComeDuringTheFullSequenceWaitAndAreAddedAfterIt)
