@@ -17,6 +17,8 @@
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 #include "Scene/Stage/Board/eSlotBlockType.h"
 
+#include <utility>
+
 namespace qv::test {
 
 namespace {
@@ -91,7 +93,12 @@ void ActionProbe::subjectDispatch(SubjectInfo* info)
 
 void BoardTest::SetUp()
 {
-    GameTest::SetUp();
+    HeadlessGame::Config config;
+    config.offscreen = offscreen;
+    launch(std::move(config));
+    if (HasFatalFailure()) {
+        return;
+    }
     // Frames are cheap here, and on a loaded machine the logo's picture may come back from the
     // job workers many frames late; the bound is generous so the board's tests do not hang on it.
     ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, kPictureWaitFrames)) << "the main menu never came";

@@ -90,6 +90,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Set by a derived fixture before SetUp to draw the frames (for pictures of the board).
+    bool offscreen = false;
+
     // Makes the table with pools of `poolSize` per kind, adds it, runs until every picture has
     // loaded and hands it the HUD's nodes.
     void startBoard(int poolSize = CP_SlotTableControl::kPoolSize);

@@ -1,6 +1,6 @@
 // The slot table: the board it builds, its block pools, the round's end with the rest check and
 // the "time up" sign, and the fades between the puzzle and the fight.
-#include "BoardTestSupport.h"
+#include "BoardActionTestSupport.h"
 
 #include "Data/SI_SlotTableInfo.h"
 #include "Resource/Entity/Entity.h"
@@ -230,6 +230,41 @@ TEST_F(SlotTableControlTest, ABusySlotHoldsTheReportBackUntilItRests)
     ASSERT_TRUE(game->runUntil([&] { return boardStoppedCount() > 0; }, 3 * kFramesPerSecond));
     game->stepFrames(2 * kFramesPerSecond);
     EXPECT_EQ(boardStoppedCount(), 1);
+}
+
+// With the gauges of a character, as in a battle.
+class SlotTableRoundEndTest : public BoardActionTest {
+protected:
+    int boardStoppedCount() const
+    {
+        return static_cast<int>(std::count(centreCodes->begin(), centreCodes->end(), eSlotCode_BoardStopped));
+    }
+};
+
+TEST_F(SlotTableRoundEndTest, CascadesStartedBeforeTheRoundEndsFinishBeforeTheOneReport)
+{
+    setGuageMaxima({10, 10, 10, 10});
+    startBoard();
+    // Three runs at the start, and the round ends at once: what falls in is still checked, the
+    // lights still reach the gauges.
+    setLayout({"AMGSAM", "GSMMMS", "AMGSAM", "GSAMGS", "AMGSAS", "AAAMGS"});
+    bool restingAtReport = false;
+    centre->onCommand = [&](SI_CommandProcess* command) {
+        if (command->code == eSlotCode_BoardStopped) {
+            restingAtReport = everySlot(eSlot_Ready);
+            for (const std::string& row : layout()) {
+                restingAtReport = restingAtReport && row.find('.') == std::string::npos;
+            }
+        }
+    };
+    roundStart();
+    roundFinish();
+    ASSERT_TRUE(game->runUntil([&] { return boardStoppedCount() > 0; }, 20 * kFramesPerSecond));
+    EXPECT_TRUE(restingAtReport);
+    EXPECT_GE(requestsOf(SI_SlotDeleteActionInfo::kCode).size(), 9u);
+    game->stepFrames(3 * kFramesPerSecond);
+    EXPECT_EQ(boardStoppedCount(), 1);
+    centre->onCommand = nullptr;
 }
 
 TEST_F(SlotTableControlTest, TheBoardFadesOutForTheFightAndBackForTheNextRound)
