@@ -140,7 +140,8 @@ bool CP_SlotControl::beginTouch(GfxSingleTouchInfo* touch)
 
 bool CP_SlotControl::moveTouch(GfxSingleTouchInfo* touch)
 {
-    if (!touchActive || state != eSlot_Ready) {
+    // A drag still going on when the round's time runs out swaps nothing more.
+    if (!touchActive || state != eSlot_Ready || inputLocked) {
         return false;
     }
     // One swap request per touch, whatever comes of it.

@@ -1,6 +1,7 @@
 // One cell of the board: how a drag becomes a swap request, and the cell's state machine.
 #include "BoardTestSupport.h"
 
+#include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
 #include "Scene/Stage/Board/SI_SlotDropActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotMoveActionInfo.h"
@@ -131,8 +132,13 @@ TEST_F(SlotControlTest, ASlotThatIsNotReadyNeitherStartsNorReceivesASwap)
 
 TEST_F(SlotControlTest, LockedInputSwapsNothingUntilTheNextRoundStarts)
 {
+    // A finger already down when the time runs out.
+    touchDown(cellCentre(1, 1));
     roundFinish();
+    touchMove(cellCentre(2, 1));
+    touchUp(cellCentre(2, 1));
     drag(cellCentre(2, 2), cellCentre(3, 2));
+    game->stepFrame();
     EXPECT_TRUE(swaps().empty());
     roundStart();
     ASSERT_TRUE(runUntilReady());
@@ -153,6 +159,27 @@ TEST_F(SlotControlTest, ADragThatBeginsOffTheBoardSwapsNothingOnTheSlotsItCrosse
     touchUp(cellCentre(4, 4));
     drag(gfx::Point(360, cellCentre(4, 4).y), cellCentre(4, 4), 4);
     EXPECT_TRUE(swaps().empty());
+}
+
+// Something above the board (a HUD button) that takes every touch that begins, and no other.
+class BeganTouchTaker : public GameCommandProcess {
+public:
+    BeganTouchTaker() : GameCommandProcess(0x7F000301, kFlagNone, 9) {}
+    int updateCommandSource(float) override { return 0; }
+    bool beginTouch(GfxSingleTouchInfo*) override { return true; }
+};
+
+TEST_F(SlotControlTest, ADragWhoseBeginningNoSlotSawSwapsNothing)
+{
+    // Fresh slots, never touched, and the finger's first contact is taken above the board.
+    auto* taker = new BeganTouchTaker;
+    SI_GameCommandProcess::addGameCommand(taker);
+    game->stepFrame();
+    drag(cellCentre(2, 2), cellCentre(3, 2), 3);
+    drag(cellCentre(4, 4), gfx::Point(cellCentre(4, 4).x, cellCentre(4, 4).y + 20), 3);
+    game->stepFrame();
+    EXPECT_TRUE(swaps().empty());
+    SI_GameCommandProcess::removeGameCommand(taker);
 }
 
 TEST_F(SlotControlTest, ATouchOnTheLineBetweenTwoCellsBelongsToOneOfThem)
