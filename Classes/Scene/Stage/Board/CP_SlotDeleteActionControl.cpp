@@ -152,6 +152,21 @@ void CP_SlotDeleteActionControl::reciverEntity(void*, void* message)
 
 void CP_SlotDeleteActionControl::exitCommandSource()
 {
+    stopAnimations();
+    std::vector<SlotEntityPool*> all;
+    for (SlotEntityPool& pool : pools) {
+        all.push_back(&pool);
+    }
+    SlotEntityPool::releaseAll(all, getRegisterID());
+}
+
+void CP_SlotDeleteActionControl::cancelCommand()
+{
+    stopAnimations();
+}
+
+void CP_SlotDeleteActionControl::stopAnimations()
+{
     for (MapWrap<int, Entity, BorrowedItem<Entity>>* playing : {&blocks, &flashes}) {
         while (Entity* entity = playing->pop()) {
             entity->stopAllActions();
@@ -171,12 +186,6 @@ void CP_SlotDeleteActionControl::exitCommandSource()
         pool->push(mark);
     }
     marks.clear();
-
-    std::vector<SlotEntityPool*> all;
-    for (SlotEntityPool& pool : pools) {
-        all.push_back(&pool);
-    }
-    SlotEntityPool::releaseAll(all, getRegisterID());
 }
 
 void CP_SlotDeleteActionControl::subjectDispatch(SubjectInfo* info)

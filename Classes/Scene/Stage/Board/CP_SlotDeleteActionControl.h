@@ -44,6 +44,8 @@ public:
     // Gives the blocks and flashes still playing back to the table, and every light, mark and
     // glow to the resource pool.
     void exitCommandSource() override;
+    // A scene change ends the board without exits: nothing that plays may call back afterwards.
+    void cancelCommand() override;
     int updateCommandSource(float) override { return 0; }
     void subjectDispatch(SubjectInfo* info) override;
     void actionFinish() override;
@@ -81,6 +83,9 @@ private:
     // The multiplier of the block `entityID`, used up: 2 if it was marked double, else 3 if
     // marked triple, else 1.
     int takeMultiplier(int entityID);
+    // Stops every removal, flash, light and mark; the blocks and flashes go back to the table's
+    // pools, the rest to the action's own.
+    void stopAnimations();
     void showMark(Entity* block, PoolType markPool);
 
     const float effectTime;

@@ -58,6 +58,29 @@ void CP_SlotMoveActionControl::subjectDispatch(SubjectInfo* info)
     }
 }
 
+void CP_SlotMoveActionControl::exitCommandSource()
+{
+    stopMoves();
+}
+
+void CP_SlotMoveActionControl::cancelCommand()
+{
+    stopMoves();
+}
+
+void CP_SlotMoveActionControl::stopMoves()
+{
+    while (MoveAction* move = moves.pop()) {
+        for (CP_SlotControl* slot : {move->dragSlot, move->otherSlot}) {
+            if (Entity* block = slot->getSlotEntity()) {
+                block->stopAllActions();
+                slot->setSlotEntity(block);
+            }
+        }
+        delete move;
+    }
+}
+
 void CP_SlotMoveActionControl::actionFinish()
 {
     registryExcute();

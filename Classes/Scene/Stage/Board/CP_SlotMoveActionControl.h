@@ -21,6 +21,10 @@ public:
     CP_SlotMoveActionControl(CP_SlotTableControl* table, float moveTime);
 
     int updateCommandSource(float) override { return 0; }
+    // Both stop every swap under way (a scene change ends the board without exits, and a swap's
+    // callbacks must not reach slots that have gone).
+    void exitCommandSource() override;
+    void cancelCommand() override;
     void subjectDispatch(SubjectInfo* info) override;
     void actionFinish() override;
 
@@ -44,6 +48,8 @@ private:
     void swapArrived(MoveAction& move);
     // Both blocks are home again.
     void backArrived(MoveAction& move);
+    // Stops the blocks of every swap on their slots' cells and forgets the swaps.
+    void stopMoves();
 
     inline static int gMoveID = 0;   // swap ids drawn so far; the first swap gets 1
     const float moveTime;            // seconds

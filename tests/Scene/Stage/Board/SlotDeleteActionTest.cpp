@@ -3,6 +3,7 @@
 // blocks of a four-run or a crossing (x2) or of a five-run (x3) show their mark.
 #include "BoardActionTestSupport.h"
 
+#include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
@@ -171,6 +172,30 @@ TEST_F(SlotDeleteActionTest, WithEveryPoolAtOneEntityACascadeStillRefillsEveryCe
     }
     EXPECT_GT(remover->getPool(CP_SlotDeleteActionControl::kLightPool).getCreatedCount(), 1);
     EXPECT_TRUE(remover->getPool(CP_SlotDeleteActionControl::kLightPool).isAllBack());
+}
+
+// Every process is cancelled at a scene change, without its exit: animations that were under way
+// must not call back into a board that has gone.
+TEST_F(SlotDeleteActionTest, ProcessesCancelledMidSwapAndMidRemovalLeaveNothingThatCallsBack)
+{
+    start();
+    setLayout(withBottom({"AAAASM"}));
+    roundStart();
+    ASSERT_TRUE(game->runUntil([&] { return slot(0, 0)->getState() == eSlot_Open; }, kFramesPerSecond));
+    const gfx::Point from = cellCentre(5, 5);
+    touchDown(from);
+    touchMove(gfx::Point(from.x - 20, from.y));
+    ASSERT_EQ(slot(5, 5)->getState(), eSlot_Move);
+
+    SI_GameCommandProcess::allClearGameCommand();
+    game->stepFrames(3 * kFramesPerSecond);
+    EXPECT_FALSE(inCommandPool(table));
+    for (const auto& child : boardNode->getChildren()) {
+        EXPECT_EQ(child->getNumberOfRunningActions(), 0u) << "nothing on the board still moves";
+    }
+    for (const gfx::RefPtr<gfx::Node>& anchor : guageAnchors) {
+        EXPECT_EQ(anchor->getChildrenCount(), 0u) << "no light is left in flight";
+    }
 }
 
 } // namespace
