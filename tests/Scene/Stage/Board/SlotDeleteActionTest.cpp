@@ -6,6 +6,7 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
+#include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +173,24 @@ TEST_F(SlotDeleteActionTest, WithEveryPoolAtOneEntityACascadeStillRefillsEveryCe
     }
     EXPECT_GT(remover->getPool(CP_SlotDeleteActionControl::kLightPool).getCreatedCount(), 1);
     EXPECT_TRUE(remover->getPool(CP_SlotDeleteActionControl::kLightPool).isAllBack());
+}
+
+TEST_F(SlotDeleteActionTest, WithoutAGuageAnchorARemovedBlockStillCreditsItsGauge)
+{
+    start();
+    // The actions hear a HUD without anchors (the table keeps its nodes).
+    auto* bare = new SI_SlotTalbeResource(0);
+    bare->commandKind = CP_SlotActionControl::kKind;
+    GameCommandPool::sendSubjectInfo(bare);
+    game->stepFrame();
+    ASSERT_EQ(remover->getGuageAnchor(eSlotBlock_Attack), nullptr);
+
+    setLayout(withBottom({"AAAASM"}));
+    requestCheck(0, 0);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(guagePoints(eSlotBlock_Attack), 8) << "no light to show, the points still count";
+    EXPECT_EQ(remover->getPool(CP_SlotDeleteActionControl::kLightPool).getCreatedCount(),
+              remover->getPool(CP_SlotDeleteActionControl::kLightPool).getPooledCount());
 }
 
 // Every process is cancelled at a scene change, without its exit: animations that were under way
