@@ -171,7 +171,9 @@ int CP_SlotDropActionControl::updateCommandSource(float dt)
             SlotProcess& process =
                 processes[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
             if (!process.active) {
-                break;
+                // A landed block no longer pushes; the blocks below it still fall.
+                above = nullptr;
+                continue;
             }
             if (process.update(dt, above, visibleBelow)) {
                 arrived.emplace_back(column, row);
