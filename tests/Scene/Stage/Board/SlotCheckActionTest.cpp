@@ -210,5 +210,24 @@ TEST_F(SlotCheckActionTest, ACheckOfACellThatHasEmptiedFindsNothingAndLeavesItOp
     EXPECT_TRUE(requestsOf(SI_SlotDeleteActionInfo::kCode).empty());
 }
 
+TEST_F(SlotCheckActionTest, AQueuedCheckGivesWayToANewerOneForTheSameCellOnly)
+{
+    SI_SlotCheckActionInfo queued(0);
+    queued.column = 2;
+    queued.row = 3;
+    SI_SlotCheckActionInfo sameCell(0);
+    sameCell.column = 2;
+    sameCell.row = 3;
+    SI_SlotCheckActionInfo sameRow(0);
+    sameRow.column = 3;
+    sameRow.row = 3;
+    SI_SlotCheckActionInfo sameColumn(0);
+    sameColumn.column = 2;
+    sameColumn.row = 4;
+    EXPECT_FALSE(queued.overlapSubjectPermission(&sameCell));
+    EXPECT_TRUE(queued.overlapSubjectPermission(&sameRow));
+    EXPECT_TRUE(queued.overlapSubjectPermission(&sameColumn));
+}
+
 } // namespace
 } // namespace qv::test

@@ -8,6 +8,7 @@
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
 #include "Scene/Stage/Board/SI_SlotDeleteActionInfo.h"
+#include "Scene/Stage/Board/SI_SlotStopCheck.h"
 #include "Scene/Stage/Board/SlotTableCode.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 #include "Scene/Stage/Board/eSlotBlockType.h"
@@ -265,6 +266,21 @@ TEST_F(SlotTableRoundEndTest, CascadesStartedBeforeTheRoundEndsFinishBeforeTheOn
     game->stepFrames(3 * kFramesPerSecond);
     EXPECT_EQ(boardStoppedCount(), 1);
     centre->onCommand = nullptr;
+}
+
+TEST_F(SlotTableControlTest, AWaitingRestQuestionGivesWayToANewerOneForTheSameKindOnly)
+{
+    SI_SlotStopCheck queued(0);
+    queued.commandKind = CP_SlotControl::kKind;
+    SI_SlotStopCheck sameKind(0);
+    sameKind.commandKind = CP_SlotControl::kKind;
+    SI_SlotStopCheck gauge(0);
+    gauge.commandKind = CP_SlotControl::kKind + eSlotBlock_Guard;
+    SI_CommandProcess plain(eSlotCode_RoundFinish, 0);
+    plain.commandKind = CP_SlotControl::kKind;
+    EXPECT_FALSE(queued.overlapSubjectPermission(&sameKind));
+    EXPECT_TRUE(queued.overlapSubjectPermission(&gauge));
+    EXPECT_TRUE(queued.overlapSubjectPermission(&plain));
 }
 
 TEST_F(SlotTableControlTest, TheBoardFadesOutForTheFightAndBackForTheNextRound)
