@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
+        setGuageMaxima({50, 50, 50, 50});
         startBoard();
         drop = findProcess<CP_SlotDropActionControl>();
         ASSERT_NE(drop, nullptr);
@@ -169,6 +170,28 @@ TEST_F(SlotDropActionTest, AFallingBlockThatCatchesUpPushesTheOneBelowAndIsSlowe
         const SlotProcess& upper = drop->getSlotProcess(0, row);
         ASSERT_TRUE(lower.active && upper.active);
         EXPECT_GT(lower.speed, upper.speed) << "row " << row;
+    }
+}
+
+TEST_F(SlotDropActionTest, ABlockThatFallsIntoARunIsRemovedInTurnAndTheCascadeSettles)
+{
+    std::vector<std::string> rows = kQuietLayout;
+    rows[kSlotRows - 2] = "AMMSAM";   // row 1: its magic block at column 2 falls next to "MM"
+    rows[kSlotRows - 1] = "AAAMMS";   // row 0: the attack run goes first
+    setLayout(rows);
+    roundStart();
+    ASSERT_TRUE(game->runUntil([&] { return slot(3, 0)->getState() == eSlot_Open; }, 2 * kFramesPerSecond))
+        << "the magic four-run that fell into row 0 went in turn";
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            return everySlot(eSlot_Ready) && drop->isAtRest() && guage(eSlotBlock_Attack)->isAtRest() &&
+                   guage(eSlotBlock_Magic)->isAtRest();
+        },
+        10 * kFramesPerSecond));
+    EXPECT_GE(guagePoints(eSlotBlock_Attack), 3);
+    EXPECT_GE(guagePoints(eSlotBlock_Magic), 8) << "the four-run counted double";
+    for (const std::string& row : layout()) {
+        EXPECT_EQ(row.find('.'), std::string::npos) << row;
     }
 }
 
