@@ -2,6 +2,7 @@
 // cell (which blocks go, and whether they count double or triple).
 #include "BoardTestSupport.h"
 
+#include "Engine/Audio/RecordingAudioEngine.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
@@ -59,6 +60,7 @@ struct MatchCase {
     std::vector<std::string> rows;   // top row first
     Cells removed;                   // (column, row)
     int marks;                       // the x2 / x3 notice, if any
+    std::set<std::string> sounds;    // the match sounds played
 };
 
 TEST_F(SlotCheckActionTest, MatchesOnTheBoardWhenTheRoundStartsAreRemovedAndMarked)
@@ -67,42 +69,60 @@ TEST_F(SlotCheckActionTest, MatchesOnTheBoardWhenTheRoundStartsAreRemovedAndMark
         {"a row of three",
          {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMGSAM", "AAAMGS"},
          {{0, 0}, {1, 0}, {2, 0}},
-         SI_SendSlotMultiType::kNone},
+         SI_SendSlotMultiType::kNone,
+         {"block1.wav"}},
         {"a column of three",
          {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMGSAS", "GSAMGS"},
          {{5, 0}, {5, 1}, {5, 2}},
-         SI_SendSlotMultiType::kNone},
+         SI_SendSlotMultiType::kNone,
+         {"block1.wav"}},
         {"a row of four counts double",
          {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMGSAM", "MMMMGS"},
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-         SI_SendSlotMultiType::kDouble},
+         SI_SendSlotMultiType::kDouble,
+         {"block3.wav"}},
         {"a row of five counts triple",
          {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMGSAM", "GGGGGS"},
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}},
-         SI_SendSlotMultiType::kTriple},
+         SI_SendSlotMultiType::kTriple,
+         {"block2.wav"}},
         {"an L counts double",
          {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMASAM", "AAAMGS"},
          {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
-         SI_SendSlotMultiType::kDouble},
+         SI_SendSlotMultiType::kDouble,
+         {"block1.wav", "block3.wav"}},
         {"a T counts double",
          {"AMGSAM", "GSAMGS", "AMGSAM", "GAAAGS", "AMASAM", "GSAMGS"},
          {{1, 2}, {2, 2}, {3, 2}, {2, 1}, {2, 0}},
-         SI_SendSlotMultiType::kDouble},
+         SI_SendSlotMultiType::kDouble,
+         {"block1.wav", "block3.wav"}},
         {"a cross with a five-run counts triple",
          {"AMGSAM", "GSAMGS", "AMASAM", "GAAAGS", "AMASAM", "GSAMGS"},
          {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {1, 2}, {3, 2}},
-         SI_SendSlotMultiType::kTriple},
+         SI_SendSlotMultiType::kTriple,
+         {"block1.wav", "block2.wav"}},
         {"two separate rows",
          {"AMGSAM", "GSMMMS", "AMGSAM", "GSAMGS", "AMGSAM", "AAAMGS"},
          {{0, 0}, {1, 0}, {2, 0}, {2, 4}, {3, 4}, {4, 4}},
-         SI_SendSlotMultiType::kNone},
+         SI_SendSlotMultiType::kNone,
+         {"block1.wav"}},
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         setLayout(c.rows);
         forgetRequests();
+        const std::size_t heard = game->getBackend().getAudio().getCalls().size();
         roundStart();
         ASSERT_TRUE(runUntilRemovals());
+        game->stepFrame();   // the sounds of the check reach the audio
+        std::set<std::string> sounds;
+        const auto& calls = game->getBackend().getAudio().getCalls();
+        for (std::size_t i = heard; i < calls.size(); ++i) {
+            if (calls[i].what == "playEffect" && calls[i].name.rfind("block", 0) == 0) {
+                sounds.insert(calls[i].name);
+            }
+        }
+        EXPECT_EQ(sounds, c.sounds);
         EXPECT_EQ(firstRemovedCells(), c.removed);
         const auto [type, marked] = firstMarks();
         EXPECT_EQ(type, c.marks);
