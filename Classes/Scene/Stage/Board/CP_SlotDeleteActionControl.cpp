@@ -9,10 +9,8 @@
 #include "Engine/Actions/ScaleTo.h"
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/Spawn.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
-#include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
@@ -22,6 +20,7 @@
 #include "Scene/Stage/Board/SI_SlotStopCheck.h"
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 #include "Scene/Stage/Board/SI_SlotToGuageControl.h"
+#include "Scene/Stage/Board/SlotPictureRequest.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 #include "Scene/Stage/Board/eSlotBlockType.h"
 
@@ -120,16 +119,13 @@ CP_SlotDeleteActionControl::~CP_SlotDeleteActionControl()
 
 void CP_SlotDeleteActionControl::enterCommandSource()
 {
-    auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
-    for (int type = 0; type < kPoolTypeCount; ++type) {
-        for (int i = 0; i < poolSize; ++i) {
-            batch->addEntityInfo(pictureOf(PoolType(type)));
-        }
-    }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_SlotDeleteActionControl::reciverEntity), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    requestSlotPictures(this,
+                        {{pictureOf(kLightPool), poolSize},
+                         {pictureOf(kDoubleMarkPool), poolSize},
+                         {pictureOf(kTripleMarkPool), poolSize},
+                         {pictureOf(kDoubleGlowPool), poolSize},
+                         {pictureOf(kTripleGlowPool), poolSize}},
+                        &CP_SlotDeleteActionControl::reciverEntity);
 }
 
 void CP_SlotDeleteActionControl::reciverEntity(void*, void* message)

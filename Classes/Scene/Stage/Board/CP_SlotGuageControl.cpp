@@ -18,12 +18,12 @@
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/NormalEntity.h"
-#include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
 #include "Scene/Stage/Board/SI_SlotStopCheck.h"
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
 #include "Scene/Stage/Board/SI_SlotToGuageControl.h"
+#include "Scene/Stage/Board/SlotPictureRequest.h"
 
 #include <algorithm>
 #include <utility>
@@ -139,16 +139,8 @@ void CP_SlotGuageControl::reciverSlotGuageInfo(void*, void* message)
 
 void CP_SlotGuageControl::requestEntity()
 {
-    auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
-    batch->addEntityInfo(kWhitePicture);
-    batch->addEntityInfo(kFullPicture);
-    for (int star = 0; star < kStarCount; ++star) {
-        batch->addEntityInfo(kStarPicture);
-    }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_SlotGuageControl::reciverEntity), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    requestSlotPictures(this, {{kWhitePicture, 1}, {kFullPicture, 1}, {kStarPicture, kStarCount}},
+                        &CP_SlotGuageControl::reciverEntity);
 }
 
 void CP_SlotGuageControl::reciverEntity(void*, void* message)
