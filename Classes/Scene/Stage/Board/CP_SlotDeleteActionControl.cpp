@@ -318,14 +318,11 @@ void CP_SlotDeleteActionControl::reciverLightArrive(gfx::Node* node)
 
 int CP_SlotDeleteActionControl::takeMultiplier(int entityID)
 {
-    // A block marked both ways counts double.
-    if (doubleIDs.erase(entityID) > 0) {
-        return 2;
-    }
-    if (tripleIDs.erase(entityID) > 0) {
-        return 3;
-    }
-    return 1;
+    // A block marked both ways counts double, and loses both marks: the block goes back to the
+    // pool and comes again as a new block, which must not count triple when it goes.
+    const bool marksDouble = doubleIDs.erase(entityID) > 0;
+    const bool marksTriple = tripleIDs.erase(entityID) > 0;
+    return marksDouble ? 2 : marksTriple ? 3 : 1;
 }
 
 void CP_SlotDeleteActionControl::reciverBlockEnd(gfx::Node* node)

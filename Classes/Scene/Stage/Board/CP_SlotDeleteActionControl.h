@@ -80,8 +80,8 @@ private:
         int entityID = 0;
     };
 
-    // The multiplier of the block `entityID`, used up: 2 if it was marked double, else 3 if
-    // marked triple, else 1.
+    // The multiplier of the block `entityID`, used up with both its marks: 2 if it was marked
+    // double, else 3 if marked triple, else 1.
     int takeMultiplier(int entityID);
     // Stops every removal, flash, light and mark; the blocks and flashes go back to the table's
     // pools, the rest to the action's own.

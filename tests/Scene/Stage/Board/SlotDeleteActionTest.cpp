@@ -6,6 +6,7 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
+#include "Scene/Stage/Board/SI_SendSlotMultiType.h"
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 
@@ -173,6 +174,28 @@ TEST_F(SlotDeleteActionTest, WithEveryPoolAtOneEntityACascadeStillRefillsEveryCe
     }
     EXPECT_GT(remover->getPool(CP_SlotDeleteActionControl::kLightPool).getCreatedCount(), 1);
     EXPECT_TRUE(remover->getPool(CP_SlotDeleteActionControl::kLightPool).isAllBack());
+}
+
+TEST_F(SlotDeleteActionTest, ABlockMarkedBothDoubleAndTripleCountsDoubleAndLosesBothMarks)
+{
+    start();
+    setLayout(kBackground);
+    Entity* block = slot(0, 0)->getSlotEntity();
+    const int kind = slot(0, 0)->getSlotEntityType();
+    for (const int type : {SI_SendSlotMultiType::kTriple, SI_SendSlotMultiType::kDouble}) {
+        auto* marks = new SI_SendSlotMultiType(0);
+        marks->multipleType = type;
+        marks->entityIDs.insert(block->getEntityID());
+        marks->entities.insert(block);
+        GameCommandPool::sendSubjectInfo(marks);
+    }
+    game->stepFrame();
+    slot(0, 0)->addState(eSlot_Delete);
+    slot(0, 0)->popState();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(guagePoints(kind), 2);
+    EXPECT_TRUE(remover->getDoubleIDs().empty());
+    EXPECT_TRUE(remover->getTripleIDs().empty()) << "the block comes back as a new one, unmarked";
 }
 
 TEST_F(SlotDeleteActionTest, WithoutAGuageAnchorARemovedBlockStillCreditsItsGauge)
