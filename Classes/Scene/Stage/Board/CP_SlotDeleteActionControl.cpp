@@ -182,6 +182,9 @@ void CP_SlotDeleteActionControl::stopAnimations()
         pool->push(mark);
     }
     marks.clear();
+    // The blocks are back in the table's pools: their marks must not follow them.
+    doubleIDs.clear();
+    tripleIDs.clear();
 }
 
 void CP_SlotDeleteActionControl::subjectDispatch(SubjectInfo* info)
