@@ -151,17 +151,14 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (entity == nullptr) {
             continue;
         }
-        letGo(*part);
         entity->retain();
         *part = entity;
         prepareAdditive(entity);
         entity->setAnchorPoint(gfx::Point(0, 0));
         entity->setPosition(gfx::Point(0, 0));
         entity->setVisible(false);
-        if (bar != nullptr) {
-            bar->addChild(entity);
-        }
     }
+    attachParts();
     for (int key = kFirstStarKey; key < kFirstStarKey + kStarCount; ++key) {
         Entity* star = batch->takeResult(key);
         if (star == nullptr) {
@@ -213,8 +210,24 @@ void CP_SlotGuageControl::takeResource(SI_CommandProcess* command)
     uiOwner = resource->uiOwner;
     bar = resource->bar;
     anchor = resource->anchor;
-    requestEntity();
+    // The HUD may hand its nodes again (a retry): the pictures are loaded once and move over.
+    if (!picturesRequested) {
+        picturesRequested = true;
+        requestEntity();
+    }
+    attachParts();
     requestGuageCheck();
+}
+
+void CP_SlotGuageControl::attachParts()
+{
+    for (Entity* part : {whiteOverlay, fullBar}) {
+        if (part == nullptr || bar == nullptr || part->getParent() == bar.get()) {
+            continue;
+        }
+        part->removeFromParent(false);
+        bar->addChild(part);
+    }
 }
 
 bool CP_SlotGuageControl::isAtRest() const

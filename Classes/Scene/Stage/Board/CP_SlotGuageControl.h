@@ -97,6 +97,8 @@ public:
 private:
     void processCommand(SI_CommandProcess* command);
     void takeResource(SI_CommandProcess* command);
+    // Puts the overlay and the full bar on the current bar.
+    void attachParts();
     // Shows `fraction` (at most 1) of the bar's width on the bar, and on the overlay if shown.
     void showFraction(float fraction);
     void launchStars();
@@ -115,6 +117,7 @@ private:
     gfx::RefPtr<gfx::Node> anchor;          // where the lights land
     Entity* whiteOverlay = nullptr;         // one reference of the gauge's own
     Entity* fullBar = nullptr;              // one reference of the gauge's own
+    bool picturesRequested = false;
     SlotEntityPool starPool;
     std::vector<Entity*> flyingStars;       // popped from the pool, with the pool's reference
 };

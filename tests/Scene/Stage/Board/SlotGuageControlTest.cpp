@@ -5,6 +5,7 @@
 
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"
+#include "Scene/Stage/Board/SI_SlotGuageResource.h"
 
 #include <gmock/gmock.h>
 
@@ -162,6 +163,38 @@ TEST_F(SlotGuageControlTest, PointsBeyondSeveralMaximaFillTheGuageOnceForEachMax
     EXPECT_EQ(fullNotices(), 3);
     EXPECT_EQ(earnedBlocks(eSlotBlock_Attack), 3);
     EXPECT_EQ(attack()->getValue(), 0);
+}
+
+TEST_F(SlotGuageControlTest, TheHudsNodesGivenAgainMoveThePicturesOverWithoutLoadingThemTwice)
+{
+    start({10, 10, 10, 10});
+    sendPoints(eSlotBlock_Attack, 5, 1);
+    ASSERT_TRUE(settle());
+    // A retry builds the HUD again: a new bar in a new frame.
+    gfx::RefPtr<gfx::Sprite> trough(gfx::Sprite::create("gauge_frame_attack.png"));
+    trough->setAnchorPoint({0, 0});
+    trough->setPosition({6, 50});
+    hud->addChild(trough.get());
+    gfx::RefPtr<gfx::Sprite> bar(gfx::Sprite::create("gauge_attack.png"));
+    bar->setAnchorPoint({0, 0});
+    bar->setPosition({34, 9});
+    trough->addChild(bar.get());
+    auto* again = new SI_SlotGuageResource(0);
+    again->commandKind = CP_SlotGuageControl::kindOf(eSlotBlock_Attack);
+    again->uiOwner = hud;
+    again->bar = bar;
+    again->anchor = guageAnchors[0];
+    GameCommandPool::sendSubjectInfo(again);
+    game->stepFrames(5);
+
+    EXPECT_EQ(attack()->getBar(), bar.get());
+    EXPECT_EQ(attack()->getWhiteOverlay()->getParent(), bar.get());
+    EXPECT_EQ(attack()->getFullBar()->getParent(), bar.get());
+    EXPECT_EQ(attack()->getStarPool().getCreatedCount(), CP_SlotGuageControl::kStarCount);
+    EXPECT_FLOAT_EQ(bar->getTextureRect().size.width, bar->getTexture()->getContentSize().width * 0.5f)
+        << "the new bar shows the value at once";
+    sendPoints(eSlotBlock_Attack, 5, 1);
+    ASSERT_TRUE(game->runUntil([&] { return fullNotices() == 1 && attack()->isAtRest(); }, 5 * kFramesPerSecond));
 }
 
 TEST_F(SlotGuageControlTest, AMaximumBelowOneCountsAsOneSoOnePointEarnsExactlyOneBlock)
