@@ -270,7 +270,8 @@ void CP_SlotGuageControl::popGuage()
 
 void CP_SlotGuageControl::requestGuageCheck()
 {
-    if (maximum >= 1 && value >= maximum) {
+    // A gauge in its full sequence sends its own notice when the stars land.
+    if (maximum >= 1 && value >= maximum && displayState == kIdle) {
         requestFullGuage(value / maximum);
         value %= maximum;
     }

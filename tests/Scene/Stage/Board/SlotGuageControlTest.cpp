@@ -197,6 +197,23 @@ TEST_F(SlotGuageControlTest, TheHudsNodesGivenAgainMoveThePicturesOverWithoutLoa
     ASSERT_TRUE(game->runUntil([&] { return fullNotices() == 1 && attack()->isAtRest(); }, 5 * kFramesPerSecond));
 }
 
+TEST_F(SlotGuageControlTest, TheHudsNodesGivenAgainDuringTheFullSequenceEarnNoSecondBlock)
+{
+    start({3, 3, 3, 3});
+    sendPoints(eSlotBlock_Attack, 3, 1);
+    ASSERT_TRUE(game->runUntil([&] { return attack()->getDisplayState() == CP_SlotGuageControl::kWaiting; }, kFramesPerSecond));
+    auto* again = new SI_SlotGuageResource(0);
+    again->commandKind = CP_SlotGuageControl::kindOf(eSlotBlock_Attack);
+    again->uiOwner = hud;
+    again->bar = guageBars[0];
+    again->anchor = guageAnchors[0];
+    GameCommandPool::sendSubjectInfo(again);
+    ASSERT_TRUE(settle());
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(fullNotices(), 1);
+    EXPECT_EQ(attack()->getValue(), 0);
+}
+
 TEST_F(SlotGuageControlTest, AMaximumBelowOneCountsAsOneSoOnePointEarnsExactlyOneBlock)
 {
     // A character record without the values: every gauge would be full for ever.
