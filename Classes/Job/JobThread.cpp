@@ -114,8 +114,7 @@ void JobThread::finishJob(Job* job)
         delete job;
         return;
     }
-    truck->registerPerformProcess(job);
-    truck->removeRegisterPerform(job);
+    truck->handOverRegisterPerform(job);
 }
 
 } // namespace qv

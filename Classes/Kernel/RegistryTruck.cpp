@@ -310,6 +310,14 @@ void RegistryTruck::removeRegisterPerforms(const std::vector<RegisterPerform*>& 
     }
 }
 
+void RegistryTruck::handOverRegisterPerform(RegisterPerform* entry)
+{
+    CriticalBlock registerGuard(&registerLock);
+    CriticalBlock processGuard(&processLock);
+    registerPerformProcess(entry);
+    removeRegisterPerform(entry);
+}
+
 void RegistryTruck::keepForDeletion(Registry* entry)
 {
     CriticalBlock guard(&processLock);

@@ -48,6 +48,10 @@ public:
     virtual void removeRegisterPerform(RegisterPerform* entry);
     // The same for many at once (the messages of a dispatcher pass).
     void removeRegisterPerforms(const std::vector<RegisterPerform*>& entries);
+    // Makes the entry's callback due and keeps the entry for deletion after it, as one step, so
+    // that no pass sees the callback done while the deletion is still to come (a worker handing
+    // back the job it finished).
+    void handOverRegisterPerform(RegisterPerform* entry);
     // Forget the entry without deleting it (its own destructor calls these); a due callback of a
     // destroyed entry is dropped.
     virtual void eraseRegister(Register* entry);

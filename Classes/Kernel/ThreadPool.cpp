@@ -90,10 +90,14 @@ int ThreadPool::getThreadCount()
     return static_cast<int>(mAllThreads.size());
 }
 
-int ThreadPool::getRunningThreadCount()
+int ThreadPool::getParkedThreadCount()
 {
     CriticalBlock guard(this);
-    return static_cast<int>(mRunningThreads.size());
+    int parked = 0;
+    for (auto& [threadID, thread] : mWaitingThreads) {
+        parked += thread->getState() == BaseThread::kStateWaiting ? 1 : 0;
+    }
+    return parked;
 }
 
 void ThreadPool::nudgeThreads()

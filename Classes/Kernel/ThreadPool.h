@@ -38,8 +38,9 @@ public:
     virtual void destroyThreadPool();
 
     int getThreadCount();
-    // How many threads are working (in the running map).
-    int getRunningThreadCount();
+    // How many threads are parked and could be handed work now (a thread that has not reached
+    // its first wait, or is on its way back from a job, is not).
+    int getParkedThreadCount();
     // Nudges every thread's condition (see ThreadControl::nudge).
     void nudgeThreads();
 

@@ -127,9 +127,9 @@ void HeadlessGame::settleJobs()
         return;
     }
     const auto bound = std::chrono::steady_clock::now() + kJobBound;
-    while (jobs->getRunningThreadCount() > 0) {
+    while (jobs->getParkedThreadCount() < jobs->getThreadCount()) {
         if (std::chrono::steady_clock::now() > bound) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "headless game: a job is still running after %lld s",
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "headless game: a job worker is still busy after %lld s",
                          static_cast<long long>(kJobBound.count()));
             return;
         }

@@ -101,9 +101,9 @@ public:
     FakeGameCenterHost& getGameCenter() { return gameCenter; }
     FakeFacebookHost& getFacebook() { return facebook; }
 
-    // Waits (with a bound) until no job worker of the running game is busy, so that the work a
-    // frame hands out is answered in the next frame, whatever the machine: runs replay frame for
-    // frame. The driver runs it before every frame; the desktop program's headless runs too.
+    // Waits (with a bound) until every job worker of the running game is parked (started, and
+    // back from its last job), so that the work a frame hands out is answered in the next frame,
+    // whatever the machine and however slowly the workers start: runs replay frame for frame. The driver runs it before every frame; the desktop program's headless runs too.
     static void settleJobs();
 
 private:

@@ -21,11 +21,11 @@ from qvart.canvas import Canvas
 def load_sheet(path):
     """Runs a sheet source and returns its `sheet`."""
     name = "sheet_" + os.path.splitext(os.path.basename(path))[0]
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(module_spec)
     sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
     try:
-        spec.loader.exec_module(module)
+        module_spec.loader.exec_module(module)
     finally:
         sys.path.pop(0)
     if not hasattr(module, "sheet"):

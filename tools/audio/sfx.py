@@ -33,9 +33,9 @@ class Effects:
 
 
 def load(path):
-    spec = importlib.util.spec_from_file_location("recipes_" + os.path.basename(path)[:-3], path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("recipes_" + os.path.basename(path)[:-3], path)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module.effects
 
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -125,7 +126,8 @@ TEST_F(ResourceLoadingTest, AnAnimationWaitsForItsMissingPictureAndThenFillsItsP
 TEST_F(ResourceLoadingTest, ABatchReportsItsShareAsEntitiesArriveAndCallsBackOnce)
 {
     const std::string names[] = {picture("batch-1.png"), picture("batch-2.png"), picture("batch-3.png")};
-    // Two workers are held, so the three pictures are decoded one after the other.
+    // Two workers are held, so the three pictures are decoded one after the other. A frame may
+    // still answer two of them (the second decoded before the pass that answers the first).
     HoldingJob::Hold hold;
     for (int i = 0; i < 2; ++i) {
         JobPool::getPointer()->pushJob(new HoldingJob(requester.getRegisterID(), hold));
@@ -149,7 +151,14 @@ TEST_F(ResourceLoadingTest, ABatchReportsItsShareAsEntitiesArriveAndCallsBackOnc
         return requester.calls > 0;
     }));
     ASSERT_TRUE(HoldingJob::release(hold, 2));
-    EXPECT_EQ(seen, (std::vector<float>{0.0f, 1.0f / 3, 2.0f / 3, 1.0f}));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f) << "the callback came before the last picture";
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GT(seen[i], seen[i - 1]) << "the share went back";
+        const float thirds = seen[i] * 3;
+        EXPECT_FLOAT_EQ(thirds, std::round(thirds)) << "a share that is no whole number of pictures";
+    }
     EXPECT_EQ(requester.batchPercent, 1.0f);
     EXPECT_EQ(requester.calls, 1);
     EXPECT_EQ(requester.entities.size(), 3u);
