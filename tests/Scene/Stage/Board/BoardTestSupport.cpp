@@ -99,9 +99,7 @@ void BoardTest::SetUp()
     if (HasFatalFailure()) {
         return;
     }
-    // Frames are cheap here, and on a loaded machine the logo's picture may come back from the
-    // job workers many frames late; the bound is generous so the board's tests do not hang on it.
-    ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, kPictureWaitFrames)) << "the main menu never came";
+    reachMainMenu();
     hud.reset(gfx::Node::create());
     hud->setContentSize({384, 568});
     gfx::Director::getInstance()->getRunningScene()->addChild(hud.get());
@@ -151,7 +149,7 @@ void BoardTest::startBoard(int poolSize)
     RegistryExcute::resetCallFuctor(
         RegistryCallFunctor::createFunctor(&loaded, nullptr, nullptr, &BoardLoaded::reciverLoaded), table);
     SI_GameCommandProcess::addGameCommand(table);
-    ASSERT_TRUE(game->runUntil([&] { return loaded.count > 0; }, kPictureWaitFrames)) << "the board never loaded";
+    ASSERT_TRUE(game->runUntil([&] { return loaded.count > 0; }, 5 * kFramesPerSecond)) << "the board never loaded";
     sendTableResource();
     game->stepFrame();
 }

@@ -74,8 +74,6 @@ protected:
     // Where the battle screen puts the board node (its bottom-left corner; anchor (0, 0)).
     static constexpr float kBoardX = 48;
     static constexpr float kBoardY = 92;
-    // The most frames a wait for pictures may take (see SetUp).
-    static constexpr int kPictureWaitFrames = 600 * kFramesPerSecond;
 
     // No runs, and no swap of two neighbours makes one: a board at rest that stays at rest.
     inline static const std::vector<std::string> kQuietLayout = {
