@@ -7,7 +7,9 @@
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/ThreadControl.h"
+#include "Scene/Stage/Battle/BehaviorOwner.h"
 
+#include <map>
 #include <string>
 
 namespace qv {
@@ -16,6 +18,7 @@ class AnimationEntity;
 class AvataEntity;
 class Behavior;
 class RegistryExcute;
+class SI_CheatBlockCheck;
 class SI_CommandProcess;
 
 // One fighter's presence in a battle: its effect animations, its body animation requests and
@@ -26,9 +29,13 @@ class SI_CommandProcess;
 //
 // The player's side is the left one, the opponent's the right one; both run this code and differ
 // in their flight direction and in the kinds they address. The ten class controls add their
-// skill on top. Made by the match control, owned by the command pool; an engine object, because
+// skill on top; each answers the match control's skill check at once. Made by the match control, owned by the command pool; an engine object, because
 // animation and action callbacks hold it. Main thread only.
-class CP_CharacterControl : public gfx::Ref, public RegistryCallFunctoion, public GameCommandProcess, public ThreadControl {
+class CP_CharacterControl : public gfx::Ref,
+                            public RegistryCallFunctoion,
+                            public GameCommandProcess,
+                            public ThreadControl,
+                            public BehaviorOwner {
 public:
     static constexpr int kKind = 0x4000A;
     static constexpr int kMatchControlKind = 0x4000B;
@@ -81,9 +88,10 @@ public:
     virtual void requestAttack();
     virtual void requestMagic();
     virtual void requestDefence();
-    // The base control plays a plain attack of its skill's action type; every class overrides it.
-    virtual void requestSkill();
-    // One of my behaviors has arrived (`other` is the opponent's control).
+    // Each class plays its own skill.
+    virtual void requestSkill() = 0;
+    // One of my behaviors has arrived (`other` is the opponent's control): it shows its outcome.
+    // The class controls then do their skill's work.
     virtual void reciverMyBehavior(Behavior* behavior, CP_CharacterControl* other);
     // One of the opponent's behaviors has arrived (`attacker` is its owner).
     virtual void reciverOtherBehavior(Behavior* behavior, CP_CharacterControl* attacker);
@@ -98,7 +106,12 @@ public:
 
     // Starts `name` on my avatar with `callback` (owned) as its frame callback, when the avatar is
     // idle; otherwise the request is dropped and the callback deleted.
-    void setAnimation(const std::string& name, RegistryExcute* callback);
+    void setAnimation(const std::string& name, RegistryExcute* callback) override;
+    void clearCurrentAnimationName() override { currentAnimationName.clear(); }
+    // Reports `demage` on `hit` (acted on by `by`) to the match control.
+    void sendDemage(AvataEntity* hit, AvataEntity* by, float demage, int actionCode, int blockType) const override;
+    // Back to idle whatever plays now: a body animation that has ended.
+    void requestIdle();
     // Decides `lands` from both sides' action codes and block types.
     void requestActionCheck(int myCode, int otherCode, int myType, int otherType);
     // Whether an action lands, from its side's codes and block types and the skills' passtypes.
@@ -106,17 +119,17 @@ public:
                             int otherPassType);
 
     bool isLeft() const { return direction.x > 0; }
-    bool isLands() const { return lands; }
+    bool isLands() const override { return lands; }
     int getMyActionCode() const { return myActionCode; }
-    int getMyBlockType() const { return myBlockType; }
-    int getOtherActionCode() const { return otherActionCode; }
-    gfx::Point getDirection() const { return direction; }
+    int getMyBlockType() const override { return myBlockType; }
+    int getOtherActionCode() const override { return otherActionCode; }
+    gfx::Point getDirection() const override { return direction; }
     const std::string& getCurrentAnimationName() const { return currentAnimationName; }
     Behavior* getCurrentBehavior() const { return currentBehavior.get(); }
     int getSkillCounter() const { return skillCounter; }
-    AvataEntity* getMyAvata() const { return myAvata; }
+    AvataEntity* getMyAvata() const override { return myAvata; }
     AvataEntity* getOtherAvata() const { return otherAvata; }
-    const AvataDataInfoCopy& getMyData() const { return myData; }
+    const AvataDataInfoCopy& getMyData() const override { return myData; }
     const AvataDataInfoCopy& getOtherData() const { return otherData; }
 
     // The effect sets the behaviors play; any may be null (an fx entry without those frames).
@@ -142,20 +155,20 @@ protected:
     // The class counters step at a next turn, and are cleared with their effects at a reset.
     virtual void nextTurnStep() {}
     virtual void resetStep() {}
-    // Whether the class answers the skill check (every class control does).
-    virtual bool answersSkillCheck() const { return false; }
+    // What a hit of `demage` takes off me (the Gradiater's defence up lowers it).
+    virtual float takenDemage(float demage) { return demage; }
+    // Whether my counter also plays the attacker's hit animation.
+    virtual bool counterHitsAttacker() const { return true; }
+    // The cheat-block check asks the fight's state (the Magician answers its confusion).
+    virtual void answerCheatBlockCheck(SI_CheatBlockCheck*) {}
     // Posts a plain command `code` to the processes of `commandKind`.
     void sendCode(int code, int commandKind) const;
-    // Reports `demage` on `hit` (acted on by `by`) to the match control.
-    void sendDemage(AvataEntity* hit, AvataEntity* by, float demage, int actionCode, int blockType) const;
     // The frame callback of the hit animation.
     void reciverHitFrame(void* requester, void* animation);
-    // Effect entities arrive: attack, magic, defence and skill sets.
-    void reciverAttackFX(void* requester, void* message);
-    void reciverMagicFX(void* requester, void* message);
-    void reciverDefenceFX(void* requester, void* message);
-    void reciverSkillFX(void* requester, void* message);
+    // Asks the resource pool for the effect animations of every fx entry, one batch each.
     void requestFXAni();
+    // A batch of effect animations has arrived; each goes to the field it was asked for.
+    void reciverFXAni(void* requester, void* message);
 
     AvataEntity* myAvata;      // borrowed
     AvataEntity* otherAvata;   // borrowed
@@ -186,6 +199,11 @@ private:
     void processCommand(SI_CommandProcess* command);
     void takeAction(int myType, int otherType, int myCode, int otherCode);
     void releaseEffects();
+    void dropBehavior();
+    // The field an fx entry's role fills (role 0 main, 1 success, 2 defence), or null.
+    AnimationEntity** effectField(const std::string& entryName, int role);
+
+    std::map<std::string, AnimationEntity**> fxFields;   // asked-for animation name -> its field
 };
 
 } // namespace qv
