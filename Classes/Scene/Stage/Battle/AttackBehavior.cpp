@@ -83,15 +83,20 @@ bool AttackBehavior::updateBehavior(float dt)
     if (projectile == nullptr) {
         return true;
     }
-    gfx::Point at = projectile->getPosition();
-    at.x += dt * direction.x * kSpeed;
-    projectile->setPosition(at);
+    moveProjectile(dt);
     projectile->update(dt);
     const bool arrived = projectileArrived();
     if (arrived && removeOnArrival) {
         removeFromParent(projectile);
     }
     return arrived;
+}
+
+void AttackBehavior::moveProjectile(float dt)
+{
+    gfx::Point at = projectile->getPosition();
+    at.x += dt * direction.x * kSpeed;
+    projectile->setPosition(at);
 }
 
 bool AttackBehavior::projectileArrived() const

@@ -33,8 +33,21 @@ protected:
                    AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction,
                    int type, const char* bodyAnimation);
 
+    // Makes a shot skill: it flies as an attack and takes its projectile away on arrival.
+    template <typename Skill>
+    static Skill* createShot(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
+                             AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
+    {
+        auto* behavior = new Skill(target, owner, projectile, hitEffect, blockedEffect, direction, kTypeAttack, "attack");
+        behavior->removeOnArrival = true;
+        behavior->autorelease();
+        return behavior;
+    }
+
     // Shows the projectile at the actor's chest, under the actor's parent, facing the flight.
-    void launchProjectile();
+    virtual void launchProjectile();
+    // Moves the projectile by one frame of flight: straight ahead.
+    virtual void moveProjectile(float dt);
     // Whether the projectile has reached the target: passed its x in the flight's direction, or
     // come down to its y.
     bool projectileArrived() const;
