@@ -93,7 +93,9 @@ void SorcererSkill::end()
 
 int SorcererSkill::finish()
 {
-    if (!retired && launched && !owner->isLands()) {
+    // A skill that did not land never launched, but its owner still waits for the call back to
+    // end its turn.
+    if (!retired && !owner->isLands()) {
         end();
     }
     return 1;

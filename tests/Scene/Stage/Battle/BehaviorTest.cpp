@@ -4,6 +4,8 @@
 #include "Scene/Stage/Battle/AttackBehavior.h"
 #include "Scene/Stage/Battle/DefenceBehavior.h"
 #include "Scene/Stage/Battle/MagicBehavior.h"
+#include "Scene/Stage/Battle/SI_FXActionInfo.h"
+#include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,42 @@ TEST(RetireTest, ABehaviorLetGoInFlightIsInertWhileOthersStillHoldIt)
     EXPECT_EQ(calls, 0);
     collisionList.reset();
     battle.stepUntil([] { return false; }, 5);
+}
+
+// --- Messages that carry behaviors and blocks ----------------------------------------------------
+
+TEST(BattleMessageHoldTest, AHandedOverBehaviorLivesAsLongAsItsMessage)
+{
+    BehaviorStage battle;
+    Effects fx;
+    auto message = std::make_unique<SI_FXActionInfo>(0);
+    EXPECT_EQ(message->code, SI_FXActionInfo::kCode);
+    EXPECT_EQ(message->commandKind, SI_FXActionInfo::kFXCollusionKind);
+    message->avata = battle.left.avata;
+    message->behavior.reset(AttackBehavior::create(battle.right.avata, &battle.left, fx.projectile, fx.hit,
+                                                   fx.blocked, battle.left.direction));
+    battle.stepFrame(nullptr);   // the maker's autoreleased reference is gone
+    SI_FXActionInfo copy(0);
+    copy.fromClone(message.get());
+    message.reset();
+    ASSERT_NE(copy.behavior.get(), nullptr);
+    EXPECT_EQ(copy.avata, battle.left.avata);
+    EXPECT_EQ(copy.behavior->behaviorType, Behavior::kTypeAttack);
+}
+
+TEST(BattleMessageHoldTest, DrainedBlocksLiveAsLongAsTheDrainMessage)
+{
+    SI_MagicDrainInfo drain(0, SI_MagicDrainInfo::kOtherBarKind);
+    EXPECT_EQ(drain.code, SI_MagicDrainInfo::kCode);
+    EXPECT_EQ(drain.commandKind, SI_MagicDrainInfo::kOtherBarKind);
+    drain.taken.addEntity(makeAnimation(1));
+    gfx::Director::getInstance()->mainLoop(0.0f);   // nothing else holds the block now
+    ASSERT_EQ(drain.taken.size(), 1u);
+    EXPECT_EQ(drain.taken.at(0)->getReferenceCount(), 1);
+    SI_MagicDrainInfo push(0, SI_MagicDrainInfo::kMyBarKind);
+    drain.push = true;
+    push.fromClone(&drain);
+    EXPECT_TRUE(push.push);
 }
 
 // --- Sounds --------------------------------------------------------------------------------------
