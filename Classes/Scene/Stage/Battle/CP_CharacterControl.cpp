@@ -19,6 +19,7 @@
 #include "Scene/Stage/Battle/SI_SendDemage.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace qv {
@@ -238,14 +239,70 @@ void CP_CharacterControl::launchBehavior(Behavior* behavior, float demage)
 {
     dropBehavior();
     currentBehavior.reset(behavior);
+    registerFlight(behavior);
+    behavior->start();
+    behavior->demage = demage;
+    behavior->setEffectCaller(makeEffectCaller(behavior));
+}
+
+void CP_CharacterControl::registerFlight(Behavior* behavior) const
+{
     auto* flight = new SI_FXActionInfo(getRegisterID());
     flight->avata = myAvata;
     flight->behavior.reset(behavior);
     GameCommandPool::sendSubjectInfo(flight);
-    behavior->start();
-    behavior->demage = demage;
-    behavior->setEffectCaller(
-        RegistryGfxCallFunctor::createFunctor(this, this, behavior, &CP_CharacterControl::reciverActionEffect));
+}
+
+RegistryExcute* CP_CharacterControl::makeEffectCaller(Behavior* behavior)
+{
+    return RegistryGfxCallFunctor::createFunctor(this, this, behavior, &CP_CharacterControl::reciverActionEffect);
+}
+
+void CP_CharacterControl::showEffect(AnimationEntity* effect, AvataEntity* avata, float dx, float rise, bool flip,
+                                     bool once)
+{
+    if (effect == nullptr || avata == nullptr || avata->getParent() == nullptr) {
+        return;
+    }
+    hideEffect(effect);
+    const gfx::Point at = avata->getPosition();
+    effect->setPosition(gfx::Point(at.x + dx, at.y + rise));
+    effect->setFlipX(flip);
+    effect->setVisible(true);
+    effect->frameInit();
+    effect->setOnce(once);
+    effect->setLoopCallback(
+        once ? RegistryGfxCallFunctor::createFunctor(this, this, effect, &CP_CharacterControl::reciverEffectEnd)
+             : nullptr);
+    avata->getParent()->addChild(effect);
+}
+
+void CP_CharacterControl::hideEffect(AnimationEntity* effect)
+{
+    if (effect != nullptr && effect->getParent() != nullptr) {
+        const gfx::RefPtr<gfx::Node> keep(effect);
+        effect->allStopGfxAction();
+        effect->removeFromParent(false);
+    }
+}
+
+void CP_CharacterControl::advanceEffect(AnimationEntity* effect, float dt)
+{
+    if (effect != nullptr && effect->getParent() != nullptr) {
+        effect->update(dt);
+    }
+}
+
+float CP_CharacterControl::heightOf(AvataEntity* avata)
+{
+    const CollisionArea area = avata->getDrawArea();
+    return static_cast<float>(std::abs(area.y2 - area.y1));
+}
+
+void CP_CharacterControl::reciverEffectEnd(void*, void* effect)
+{
+    // Taken away after the loop's frame callbacks: the entity lives on with this control.
+    hideEffect(static_cast<AnimationEntity*>(effect));
 }
 
 void CP_CharacterControl::requestAttack()

@@ -150,6 +150,21 @@ protected:
     // the current behavior: registers it with the collision control, starts it, sets `demage`
     // and gives it an effect caller that runs `reciverActionEffect`.
     void launchBehavior(Behavior* behavior, float demage);
+    // Hands `behavior` to the collision control as one of mine (a start or a restart).
+    void registerFlight(Behavior* behavior) const;
+    // A callback that runs my `reciverActionEffect` for `behavior`.
+    RegistryExcute* makeEffectCaller(Behavior* behavior);
+    // Shows `effect` over `avata`: centred at its x + `dx`, raised by `rise`, under its parent,
+    // from its first frame. `once` plays it through and takes it away at its end; otherwise it
+    // loops until `hideEffect`. The control advances shown effects every frame.
+    void showEffect(AnimationEntity* effect, AvataEntity* avata, float dx, float rise, bool flip, bool once);
+    static void hideEffect(AnimationEntity* effect);
+    // Moves `effect` on by `dt` while it is shown.
+    static void advanceEffect(AnimationEntity* effect, float dt);
+    // The avatar's drawn height.
+    static float heightOf(AvataEntity* avata);
+    // The end of a play-once effect: it goes.
+    void reciverEffectEnd(void* requester, void* effect);
     // Clears the turn's state and drops the current behavior (next turn and reset).
     virtual void clearTurn();
     // The class counters step at a next turn, and are cleared with their effects at a reset.

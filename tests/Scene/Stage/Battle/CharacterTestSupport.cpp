@@ -9,6 +9,7 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
 #include "Scene/Stage/Battle/SI_FXActionInfo.h"
+#include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
 #include "Scene/Stage/Battle/SI_SendDemage.h"
 
 #include <algorithm>
@@ -44,6 +45,15 @@ void RecordingProcess::subjectDispatch(SubjectInfo* info)
     if (auto* demage = dynamic_cast<SI_SendDemage*>(command)) {
         record->demages.push_back(
             {demage->avata, demage->otherAvata, demage->demage, demage->actionCode, demage->blockType});
+    } else if (auto* drain = dynamic_cast<SI_MagicDrainInfo*>(command)) {
+        if (drain->push) {
+            record->drainPushes.emplace_back(kind, static_cast<int>(drain->taken.size()));
+        } else {
+            for (const gfx::RefPtr<Entity>& block : std::exchange(record->magicBlocks, {})) {
+                drain->taken.addEntity(block.get());
+            }
+            drain->successMsg();
+        }
     } else if (auto* flight = dynamic_cast<SI_FXActionInfo*>(command)) {
         record->flights.push_back(flight->behavior);
     } else if (kind == CP_CharacterControl::kMatchControlKind) {
@@ -70,6 +80,7 @@ void CharacterTest::SetUp()
 void CharacterTest::TearDown()
 {
     record->flights.clear();
+    record->magicBlocks.clear();
     for (AvataEntity* avata : {leftAvata, rightAvata}) {
         if (avata != nullptr) {
             avata->unscheduleUpdate();
@@ -153,9 +164,15 @@ void CharacterTest::play(int leftType, int rightType)
 
 void CharacterTest::arrive(CP_CharacterControl* owner)
 {
-    CP_CharacterControl* other = owner == left ? right : left;
     Behavior* behavior = owner->getCurrentBehavior();
     ASSERT_NE(behavior, nullptr);
+    arriveAs(behavior, owner);
+}
+
+void CharacterTest::arriveAs(Behavior* behavior, CP_CharacterControl* owner)
+{
+    CP_CharacterControl* other = owner == left ? right : left;
+    const gfx::RefPtr<Behavior> keep(behavior);
     owner->reciverMyBehavior(behavior, other);
     other->reciverOtherBehavior(behavior, owner);
     game->stepFrame();

@@ -12,6 +12,7 @@
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"
 #include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CharacterSide.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -40,6 +42,10 @@ struct BattleRecord {
     std::vector<int> otherBarCodes;         // to the opponent's bar (0x40008)
     std::vector<gfx::RefPtr<Behavior>> flights;   // handed to the collision control, in order
     std::vector<int> everyProcessCodes;     // codes sent to every process (confusion on and off)
+    // A drain asked of a bar gives up these blocks (children of that bar's sprite); a push to a
+    // bar is recorded by its kind and block count.
+    std::vector<gfx::RefPtr<Entity>> magicBlocks;
+    std::vector<std::pair<int, int>> drainPushes;
 
     int countOf(const std::vector<int>& codes, int code) const;
 };
@@ -77,6 +83,8 @@ protected:
     void play(int leftType, int rightType);
     // `owner`'s current behavior arrives, as the collision control hands it over; a frame passes.
     void arrive(CP_CharacterControl* owner);
+    // `behavior`, flying as `owner`'s, arrives.
+    void arriveAs(Behavior* behavior, CP_CharacterControl* owner);
     // A plain code to the character controls; a frame passes.
     void sendToCharacters(int code);
     // Damage reports on `avata`, in order.
