@@ -15,6 +15,7 @@
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/SI_CheatBlockCheck.h"
+#include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
 #include "Scene/Stage/Battle/SI_MatchTurnInfo.h"
 #include "Scene/Stage/Battle/SI_ShowBlock.h"
 #include "Scene/Stage/Battle/SI_SlotToWinFouse.h"
@@ -120,6 +121,12 @@ void CP_BattleBarControl::subjectDispatch(SubjectInfo* info)
         }
         return;
     }
+    if (command->code == SI_MagicDrainInfo::kCode) {
+        if (auto* drain = dynamic_cast<SI_MagicDrainInfo*>(command)) {
+            takeDrain(drain);
+        }
+        return;
+    }
     const int breakCode = isPlayerSide() ? CP_CharacterControl::kCodeDefenceBreakFromRight
                                          : CP_CharacterControl::kCodeDefenceBreakFromLeft;
     if (command->code == breakCode) {
@@ -163,6 +170,24 @@ void CP_BattleBarControl::takeBarMessage(SI_SlotToBarControl* message)
     }
     if (message->focus) {
         focusBlock(message->blockType);
+    }
+}
+
+void CP_BattleBarControl::takeDrain(SI_MagicDrainInfo* drain)
+{
+    if (drain->push) {
+        const std::vector<Entity*> arriving(drain->taken.begin(), drain->taken.end());
+        for (Entity* block : arriving) {
+            block->retain();   // the bar's own; the message keeps its reference until it goes
+        }
+        pushMagicEntity(arriving);
+        return;
+    }
+    std::vector<Entity*> given;
+    popMagicEntity(given);
+    for (Entity* block : given) {
+        drain->taken.addEntity(block);
+        DropEntityReference<Entity>{}(block);   // the message holds the block now
     }
 }
 

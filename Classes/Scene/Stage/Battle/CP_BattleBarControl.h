@@ -17,6 +17,7 @@ namespace qv {
 class CP_BattleControl;
 class Entity;
 class SI_CommandProcess;
+class SI_MagicDrainInfo;
 class SI_SlotToBarControl;
 
 // One side's block bar: a row of small block sprites on the battle bar, one for every action the
@@ -62,7 +63,7 @@ public:
     virtual void lineDrainSort();
     // Moves every magic block into `taken`, front first; the others keep their order.
     virtual void popMagicEntity(std::vector<Entity*>& taken);
-    // Appends `blocks` (each with its reference) at the back of this bar.
+    // Appends `blocks` at the back of this bar; the caller hands over one reference on each.
     virtual void pushMagicEntity(const std::vector<Entity*>& blocks);
     // Lifts `block`, the next one to be played, out of the row.
     virtual void requestShowBlock(Entity* block);
@@ -98,6 +99,8 @@ protected:
 
 private:
     void takeBarMessage(SI_SlotToBarControl* message);
+    // The Wizard's drain: give up the magic blocks into the message, or take the ones it carries.
+    void takeDrain(SI_MagicDrainInfo* drain);
     // Writes this bar's block into its side's field of the turn and show-block questions and of
     // the cheat-block check.
     void answerCommand(SI_CommandProcess* command);

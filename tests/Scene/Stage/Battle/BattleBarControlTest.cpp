@@ -8,6 +8,7 @@
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/SI_CheatBlockCheck.h"
+#include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
 #include "Scene/Stage/Battle/SI_MatchTurnInfo.h"
 #include "Scene/Stage/Battle/SI_ShowBlock.h"
 #include "Scene/Stage/Battle/SI_SlotToWinFouse.h"
@@ -216,15 +217,31 @@ TEST_F(BattleBarControlTest, ADrainMovesTheMagicBlocksToTheBackOfTheOtherBar)
     sendBlocks(true, kAttack, 1);
     const gfx::Point myFrontAt = myBar()->getFrontBlock()->getPosition();
 
-    std::vector<Entity*> drained;
-    otherBar()->popMagicEntity(drained);
-    ASSERT_EQ(drained.size(), 2u);
+    // The Wizard's drain: the opponent's bar gives up its magic blocks, the player's takes them.
+    SI_MagicDrainInfo take(0, CP_BattleOtherBarControl::kKind);
+    otherBar()->subjectDispatch(&take);
+    ASSERT_EQ(take.taken.size(), 2u);
+    const std::vector<Entity*> drained(take.taken.begin(), take.taken.end());
     EXPECT_EQ(kinds(otherBar()), (std::vector<int>{kAttack, kGuard}));
-    myBar()->pushMagicEntity(drained);
+    SI_MagicDrainInfo give(0, CP_BattleMyBarControl::kKind);
+    give.push = true;
+    give.taken.takeAll(take.taken);
+    myBar()->subjectDispatch(&give);
     EXPECT_EQ(kinds(myBar()), (std::vector<int>{kAttack, kSkill, kMagic, kMagic}));
     EXPECT_EQ(myBar()->getFrontBlock()->getPosition(), myFrontAt) << "the front block stays put";
     EXPECT_EQ(myBar()->getBlocks()[3], drained[1]);
     EXPECT_GT(myBar()->getBlocks()[3]->getPosition().x, myBar()->getBlocks()[2]->getPosition().x);
+
+    // A bar without magic gives nothing and keeps its order.
+    SI_MagicDrainInfo none(0, CP_BattleOtherBarControl::kKind);
+    otherBar()->subjectDispatch(&none);
+    EXPECT_EQ(none.taken.size(), 0u);
+    EXPECT_EQ(kinds(otherBar()), (std::vector<int>{kAttack, kGuard}));
+    give.taken.clear();
+    // Every block comes back to its pool in the end.
+    while (myBar()->popMiniSlot() != nullptr) {
+    }
+    EXPECT_TRUE(battle->getMiniSlotPool(kMagic)->isAllBack());
 }
 
 TEST_F(BattleBarControlTest, TheCheatBlockReplacesThePlayersFrontBlockOrComesInOnAnEmptyBar)
