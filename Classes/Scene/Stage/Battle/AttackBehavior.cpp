@@ -43,9 +43,7 @@ void AttackBehavior::start()
     if (retired) {
         return;
     }
-    requestBodyAnimation(bodyAnimation);
-    started = false;
-    requestActionSound();
+    startBody(bodyAnimation);
 }
 
 void AttackBehavior::reciverAniFrame(void*, void*)
@@ -149,6 +147,13 @@ void AttackBehavior::showOutcome(AnimationEntity* effect)
     addToActorParent(effect);
     effect->runAction(gfx::Sequence::create(
         {gfx::ScaleTo::create(kEffectTime, 2.0f), gfx::CallFunc::create(this, &Behavior::effectActionReciver)}));
+}
+
+void AttackBehavior::takeEffectsAway()
+{
+    for (AnimationEntity* effect : {projectile, hitEffect, blockedEffect}) {
+        takeAway(effect);
+    }
 }
 
 void AttackBehavior::reverse(AvataEntity* newTarget, BehaviorOwner* newOwner)

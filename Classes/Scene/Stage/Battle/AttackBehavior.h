@@ -54,6 +54,8 @@ protected:
     // Shows `effect` where the projectile is, growing to twice its size, then effectActionReciver.
     void showOutcome(AnimationEntity* effect);
 
+    void takeEffectsAway() override;
+
     AnimationEntity* projectile;      // borrowed
     AnimationEntity* hitEffect;       // borrowed
     AnimationEntity* blockedEffect;   // borrowed

@@ -2,8 +2,8 @@
 
 #include "Data/AvataDataInfoCopy.h"
 #include "Data/SI_SoundEffect.h"
-#include "Kernel/RegistryExcute.h"
 #include "Engine/Base/RefPtr.h"
+#include "Kernel/RegistryExcute.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Resource/Entity/AvataEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
@@ -163,11 +163,19 @@ void Behavior::retire()
     retired = true;
     launched = false;
     effectCaller.reset();
+    takeEffectsAway();
 }
 
 void Behavior::requestBodyAnimation(const char* name)
 {
     owner->setAnimation(name, RegistryGfxCallFunctor::createFunctor(this, nullptr, nullptr, &Behavior::reciverAniFrame));
+}
+
+void Behavior::startBody(const char* name)
+{
+    requestBodyAnimation(name);
+    started = false;
+    requestActionSound();
 }
 
 void Behavior::requestIdle()
@@ -203,6 +211,15 @@ void Behavior::addToActorParent(gfx::Node* effect) const
     gfx::RefPtr<gfx::Node> keep(effect);
     removeFromParent(effect);
     parent->addChild(effect);
+}
+
+void Behavior::takeAway(AnimationEntity* effect)
+{
+    if (effect != nullptr) {
+        effect->stopAllActions();
+        effect->setLoopCallback(nullptr);
+        removeFromParent(effect);
+    }
 }
 
 void Behavior::removeFromParent(gfx::Node* effect)

@@ -59,7 +59,8 @@ public:
     void runEffectCaller(bool keep = false);
     bool hasEffectCaller() const { return effectCaller != nullptr; }
 
-    // The owner lets the behavior go: from now on it is inert (see the class comment).
+    // The owner lets the behavior go: what it shows is taken off the stage, and from now on it is
+    // inert (see the class comment).
     void retire();
     bool isRetired() const { return retired; }
 
@@ -87,6 +88,8 @@ protected:
 
     // Body animation `name` on the owner, with reciverAniFrame as its frame callback.
     void requestBodyAnimation(const char* name);
+    // The usual start: the body animation, the launch not yet run, the action sound.
+    void startBody(const char* name);
     // Back to "idle" once the body animation has ended.
     void requestIdle();
     // Whether the actor's current body animation has played to its end / is past frame 1.
@@ -98,6 +101,10 @@ protected:
     void addToActorParent(gfx::Node* effect) const;
     // Takes `effect` out of its parent, if it has one.
     static void removeFromParent(gfx::Node* effect);
+    // Stops `effect` and takes it out of its parent (null is ignored).
+    static void takeAway(AnimationEntity* effect);
+    // Takes every entity the behavior may be showing off the stage (at a retirement).
+    virtual void takeEffectsAway() {}
 
     BehaviorOwner* owner;    // borrowed
     AvataEntity* target;     // borrowed: the opponent's avatar; arrival is measured against it

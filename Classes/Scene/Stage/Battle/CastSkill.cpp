@@ -19,9 +19,7 @@ void CastSkill::start()
     if (retired) {
         return;
     }
-    requestBodyAnimation("magic");
-    started = false;
-    requestActionSound();
+    startBody("magic");
     if (!owner->isLands()) {
         launched = true;
     }

@@ -25,6 +25,7 @@ protected:
     virtual bool effectFlipped() const = 0;
     // The skill's own work as the effect starts.
     virtual void onCast() {}
+    void takeEffectsAway() override { takeAway(effect); }
     // End of the effect's single play.
     void reciverEffectEnd(void* requester, void* animation);
 

@@ -30,9 +30,7 @@ void DefenceBehavior::start()
     if (retired) {
         return;
     }
-    requestBodyAnimation("defence");
-    started = false;
-    requestActionSound();
+    startBody("defence");
     if (!owner->isLands()) {
         launched = true;
     }

@@ -30,6 +30,8 @@ protected:
     // Ends the behavior with no outcome effect.
     void endWithoutEffect();
 
+    void takeEffectsAway() override { takeAway(guardEffect); }
+
     AnimationEntity* guardEffect;   // borrowed
 };
 

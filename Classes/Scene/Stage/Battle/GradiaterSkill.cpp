@@ -80,6 +80,12 @@ void GradiaterSkill::reciverAniFrame(void*, void*)
     }
 }
 
+void GradiaterSkill::takeEffectsAway()
+{
+    DefenceBehavior::takeEffectsAway();
+    takeAway(shield);
+}
+
 void GradiaterSkill::effectActionReciver(gfx::Node* node)
 {
     removeFromParent(shield);

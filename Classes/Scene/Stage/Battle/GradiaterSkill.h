@@ -23,6 +23,7 @@ private:
                    gfx::Point direction);
 
     void showShield();
+    void takeEffectsAway() override;
 
     AnimationEntity* shield;   // borrowed
 };

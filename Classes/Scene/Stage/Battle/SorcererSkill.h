@@ -26,6 +26,7 @@ private:
     // End of the mirror's single play.
     void reciverEffect(void* requester, void* animation);
     void end();
+    void takeEffectsAway() override { takeAway(mirror); }
 
     AnimationEntity* mirror;   // borrowed
 };

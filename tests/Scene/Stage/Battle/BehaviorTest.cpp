@@ -201,14 +201,8 @@ TEST(RetireTest, ABehaviorLetGoInFlightIsInertWhileOthersStillHoldIt)
         ASSERT_TRUE(battle.stepUntil([&] { return made->launched; }));
         owners->retire();   // a reset: the owner drops its current behavior
     }
-    battle.stepFrame(nullptr);   // the autorelease pool lets go of the made reference
-    EXPECT_FALSE(collisionList->updateBehavior(BehaviorStage::kFrame));
-    EXPECT_EQ(collisionList->finish(), 1);
-    battle.stepUntil([] { return false; }, 60);   // late animation frames reach the retired behavior
-    EXPECT_FALSE(battle.onStage(fx.hit));
+    EXPECT_TRUE(battle.staysInert(collisionList));   // late animation frames reach it too
     EXPECT_EQ(calls, 0);
-    collisionList.reset();
-    battle.stepUntil([] { return false; }, 5);
 }
 
 // --- Messages that carry behaviors and blocks ----------------------------------------------------

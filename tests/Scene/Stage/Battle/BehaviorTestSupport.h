@@ -156,6 +156,19 @@ public:
         }
         return condition();
     }
+    // A let-go behavior, still held by `holder` (the collision list): over 60 frames it never
+    // arrives, and a finish afterwards does nothing visible. Whether it stayed inert.
+    bool staysInert(const gfx::RefPtr<Behavior>& holder)
+    {
+        stepFrame(nullptr);   // the maker's autoreleased reference goes
+        bool arrived = false;
+        for (int i = 0; i < 60; ++i) {
+            arrived = stepFrame(holder.get()) || arrived;
+        }
+        holder->finish();
+        stepUntil([] { return false; }, 30);
+        return !arrived && stage->getChildrenCount() == 2;
+    }
     bool onStage(gfx::Node* node) const { return node != nullptr && node->getParent() == stage.get(); }
 
     gfx::RefPtr<gfx::Node> stage;

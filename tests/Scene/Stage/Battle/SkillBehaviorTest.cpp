@@ -323,14 +323,8 @@ TEST(RetireSkillTest, AnArcherVolleyLetGoBetweenArrowsNeverFliesAgain)
         ASSERT_TRUE(battle.stepUntil([&] { return battle.onStage(fx.main); }));
         owners->retire();   // a reset mid-volley
     }
-    battle.stepFrame(nullptr);
-    for (int i = 0; i < 60; ++i) {
-        EXPECT_FALSE(battle.stepFrame(collisionList.get()));
-    }
-    collisionList->finish();
-    battle.stepUntil([] { return false; }, 30);
+    EXPECT_TRUE(battle.staysInert(collisionList));
     EXPECT_EQ(arrows, 1);
-    EXPECT_FALSE(battle.onStage(fx.success));
 }
 
 TEST(RetireSkillTest, AReflectedAttackLetGoOnItsWayBackIsInert)
@@ -354,12 +348,7 @@ TEST(RetireSkillTest, AReflectedAttackLetGoOnItsWayBackIsInert)
         battle.stepFrame(owners.get());
         owners->retire();   // the fight ends while it flies back
     }
-    battle.stepFrame(nullptr);
-    for (int i = 0; i < 60; ++i) {
-        EXPECT_FALSE(battle.stepFrame(collisionList.get()));
-    }
-    collisionList->finish();
-    battle.stepUntil([] { return false; }, 30);
+    EXPECT_TRUE(battle.staysInert(collisionList));
     EXPECT_EQ(calls, 0);
 }
 
