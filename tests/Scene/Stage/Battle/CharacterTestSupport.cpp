@@ -124,9 +124,15 @@ void CharacterTest::makeFighters(const std::string& leftName, const std::string&
 
 void CharacterTest::addProcesses()
 {
-    for (int kind : {CP_CharacterControl::kMatchControlKind, CP_CharacterControl::kFXCollusionKind,
-                     CP_CharacterControl::kMyBarKind, CP_CharacterControl::kOtherBarKind}) {
+    for (int kind : {CP_CharacterControl::kMatchControlKind, CP_CharacterControl::kMyBarKind,
+                     CP_CharacterControl::kOtherBarKind}) {
         SI_GameCommandProcess::addGameCommand(new RecordingProcess(kind, record));
+    }
+    if (realFlight) {
+        flight = new CP_FXCollusionControl(leftAvata, rightAvata, left, right);
+        SI_GameCommandProcess::addGameCommand(flight);
+    } else {
+        SI_GameCommandProcess::addGameCommand(new RecordingProcess(CP_CharacterControl::kFXCollusionKind, record));
     }
     SI_GameCommandProcess::addGameCommand(left);
     SI_GameCommandProcess::addGameCommand(right);

@@ -15,6 +15,7 @@
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
+#include "Scene/Stage/Battle/CP_FXCollusionControl.h"
 #include "Scene/Stage/Battle/CharacterSide.h"
 #include "Scene/Stage/Battle/SI_CheatBlockCheck.h"
 
@@ -98,6 +99,10 @@ protected:
     CP_CharacterControl* left = nullptr;     // owned by the command pool
     CP_CharacterControl* right = nullptr;
     std::shared_ptr<BattleRecord> record = std::make_shared<BattleRecord>();
+    // Set before `addControls`: the real collision control moves the behaviors (and no flight
+    // is recorded).
+    bool realFlight = false;
+    CP_FXCollusionControl* flight = nullptr;   // then owned by the command pool
 
 private:
     void addProcesses();
