@@ -12,6 +12,7 @@
 #include "Scene/Stage/Battle/CP_CharacterWarlockControl.h"
 #include "Scene/Stage/Battle/CP_CharacterWarriorControl.h"
 #include "Scene/Stage/Battle/CP_CharacterWizardControl.h"
+#include "Scene/Stage/Battle/CharacterControlMaker.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Engine/Nodes/Sprite.h"
 
@@ -268,6 +269,35 @@ TEST_F(CharacterClassTest, SorcererTurnsAnAttackBackWithMultipliedDamage)
     sendToCharacters(C::kCodeReset);
     EXPECT_TRUE(attack->isRetired());
     EXPECT_EQ(left->getCurrentBehavior(), nullptr);
+}
+
+TEST(CharacterClassChoice, FirstClassWordInTheNameWins)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"IronWarrior", 0}, {"SwiftArcher", 1}, {"StarMagician", 2}, {"CrimsonPikeman", 3}, {"FrostWizard", 4},
+        {"ShadowRanger", 5}, {"DawnPriest", 6}, {"MirrorSorcerer", 7}, {"BronzeGradiater", 8},
+        {"EmberWarlock", 9}, {"WarlockWarrior", 0}, {"PriestArcher", 1}, {"Knight", -1}, {"", -1},
+        {"warrior", -1},   // the class words are matched as written
+    };
+    for (const auto& [name, index] : cases) {
+        EXPECT_EQ(characterClassOf(name), index) << name;
+    }
+}
+
+TEST_F(CharacterClassTest, MakerBuildsTheClassControlForEachSide)
+{
+    makeFighters("FrostWizard", "MirrorSorcerer");
+    ASSERT_FALSE(HasFatalFailure());
+    for (bool leftSide : {true, false}) {
+        CP_CharacterControl* control = createCharacterControl(leftSide, leftAvata, rightAvata, *leftData, *rightData);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NE(dynamic_cast<CP_CharacterWizardControl*>(control), nullptr);
+        EXPECT_EQ(control->isLeft(), leftSide);
+        control->deleteCommandSource();
+    }
+    leftData->name = "Knight";
+    EXPECT_EQ(createCharacterControl(true, leftAvata, rightAvata, *leftData, *rightData), nullptr);
+    game->stepFrames(2);
 }
 
 TEST_F(CharacterClassTest, WizardDrainsMagicBlocksIntoItsOwnBarAfterTheStars)
