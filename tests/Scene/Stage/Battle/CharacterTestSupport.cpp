@@ -90,6 +90,10 @@ void CharacterTest::TearDown()
         stage->removeFromParent();
         stage.reset();
     }
+    // The stage held the avatars; the command pool's end takes the controls.
+    leftAvata = rightAvata = nullptr;
+    left = right = nullptr;
+    flight = nullptr;
     GameTest::TearDown();
 }
 
