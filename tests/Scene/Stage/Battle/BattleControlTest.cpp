@@ -32,6 +32,13 @@ protected:
             InternalDataPool::vObject.load()->getGameData(eInternalData_CharacterInfo));
         return characters->getCharacter(name);
     }
+    // A battle control outside the command pool, asked its questions by the test.
+    static gfx::RefPtr<ScriptedBattleControl> unpooled(const BattleSetup& setup)
+    {
+        gfx::RefPtr<ScriptedBattleControl> control(new ScriptedBattleControl(setup));
+        control->release();   // the reference the holder took is the only one
+        return control;
+    }
     static ItemDataInfo item(const char* upType, float value)
     {
         ItemDataInfo equipment;
@@ -57,25 +64,25 @@ TEST_F(BattleControlTest, OutsideCampaignThePlayerIsLevelFourAndTheOpponentTheFi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedBattleControl control(battleOf("DawnPriest", "FrostWizard", c.mode, c.battleCount));
-        control.requestBattleInfo();
+        const auto control = unpooled(battleOf("DawnPriest", "FrostWizard", c.mode, c.battleCount));
+        control->requestBattleInfo();
         const auto me = scaled("DawnPriest", CP_BattleControl::kDefaultLevel);
         const auto other = scaled("FrostWizard", c.battleCount);
-        ASSERT_NE(control.getMyData(), nullptr);
-        EXPECT_EQ(control.getMyData()->hp, me->hp);
-        EXPECT_EQ(control.getMyData()->defence, me->defence);
-        EXPECT_EQ(control.getMyData()->demage.physical, me->demage.physical);
-        EXPECT_EQ(control.getMyData()->demage.magic, me->demage.magic);
-        EXPECT_EQ(control.getMyData()->demage.skill, me->demage.skill);
-        EXPECT_EQ(control.getOtherData()->hp, other->hp);
-        EXPECT_EQ(control.getOtherData()->demage.physical, other->demage.physical);
+        ASSERT_NE(control->getMyData(), nullptr);
+        EXPECT_EQ(control->getMyData()->hp, me->hp);
+        EXPECT_EQ(control->getMyData()->defence, me->defence);
+        EXPECT_EQ(control->getMyData()->demage.physical, me->demage.physical);
+        EXPECT_EQ(control->getMyData()->demage.magic, me->demage.magic);
+        EXPECT_EQ(control->getMyData()->demage.skill, me->demage.skill);
+        EXPECT_EQ(control->getOtherData()->hp, other->hp);
+        EXPECT_EQ(control->getOtherData()->demage.physical, other->demage.physical);
         EXPECT_GT(me->hp, record("DawnPriest")->hp) << "level four must raise the hit points";
-        EXPECT_FLOAT_EQ(control.getMyHp(), c.myHpScaled ? static_cast<float>(me->hp)
+        EXPECT_FLOAT_EQ(control->getMyHp(), c.myHpScaled ? static_cast<float>(me->hp)
                                                         : static_cast<float>(record("DawnPriest")->hp));
-        EXPECT_FLOAT_EQ(control.getOtherHp(), static_cast<float>(other->hp));
-        EXPECT_EQ(control.getMode(), c.mode);
-        EXPECT_EQ(control.getBattleCount(), c.battleCount);
-        EXPECT_EQ(control.getSlotData().size(), 4u);
+        EXPECT_FLOAT_EQ(control->getOtherHp(), static_cast<float>(other->hp));
+        EXPECT_EQ(control->getMode(), c.mode);
+        EXPECT_EQ(control->getBattleCount(), c.battleCount);
+        EXPECT_EQ(control->getSlotData().size(), 4u);
     }
 }
 
@@ -103,20 +110,20 @@ TEST_F(BattleControlTest, CampaignScalesBothToTheirLevelsAndDressesThePlayer)
         setup.otherLevel = 9;
         setup.weapon = c.weapon;
         setup.armour = c.armour;
-        ScriptedBattleControl control(setup);
-        control.requestBattleInfo();
+        const auto control = unpooled(setup);
+        control->requestBattleInfo();
         const auto me = scaled("ShadowRanger", 6);
         const auto other = scaled("MirrorSorcerer", 9);
-        ASSERT_NE(control.getMyData(), nullptr);
-        EXPECT_EQ(control.getMyData()->demage.physical, me->demage.physical + c.physical);
-        EXPECT_EQ(control.getMyData()->demage.magic, me->demage.magic + c.magic);
-        EXPECT_EQ(control.getMyData()->demage.skill, me->demage.skill + c.skill);
-        EXPECT_EQ(control.getMyData()->defence, me->defence + c.defence);
-        EXPECT_EQ(control.getMyData()->hp, me->hp);
-        EXPECT_EQ(control.getOtherData()->hp, other->hp);
-        EXPECT_EQ(control.getOtherData()->defence, other->defence);
-        EXPECT_FLOAT_EQ(control.getMyHp(), static_cast<float>(me->hp));
-        EXPECT_FLOAT_EQ(control.getOtherHp(), static_cast<float>(other->hp));
+        ASSERT_NE(control->getMyData(), nullptr);
+        EXPECT_EQ(control->getMyData()->demage.physical, me->demage.physical + c.physical);
+        EXPECT_EQ(control->getMyData()->demage.magic, me->demage.magic + c.magic);
+        EXPECT_EQ(control->getMyData()->demage.skill, me->demage.skill + c.skill);
+        EXPECT_EQ(control->getMyData()->defence, me->defence + c.defence);
+        EXPECT_EQ(control->getMyData()->hp, me->hp);
+        EXPECT_EQ(control->getOtherData()->hp, other->hp);
+        EXPECT_EQ(control->getOtherData()->defence, other->defence);
+        EXPECT_FLOAT_EQ(control->getMyHp(), static_cast<float>(me->hp));
+        EXPECT_FLOAT_EQ(control->getOtherHp(), static_cast<float>(other->hp));
     }
 }
 
