@@ -23,16 +23,31 @@ void WarlockSkill::start()
     }
     const gfx::Point from = actor->getPosition();
     startPoint = gfx::Point(from.x, from.y + kRise);
+    aimFrom(startPoint);
+    if (projectile != nullptr) {
+        projectile->setPosition(startPoint);
+    }
+}
+
+void WarlockSkill::reverse(AvataEntity* newTarget, BehaviorOwner* newOwner)
+{
+    MagicBehavior::reverse(newTarget, newOwner);
+    if (projectile != nullptr) {
+        aimFrom(projectile->getPosition());
+    }
+}
+
+void WarlockSkill::aimFrom(gfx::Point from)
+{
     const gfx::Point aim = target->getPosition();
-    const float dx = aim.x - startPoint.x;
-    const float dy = aim.y + kAimRise - startPoint.y;
+    const float dx = aim.x - from.x;
+    const float dy = aim.y + kAimRise - from.y;
     const float length = std::sqrt(dx * dx + dy * dy);
     // A target standing on the start point is reached at once; no direction to normalise.
     flight = length > 0 ? gfx::Point(dx / length, dy / length) : gfx::Point(direction.x, 0);
     if (projectile != nullptr) {
         projectile->setFlipX(direction.x < 0);
         projectile->setRotation(direction.x < 0 ? kTilt : -kTilt);
-        projectile->setPosition(startPoint);
     }
 }
 

@@ -17,6 +17,8 @@ public:
                                 AnimationEntity* hitEffect, gfx::Point direction);
 
     void start() override;
+    // Turned back, it flies from where it is towards its new target's aim.
+    void reverse(AvataEntity* target, BehaviorOwner* owner) override;
 
     gfx::Point getFlight() const { return flight; }
 
@@ -25,6 +27,8 @@ private:
 
     void launchProjectile() override;
     void moveProjectile(float dt) override;
+    // Aims the flight from `from` at the target, tilting the projectile along it.
+    void aimFrom(gfx::Point from);
 
     gfx::Point flight;       // unit vector from the start point towards the aim
     gfx::Point startPoint;

@@ -175,6 +175,21 @@ TEST(WarlockSkillTest, FallsFromAboveTheWarlockTiltedTowardsTheOpponent)
     EXPECT_LT(fx.main->getPosition().y, 100.0f + WarlockSkill::kRise) << "it came down on its way";
 }
 
+TEST(WarlockSkillTest, TurnedBackItFliesAtTheWarlock)
+{
+    BehaviorStage battle;
+    SkillEffects fx;
+    gfx::RefPtr<WarlockSkill> behavior(
+        WarlockSkill::create(battle.right.avata, &battle.left, fx.main, fx.success, battle.left.direction));
+    behavior->start();
+    ASSERT_TRUE(battle.flyUntilArrived(behavior.get()));
+    behavior->reverse(battle.left.avata, &battle.right);
+    EXPECT_LT(behavior->getFlight().x, 0.0f) << "back towards the left";
+    EXPECT_FLOAT_EQ(fx.main->getRotation(), WarlockSkill::kTilt);
+    ASSERT_TRUE(battle.flyUntilArrived(behavior.get()));
+    EXPECT_LE(fx.main->getPosition().x, battle.left.avata->getPosition().x);
+}
+
 TEST(PriestSkillTest, TheHealIsReportedOnThePriestItselfOnceAsItsEffectStarts)
 {
     BehaviorStage battle;
