@@ -37,6 +37,78 @@ protected:
         }
     }
     const FXAnimationInfo& skillOf(const AvataDataInfoCopy& data) const { return *data.effects.getData("skill"); }
+
+    // A Pikeman's landing skill against an opponent of `opponentDefence`: the skill damage at
+    // once, then `bleed` (negative: skill damage less the defence) at each of its turns.
+    void bleedAgainst(int opponentDefence, float bleed)
+    {
+        makeFighters("CrimsonPikeman", kOpponent);
+        ASSERT_FALSE(HasFatalFailure());
+        rightData->defence = opponentDefence;
+        addControls<CP_CharacterPikemanControl, CP_CharacterWarriorControl>();
+        auto* pikeman = static_cast<CP_CharacterPikemanControl*>(left);
+        if (bleed < 0) {
+            bleed = static_cast<float>(leftData->demage.skill - opponentDefence);
+        }
+        EXPECT_EQ(pikeman->bleedDemage(), bleed);
+        const int turns = skillOf(*leftData).turn;
+        ASSERT_GT(turns, 0);
+        play(C::kBlockSkill, C::kBlockNone);
+        EXPECT_EQ(left->getSkillCounter(), turns + 1);
+        arrive(left);
+        for (int turn = 0; turn < turns + 2; ++turn) {
+            sendToCharacters(C::kCodeNextTurn);
+        }
+        game->stepFrame();
+        std::vector<float> expected{static_cast<float>(leftData->demage.skill)};
+        expected.insert(expected.end(), turns, bleed);
+        EXPECT_EQ(demagesOn(rightAvata), expected);
+        EXPECT_EQ(left->getSkillCounter(), 0);
+    }
+
+    // A Wizard's landing skill drains two magic blocks of a stand-in bar into its own.
+    void drainByWizard(bool wizardOnLeft)
+    {
+        if (wizardOnLeft) {
+            startLeft<CP_CharacterWizardControl>("FrostWizard");
+        } else {
+            makeFighters(kOpponent, "FrostWizard");
+            ASSERT_FALSE(HasFatalFailure());
+            addControls<CP_CharacterWarriorControl, CP_CharacterWizardControl>();
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        CP_CharacterControl* wizard = wizardOnLeft ? left : right;
+        const auto& stars = static_cast<CP_CharacterWizardControl*>(wizard)->getStarPool();
+        EXPECT_EQ(stars.getCreatedCount(), CP_CharacterWizardControl::kStarPoolSize);
+
+        const gfx::RefPtr<gfx::Sprite> bar(gfx::Sprite::create());
+        bar->setContentSize({200, 30});
+        stage->addChild(bar.get());
+        for (int i = 0; i < 2; ++i) {
+            const gfx::RefPtr<Entity> block(NormalEntity::create());
+            block->setPosition({20.0f + 25.0f * static_cast<float>(i), 15.0f});
+            bar->addChild(block.get());
+            record->magicBlocks.push_back(block);
+        }
+        if (wizardOnLeft) {
+            play(C::kBlockSkill, C::kBlockNone);
+        } else {
+            play(C::kBlockNone, C::kBlockSkill);
+        }
+        ASSERT_TRUE(wizard->isLands());
+        arrive(wizard);
+        game->stepFrame();
+        // Four stars per block are out, in the drained bar; the blocks have left it.
+        EXPECT_EQ(stars.getPooledCount(), CP_CharacterWizardControl::kStarPoolSize - 8);
+        EXPECT_EQ(bar->getChildrenCount(), 8u);
+        EXPECT_TRUE(record->drainPushes.empty());
+        ASSERT_TRUE(game->runUntil([&] { return !record->drainPushes.empty(); }, kFramesPerSecond));
+        const int ownBar = wizardOnLeft ? C::kMyBarKind : C::kOtherBarKind;
+        EXPECT_EQ(record->drainPushes, (std::vector<std::pair<int, int>>{{ownBar, 2}}));
+        EXPECT_TRUE(stars.isAllBack());
+        EXPECT_EQ(bar->getChildrenCount(), 0u);
+        bar->removeFromParent();
+    }
 };
 
 // A single-shot skill carries the skill damage; the Priest's heals its own side instead.
@@ -124,36 +196,12 @@ TEST_F(CharacterClassTest, ArcherWithoutArrowCountShootsOnce)
 
 TEST_F(CharacterClassTest, PikemanBleedsForItsTurnsWithDefenceTakenOff)
 {
-    struct Case {
-        int opponentDefence;
-        float bleed;
-    };
-    for (const Case c : {Case{10, -1.0f}, Case{100000, 0.0f}}) {
-        SCOPED_TRACE(c.opponentDefence);
-        makeFighters("CrimsonPikeman", kOpponent);
-        ASSERT_FALSE(HasFatalFailure());
-        rightData->defence = c.opponentDefence;
-        addControls<CP_CharacterPikemanControl, CP_CharacterWarriorControl>();
-        auto* pikeman = static_cast<CP_CharacterPikemanControl*>(left);
-        const float bleed = c.bleed < 0 ? static_cast<float>(leftData->demage.skill - c.opponentDefence) : c.bleed;
-        EXPECT_EQ(pikeman->bleedDemage(), bleed);
-        const int turns = skillOf(*leftData).turn;
-        ASSERT_GT(turns, 0);
-        play(C::kBlockSkill, C::kBlockNone);
-        EXPECT_EQ(left->getSkillCounter(), turns + 1);
-        arrive(left);
-        for (int turn = 0; turn < turns + 2; ++turn) {
-            sendToCharacters(C::kCodeNextTurn);
-        }
-        game->stepFrame();
-        std::vector<float> expected{static_cast<float>(leftData->demage.skill)};
-        expected.insert(expected.end(), turns, bleed);
-        EXPECT_EQ(demagesOn(rightAvata), expected);
-        EXPECT_EQ(left->getSkillCounter(), 0);
-        TearDown();
-        SetUp();
-        *record = BattleRecord{};
-    }
+    bleedAgainst(10, -1.0f);
+}
+
+TEST_F(CharacterClassTest, PikemanBleedAgainstAStrongerDefenceSendsZero)
+{
+    bleedAgainst(100000, 0.0f);
 }
 
 TEST_F(CharacterClassTest, GradiaterDefenceUpLowersHitsOnlyWhileItsCounterRuns)
@@ -300,54 +348,14 @@ TEST_F(CharacterClassTest, MakerBuildsTheClassControlForEachSide)
     game->stepFrames(2);
 }
 
-TEST_F(CharacterClassTest, WizardDrainsMagicBlocksIntoItsOwnBarAfterTheStars)
+TEST_F(CharacterClassTest, WizardOnTheLeftDrainsIntoThePlayersBarAfterTheStars)
 {
-    for (bool wizardOnLeft : {true, false}) {
-        SCOPED_TRACE(wizardOnLeft ? "Wizard on the left" : "Wizard on the right");
-        if (wizardOnLeft) {
-            startLeft<CP_CharacterWizardControl>("FrostWizard");
-        } else {
-            makeFighters(kOpponent, "FrostWizard");
-            ASSERT_FALSE(HasFatalFailure());
-            addControls<CP_CharacterWarriorControl, CP_CharacterWizardControl>();
-        }
-        ASSERT_FALSE(HasFatalFailure());
-        CP_CharacterControl* wizard = wizardOnLeft ? left : right;
-        const auto& stars = static_cast<CP_CharacterWizardControl*>(wizard)->getStarPool();
-        EXPECT_EQ(stars.getCreatedCount(), CP_CharacterWizardControl::kStarPoolSize);
+    drainByWizard(true);
+}
 
-        // The drained bar holds two magic blocks.
-        const gfx::RefPtr<gfx::Sprite> bar(gfx::Sprite::create());
-        bar->setContentSize({200, 30});
-        stage->addChild(bar.get());
-        for (int i = 0; i < 2; ++i) {
-            const gfx::RefPtr<Entity> block(NormalEntity::create());
-            block->setPosition({20.0f + 25.0f * i, 15.0f});
-            bar->addChild(block.get());
-            record->magicBlocks.push_back(block);
-        }
-        if (wizardOnLeft) {
-            play(C::kBlockSkill, C::kBlockNone);
-        } else {
-            play(C::kBlockNone, C::kBlockSkill);
-        }
-        ASSERT_TRUE(wizard->isLands());
-        arrive(wizard);
-        game->stepFrame();
-        // Four stars per block are out; the blocks have left the drained bar.
-        EXPECT_EQ(stars.getPooledCount(), CP_CharacterWizardControl::kStarPoolSize - 8);
-        EXPECT_TRUE(bar->getChildren().size() == 8u);
-        EXPECT_TRUE(record->drainPushes.empty());
-        ASSERT_TRUE(game->runUntil([&] { return !record->drainPushes.empty(); }, kFramesPerSecond));
-        const int ownBar = wizardOnLeft ? C::kMyBarKind : C::kOtherBarKind;
-        EXPECT_EQ(record->drainPushes, (std::vector<std::pair<int, int>>{{ownBar, 2}}));
-        EXPECT_TRUE(stars.isAllBack());
-        EXPECT_TRUE(bar->getChildren().empty());
-        bar->removeFromParent();
-        TearDown();
-        SetUp();
-        *record = BattleRecord{};
-    }
+TEST_F(CharacterClassTest, WizardOnTheRightDrainsIntoTheOpponentsBarAfterTheStars)
+{
+    drainByWizard(false);
 }
 
 } // namespace
