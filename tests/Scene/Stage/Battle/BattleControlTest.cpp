@@ -6,7 +6,12 @@
 #include "Data/AvataDataInfoCopy.h"
 #include "Data/CharacterInfo.h"
 #include "Data/InternalDataPool.h"
+#include "Data/SI_CharacterSelect.h"
+#include "Data/SI_StageUIInfo.h"
 #include "Kernel/Globals.h"
+#include "Kernel/RegistryCallFunctor.h"
+#include "Kernel/SI_GameCommandProcess.h"
+#include "Kernel/SI_Message.h"
 #include "Resource/Entity/AvataEntity.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
@@ -16,6 +21,9 @@
 
 namespace qv::test {
 namespace {
+
+// The mode tables' control code: the main menu has started the mode.
+constexpr int kModeStartedCode = 0x20002;
 
 class BattleControlTest : public BattleTest {
 protected:
@@ -84,6 +92,51 @@ TEST_F(BattleControlTest, OutsideCampaignThePlayerIsLevelFourAndTheOpponentTheFi
         EXPECT_EQ(control->getBattleCount(), c.battleCount);
         EXPECT_EQ(control->getSlotData().size(), 4u);
     }
+}
+
+TEST_F(BattleControlTest, TheDataPoolNamesTheModeTheFightAndBothFighters)
+{
+    // What the menus tell the data pool: survival starts, a character is picked, the versus screen
+    // takes the first opponent.
+    InternalDataPool* data = InternalDataPool::vObject.load();
+    auto* started = new SI_Message(0);
+    started->code = kModeStartedCode;
+    started->addObserveID(eInternalData_SurvivalInfo);
+    data->addSubjectInfo(started);
+    auto* picked = new SI_CharacterSelect(0);
+    picked->name = "StarMagician";
+    picked->addObserveID(eInternalData_CharacterInfo);
+    data->addSubjectInfo(picked);
+    auto* versus = new SI_StageUIInfo(0);
+    for (int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
+                      eInternalData_CharacterInfo}) {
+        versus->addObserveID(table);
+    }
+    data->addSubjectInfo(versus);
+    game->stepFrames(2);
+    const auto* survival = static_cast<StageInfo*>(data->getGameData(eInternalData_SurvivalInfo));
+    ASSERT_NE(survival, nullptr);
+    const std::string opponent = survival->getCurrentOpponent();
+    ASSERT_FALSE(opponent.empty());
+
+    battle = new CP_BattleControl;
+    RegistryExcute::resetCallFuctor(
+        RegistryCallFunctor::createFunctor(&loaded, nullptr, nullptr, &BattleLoaded::reciverLoaded), battle);
+    SI_GameCommandProcess::addGameCommand(battle);
+    ASSERT_TRUE(game->runUntil([&] { return loaded.count > 0; }, 5 * kFramesPerSecond)) << "the battle never loaded";
+    EXPECT_EQ(battle->getMode(), StageInfo::MODE_SURVIVAL);
+    EXPECT_EQ(battle->getBattleCount(), 1);
+    EXPECT_EQ(battle->getMyData()->name, "StarMagician");
+    EXPECT_EQ(battle->getOtherData()->name, opponent);
+    EXPECT_EQ(battle->getMyData()->hp, scaled("StarMagician", CP_BattleControl::kDefaultLevel)->hp);
+    EXPECT_FLOAT_EQ(battle->getMyHp(), static_cast<float>(battle->getMyData()->hp));
+    EXPECT_EQ(battle->getOtherData()->hp, scaled(opponent, 1)->hp);
+    for (int kind = 1; kind <= 4; ++kind) {
+        ASSERT_NE(battle->getMiniSlotPool(kind), nullptr) << "kind " << kind;
+        EXPECT_EQ(battle->getMiniSlotPool(kind)->getPooledCount(), CP_BattleControl::kPoolSize) << "kind " << kind;
+    }
+    EXPECT_TRUE(battle->getMyAvata()->isLoaded());
+    EXPECT_TRUE(battle->getOtherAvata()->isLoaded());
 }
 
 TEST_F(BattleControlTest, CampaignScalesBothToTheirLevelsAndDressesThePlayer)
