@@ -1,5 +1,8 @@
 #include "CharacterTestSupport.h"
 
+#include "Resource/Entity/AnimationEntity.h"
+#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/TimeLine.h"
 #include "Scene/Stage/Battle/AttackBehavior.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
@@ -218,6 +221,19 @@ TEST_F(CharacterClashTest, EffectAnimationsLoadIntoTheirSets)
         EXPECT_NE(side->getDefenceSuccess(), nullptr);
         EXPECT_NE(side->getSkillMain(), nullptr);
     }
+}
+
+TEST_F(CharacterClashTest, LightEffectsDrawAdditively)
+{
+    // The first picture of a frame of `effect`.
+    auto blendOf = [](AnimationEntity* effect) {
+        auto* picture = static_cast<NormalEntity*>(effect->getTimeLine(0)->getData(0));
+        return picture->getSprite()->getBlendMode();
+    };
+    // The Ranger's bolt is a solid picture; its hit is light.
+    EXPECT_EQ(blendOf(right->getAttackMain()), gfx::BlendMode::Alpha);
+    EXPECT_EQ(blendOf(right->getAttackSuccess()), gfx::BlendMode::Additive);
+    EXPECT_EQ(blendOf(right->getMagicMain()), gfx::BlendMode::Additive);
 }
 
 TEST_F(CharacterClashTest, BodyAnimationRequestsWaitForIdle)
