@@ -3,6 +3,7 @@
 // one, a drain takes the magic blocks, and the cheat block replaces the front one.
 #include "BattleTestSupport.h"
 
+#include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
@@ -289,6 +290,32 @@ TEST_F(BattleBarControlTest, ABarHoldsFarMoreBlocksThanThePoolsWereLoadedWith)
         ASSERT_NE(block, nullptr);
     }
     EXPECT_EQ(battle->getMiniSlotPool(kMagic)->getCreatedCount(), 3 * CP_BattleControl::kPoolSize + 10);
+}
+
+TEST_F(BattleBarControlTest, LeavingTheBattleGivesEveryBlockBack)
+{
+    sendBlocks(true, kAttack, 3);
+    sendBlocks(false, kSkill, 2);
+    Entity* held = battle->popMiniSlot(kGuard);   // a block still out when the battle goes
+    ASSERT_NE(held, nullptr);
+    for (CP_BattleBarControl* side : {myBar(), otherBar()}) {
+        SI_GameCommandProcess::removeGameCommand(side);
+    }
+    game->stepFrame();
+    for (int kind = kAttack; kind <= kSkill; ++kind) {
+        SCOPED_TRACE(kind);
+        if (kind != kGuard) {
+            EXPECT_TRUE(battle->getMiniSlotPool(kind)->isAllBack());
+        }
+    }
+    EXPECT_EQ(bar->getChildrenCount(), 0u) << "no block or effect is left on the bar";
+    const gfx::RefPtr<CP_BattleControl> keep(battle);   // the registry lets it go after its exit
+    SI_GameCommandProcess::removeGameCommand(battle);
+    game->stepFrame();
+    EXPECT_EQ(battle->getMiniSlotPool(kAttack), nullptr);
+    // The pools have gone back to the resource pool: a late block goes straight there too.
+    battle->pushMiniSlot(held);
+    game->stepFrames(2);
 }
 
 TEST(BattleBarTypeTest, ABlocksKindIsReadFromItsPictureName)
