@@ -56,7 +56,10 @@ protected:
         play(C::kBlockSkill, C::kBlockNone);
         EXPECT_EQ(left->getSkillCounter(), turns + 1);
         arrive(left);
-        for (int turn = 0; turn < turns + 2; ++turn) {
+        sendToCharacters(C::kCodeNextTurn);
+        // The bleed shows over the opponent.
+        EXPECT_EQ(left->getSkillSuccess()->getParent(), stage.get());
+        for (int turn = 1; turn < turns + 2; ++turn) {
             sendToCharacters(C::kCodeNextTurn);
         }
         game->stepFrame();
@@ -225,6 +228,8 @@ TEST_F(CharacterClassTest, GradiaterDefenceUpLowersHitsOnlyWhileItsCounterRuns)
     arrive(left);
     game->stepFrame();
     EXPECT_EQ(demagesOn(rightAvata), (std::vector<float>{physical, physical * (1.0f - skill.defenceUp)}));
+    // The lowered hit shows the shield over the Gradiater.
+    EXPECT_EQ(right->getSkillMain()->getParent(), stage.get());
     // Once the counter is spent, hits are whole again.
     for (int turn = 0; turn < skill.turn + 1; ++turn) {
         sendToCharacters(C::kCodeNextTurn);
@@ -257,6 +262,7 @@ TEST_F(CharacterClassTest, MagicianConfusesTheOpponentForItsTurns)
     arrive(left);
     game->stepFrame();
     EXPECT_EQ(record->countOf(record->everyProcessCodes, M::kCodeOtherSideConfused), 1);
+    EXPECT_EQ(left->getSkillSuccess()->getParent(), stage.get());
     auto answered = [this] {
         SI_CheatBlockCheck check(0);
         left->subjectDispatch(&check);
@@ -274,6 +280,7 @@ TEST_F(CharacterClassTest, MagicianConfusesTheOpponentForItsTurns)
     game->stepFrame();
     EXPECT_EQ(record->countOf(record->everyProcessCodes, M::kCodeOtherSideClear), 1);
     EXPECT_EQ(left->getSkillCounter(), 0);
+    EXPECT_EQ(left->getSkillSuccess()->getParent(), nullptr);
 }
 
 TEST_F(CharacterClassTest, MagicianOnTheRightConfusesThePlayerAndResetClearsIt)
