@@ -79,6 +79,19 @@ TEST_F(CharacterFlightTest, EveryPairOfPlaysFlyArrivesAndFinishesBothSides)
     }
 }
 
+TEST_F(CharacterFlightTest, ArcherVolleyLandsEveryArrowThenFinishes)
+{
+    makeFighters("SwiftArcher", "IronWarrior");
+    ASSERT_FALSE(HasFatalFailure());
+    addControls<CP_CharacterArcherControl, CP_CharacterWarriorControl>();
+    const int arrows = leftData->effects.getData("skill")->attackCount;
+    play(C::kBlockSkill, C::kBlockNone);
+    ASSERT_TRUE(game->runUntil([this] { return bothFinished(); }, 10 * kFramesPerSecond))
+        << demagesOn(rightAvata).size() << " arrows arrived";
+    EXPECT_EQ(demagesOn(rightAvata), std::vector<float>(arrows, static_cast<float>(leftData->demage.skill)));
+    EXPECT_EQ(record->countOf(record->matchCodes, C::kCodeLeftActionFinish), 1);
+}
+
 TEST_F(CharacterFlightTest, ResetDuringAnArcherVolleyStopsTheArrow)
 {
     makeFighters("SwiftArcher", "IronWarrior");
