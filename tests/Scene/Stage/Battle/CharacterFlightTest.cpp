@@ -45,6 +45,8 @@ TEST_F(CharacterFlightTest, EveryPairOfPlaysFlyArrivesAndFinishesBothSides)
     const float lm = static_cast<float>(leftData->demage.magic);
     const float rp = static_cast<float>(rightData->demage.physical);
     const float rs = static_cast<float>(rightData->demage.skill);
+    const float rm = static_cast<float>(rightData->demage.magic);
+    const float ls = static_cast<float>(leftData->demage.skill);
     const Case cases[] = {
         {1, 1, 1, 1, lp, rp},
         {1, 2, 1, 0, lp, 0},
@@ -53,6 +55,11 @@ TEST_F(CharacterFlightTest, EveryPairOfPlaysFlyArrivesAndFinishesBothSides)
         {3, 3, 0, 0, 0, 0},
         {0, 1, 0, 1, 0, rp},
         {3, 4, 0, 1, 0, rs},     // the Ranger's skill pierces the defence
+        {3, 1, 1, 0, 0, 0},      // the counter: the defence reaches the attacker with 0
+        {2, 2, 1, 1, lm, rm},
+        {4, 4, 1, 1, ls, rs},
+        {4, 2, 1, 0, ls, 0},
+        {0, 3, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "left plays " << c.leftType << ", right plays " << c.rightType);
