@@ -29,8 +29,9 @@ class SI_CommandProcess;
 //
 // The player's side is the left one, the opponent's the right one; both run this code and differ
 // in their flight direction and in the kinds they address. The ten class controls add their
-// skill on top; each answers the match control's skill check at once. Made by the match control, owned by the command pool; an engine object, because
-// animation and action callbacks hold it. Main thread only.
+// skill on top; each answers the match control's skill check at once. Made by the match
+// control, owned by the command pool; an engine object, because animation and action callbacks
+// hold it. Main thread only.
 class CP_CharacterControl : public gfx::Ref,
                             public RegistryCallFunctoion,
                             public GameCommandProcess,
