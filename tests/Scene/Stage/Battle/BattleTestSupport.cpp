@@ -15,10 +15,12 @@
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
+#include "Scene/Stage/Battle/SI_MatchTurnInfo.h"
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
 
 #include <string>
@@ -65,6 +67,15 @@ void ScriptedBattleControl::requestCampaignData()
     answer.attackItem = setup.weapon ? &*setup.weapon : nullptr;
     answer.defenceItem = setup.armour ? &*setup.armour : nullptr;
     reciverCampaignData(nullptr, &answer);
+}
+
+void TurnBlocks::reciverTurn(void*, void* message)
+{
+    auto* turn = static_cast<SI_MatchTurnInfo*>(message);
+    const auto kindOf = [](const Entity* block) {
+        return block == nullptr ? 0 : CP_BattleBarControl::getType(block->getEntityName());
+    };
+    kinds = {kindOf(turn->myBlock), kindOf(turn->otherBlock)};
 }
 
 CodeProbe::CodeProbe(int kind) : GameCommandProcess(kind, kFlagNone, 6) {}
@@ -166,6 +177,17 @@ void BattleTest::startFight(const ControlMaker& maker)
     ASSERT_TRUE(game->runUntil([&] { return myControl->getAttackMain() != nullptr && otherControl->getAttackMain() != nullptr; },
                                2 * kFramesPerSecond))
         << "the fighters' effects never loaded";
+}
+
+std::pair<int, int> BattleTest::takeTurnBlocks()
+{
+    TurnBlocks answer;
+    auto* turn = new SI_MatchTurnInfo(matchControl->getRegisterID());   // the match control asks
+    RegistryExcute::resetCallFuctor(
+        RegistryCallFunctor::createFunctor(&answer, nullptr, nullptr, &TurnBlocks::reciverTurn), turn);
+    GameCommandPool::sendSubjectInfo(turn);
+    EXPECT_TRUE(game->runUntil([&] { return answer.kinds.first != -1; }, kFramesPerSecond)) << "no answer to the turn";
+    return answer.kinds;
 }
 
 int BattleTest::actionCodeOf(bool mine, int blockType) const

@@ -18,12 +18,14 @@
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
+#include "Scene/Stage/Battle/CharacterControlMaker.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -68,6 +70,13 @@ public:
     int count = 0;
 };
 
+// Receives the answer to the turn question.
+class TurnBlocks : public RegistryCallFunctoion {
+public:
+    void reciverTurn(void*, void* message);
+    std::pair<int, int> kinds{-1, -1};
+};
+
 // Records the command codes a process kind is sent (the battle centre, the round control...).
 class CodeProbe : public GameCommandProcess {
 public:
@@ -101,9 +110,13 @@ protected:
     // Makes the battle control for `setup` (with `poolSize` block sprites per kind), adds it, runs
     // until it has loaded and hands it the battle screen's nodes.
     void startBattle(const BattleSetup& setup = {}, int poolSize = CP_BattleControl::kPoolSize);
-    // Adds the two character controls `maker` makes and the collision control, as the match
-    // control does, and runs until the fighters' effects have loaded.
-    void startFight(const ControlMaker& maker);
+    // Adds the two character controls `maker` makes (by default the fighters' class controls)
+    // and the collision control, as the match control does, and runs until the fighters' effects
+    // have loaded.
+    void startFight(const ControlMaker& maker = createCharacterControl);
+    // Takes this turn's block out of each bar, as the match control does (SI_MatchTurnInfo to
+    // every process, answered through its callback); the kinds of the two blocks, 0 for none.
+    std::pair<int, int> takeTurnBlocks();
     // The turn's actions, as the match control sends them: each side's block type, a skill
     // played as its owner's skill action type. Delivered on the next frame.
     void playTurn(int myBlock, int otherBlock);
