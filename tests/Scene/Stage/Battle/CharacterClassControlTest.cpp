@@ -69,8 +69,8 @@ protected:
         EXPECT_EQ(left->getSkillCounter(), 0);
     }
 
-    // A Wizard's landing skill drains two magic blocks of a stand-in bar into its own.
-    void drainByWizard(bool wizardOnLeft)
+    // A Wizard's landing skill drains `blocks` magic blocks of a stand-in bar into its own.
+    void drainByWizard(bool wizardOnLeft, int blocks = 2)
     {
         if (wizardOnLeft) {
             startLeft<CP_CharacterWizardControl>("FrostWizard");
@@ -87,9 +87,9 @@ protected:
         const gfx::RefPtr<gfx::Sprite> bar(gfx::Sprite::create());
         bar->setContentSize({200, 30});
         stage->addChild(bar.get());
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < blocks; ++i) {
             const gfx::RefPtr<Entity> block(NormalEntity::create());
-            block->setPosition({20.0f + 25.0f * static_cast<float>(i), 15.0f});
+            block->setPosition({20.0f + 2.0f * static_cast<float>(i), 15.0f});
             bar->addChild(block.get());
             record->magicBlocks.push_back(block);
         }
@@ -102,12 +102,13 @@ protected:
         arrive(wizard);
         game->stepFrame();
         // Four stars per block are out, in the drained bar; the blocks have left it.
-        EXPECT_EQ(stars.getPooledCount(), CP_CharacterWizardControl::kStarPoolSize - 8);
-        EXPECT_EQ(bar->getChildrenCount(), 8u);
+        const int flying = CP_CharacterWizardControl::kStarsPerBlock * blocks;
+        EXPECT_EQ(stars.getCreatedCount() - stars.getPooledCount(), flying);
+        EXPECT_EQ(bar->getChildrenCount(), static_cast<size_t>(flying));
         EXPECT_TRUE(record->drainPushes.empty());
         ASSERT_TRUE(game->runUntil([&] { return !record->drainPushes.empty(); }, kFramesPerSecond));
         const int ownBar = wizardOnLeft ? C::kMyBarKind : C::kOtherBarKind;
-        EXPECT_EQ(record->drainPushes, (std::vector<std::pair<int, int>>{{ownBar, 2}}));
+        EXPECT_EQ(record->drainPushes, (std::vector<std::pair<int, int>>{{ownBar, blocks}}));
         EXPECT_TRUE(stars.isAllBack());
         EXPECT_EQ(bar->getChildrenCount(), 0u);
         bar->removeFromParent();
@@ -363,6 +364,13 @@ TEST_F(CharacterClassTest, WizardOnTheLeftDrainsIntoThePlayersBarAfterTheStars)
 TEST_F(CharacterClassTest, WizardOnTheRightDrainsIntoTheOpponentsBarAfterTheStars)
 {
     drainByWizard(false);
+}
+
+TEST_F(CharacterClassTest, WizardDrainOfMoreBlocksThanItsStarPoolServesGrowsThePool)
+{
+    drainByWizard(true, 60);
+    EXPECT_GT(static_cast<CP_CharacterWizardControl*>(left)->getStarPool().getCreatedCount(),
+              CP_CharacterWizardControl::kStarPoolSize);
 }
 
 } // namespace
