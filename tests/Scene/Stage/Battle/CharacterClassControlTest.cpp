@@ -183,6 +183,22 @@ TEST_F(CharacterClassTest, ArcherShootsEveryArrowBeforeItsActionFinishes)
     EXPECT_EQ(left->getSkillCounter(), 0);
 }
 
+TEST_F(CharacterClassTest, MirrorMatchGivesEachSideItsOwnEffects)
+{
+    makeFighters(kOpponent, kOpponent);
+    ASSERT_FALSE(HasFatalFailure());
+    addControls<CP_CharacterWarriorControl, CP_CharacterWarriorControl>();
+    ASSERT_NE(left->getAttackMain(), nullptr);
+    ASSERT_NE(right->getAttackMain(), nullptr);
+    EXPECT_NE(left->getAttackMain(), right->getAttackMain());
+    EXPECT_NE(left->getSkillSuccess(), right->getSkillSuccess());
+    play(C::kBlockAttack, C::kBlockAttack);
+    arrive(left);
+    arrive(right);
+    EXPECT_EQ(demagesOn(leftAvata).size(), 1u);
+    EXPECT_EQ(demagesOn(rightAvata).size(), 1u);
+}
+
 TEST_F(CharacterClassTest, ArcherWithoutArrowCountShootsOnce)
 {
     makeFighters("SwiftArcher", kOpponent);
