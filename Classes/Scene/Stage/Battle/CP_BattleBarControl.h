@@ -38,7 +38,8 @@ public:
     static constexpr float kShowRise = 60.0f;
     static constexpr float kShowScale = 1.5f;
 
-    // `battle` and `barSprite` are borrowed and outlive the bar.
+    // The bar holds `battle` by a reference, so it can give its blocks back however the battle's
+    // processes are taken down; `barSprite` is borrowed from the battle control, which keeps it.
     CP_BattleBarControl(int kind, CP_BattleControl* battle, gfx::Sprite* barSprite);
     ~CP_BattleBarControl() override;
 
@@ -94,7 +95,7 @@ protected:
     void insertFront(Entity* block);
     // Takes the front block out of the row (the caller gives it back) and puts `block` there.
     void replaceFront(Entity* block);
-    CP_BattleControl* getBattle() const { return battle; }
+    CP_BattleControl* getBattle() const { return battle.get(); }
     gfx::Sprite* getBarSprite() const { return barSprite; }
 
 private:
@@ -110,7 +111,7 @@ private:
     void reciverEffect(void* requester, void* message);
     void reciverEffectEnd(gfx::Node* effect);
 
-    CP_BattleControl* battle;   // borrowed
+    gfx::RefPtr<CP_BattleControl> battle;
     gfx::Sprite* barSprite;     // borrowed: the blocks are its children
     std::deque<Entity*> blocks; // one reference each (lent by the battle control); 0 is the front
     bool breakFlag = false;     // the next removal is a break

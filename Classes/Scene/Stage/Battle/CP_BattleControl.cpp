@@ -187,6 +187,13 @@ void CP_BattleControl::reciverCampaignData(void*, void* message)
 
 void CP_BattleControl::scaleCharacters(int myLevel, int otherLevel)
 {
+    for (int* level : {&myLevel, &otherLevel}) {
+        if (*level < 1) {
+            // Scaling below level 1 would weaken a character under its own record.
+            logDataError("battle: level %d is no level, 1 is used", *level);
+            *level = 1;
+        }
+    }
     myData->levelUp(myLevel);
     otherData->levelUp(otherLevel);
 }

@@ -120,7 +120,8 @@ public:
 private:
     void takeBattleResource(SI_BattleResource* resource);
     void chooseBackground();
-    // Scales both copies, the player to `myLevel` and the opponent to `otherLevel`.
+    // Scales both copies, the player to `myLevel` and the opponent to `otherLevel`; a level below
+    // 1 (a campaign answer without a map) counts as 1.
     void scaleCharacters(int myLevel, int otherLevel);
     // Adds a campaign weapon's or armour's value to the stat it raises.
     void equip(const SI_CampaignDataInfo& campaign);
@@ -153,7 +154,8 @@ private:
     gfx::Point stageHome;                       // where the stage rests between fights
     std::array<gfx::RefPtr<gfx::Sprite>, 5> backgrounds;
     gfx::RefPtr<gfx::Sprite> background;
-    // The bars belong to the command pool; the control only lists them.
+    // The bars belong to the command pool; the control only lists them (valid while they are in
+    // the pool).
     CP_BattleMyBarControl* myBar = nullptr;
     CP_BattleOtherBarControl* otherBar = nullptr;
 };

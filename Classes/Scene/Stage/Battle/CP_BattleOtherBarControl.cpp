@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 
+#include "Scene/Stage/Battle/CP_BattleControl.h"
+
 namespace qv {
 
 CP_BattleOtherBarControl::CP_BattleOtherBarControl(CP_BattleControl* battle, gfx::Sprite* barSprite)

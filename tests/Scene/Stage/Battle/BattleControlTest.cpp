@@ -180,6 +180,19 @@ TEST_F(BattleControlTest, CampaignScalesBothToTheirLevelsAndDressesThePlayer)
     }
 }
 
+TEST_F(BattleControlTest, ACampaignAnswerWithoutALevelScalesToLevelOne)
+{
+    BattleSetup setup = battleOf("ShadowRanger", "MirrorSorcerer", StageInfo::MODE_CAMPAIGN, 1);
+    setup.myLevel = 0;
+    setup.otherLevel = -1;   // no map was chosen
+    const auto control = unpooled(setup);
+    control->requestBattleInfo();
+    ASSERT_NE(control->getOtherData(), nullptr);
+    EXPECT_EQ(control->getMyData()->hp, scaled("ShadowRanger", 1)->hp);
+    EXPECT_EQ(control->getOtherData()->hp, scaled("MirrorSorcerer", 1)->hp);
+    EXPECT_GE(control->getOtherData()->demage.skill, record("MirrorSorcerer")->demage.skill);
+}
+
 TEST_F(BattleControlTest, TheFightersStandOnOneOfTheFiveBackgroundsFacingEachOther)
 {
     startBattle(battleOf("BronzeGradiater", "CrimsonPikeman"));
