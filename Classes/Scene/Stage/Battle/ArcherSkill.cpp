@@ -5,7 +5,7 @@
 namespace qv {
 
 ArcherSkill* ArcherSkill::create(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
-                   AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
+                                 AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
 {
     return createShot<ArcherSkill>(target, owner, projectile, hitEffect, blockedEffect, direction);
 }

@@ -12,7 +12,7 @@ class ArcherSkill : public AttackBehavior {
 public:
     // `projectile`, `hitEffect` and `blockedEffect` are the owner's (borrowed, any may be null).
     static ArcherSkill* create(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
-                        AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction);
+                               AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction);
 
     void effectActionReciver(gfx::Node* node) override;
 

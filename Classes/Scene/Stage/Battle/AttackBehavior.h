@@ -38,7 +38,8 @@ protected:
     static Skill* createShot(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
                              AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
     {
-        auto* behavior = new Skill(target, owner, projectile, hitEffect, blockedEffect, direction, kTypeAttack, "attack");
+        auto* behavior =
+            new Skill(target, owner, projectile, hitEffect, blockedEffect, direction, kTypeAttack, "attack");
         behavior->removeOnArrival = true;
         behavior->autorelease();
         return behavior;

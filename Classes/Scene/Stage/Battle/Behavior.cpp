@@ -168,7 +168,8 @@ void Behavior::retire()
 
 void Behavior::requestBodyAnimation(const char* name)
 {
-    owner->setAnimation(name, RegistryGfxCallFunctor::createFunctor(this, nullptr, nullptr, &Behavior::reciverAniFrame));
+    owner->setAnimation(name,
+                        RegistryGfxCallFunctor::createFunctor(this, nullptr, nullptr, &Behavior::reciverAniFrame));
 }
 
 void Behavior::startBody(const char* name)

@@ -52,7 +52,8 @@ void CastSkill::effectAction()
     effect->setFlipX(effectFlipped());
     effect->frameInit();
     effect->setOnce(true);
-    effect->setLoopCallback(RegistryGfxCallFunctor::createFunctor(this, nullptr, nullptr, &CastSkill::reciverEffectEnd));
+    effect->setLoopCallback(
+        RegistryGfxCallFunctor::createFunctor(this, nullptr, nullptr, &CastSkill::reciverEffectEnd));
     addToActorParent(effect);
     onCast();
 }

@@ -3,7 +3,7 @@
 namespace qv {
 
 PikemanSkill* PikemanSkill::create(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
-                   AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
+                                   AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
 {
     return createShot<PikemanSkill>(target, owner, projectile, hitEffect, blockedEffect, direction);
 }

@@ -11,7 +11,7 @@ class PikemanSkill : public AttackBehavior {
 public:
     // `projectile`, `hitEffect` and `blockedEffect` are the owner's (borrowed, any may be null).
     static PikemanSkill* create(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
-                        AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction);
+                                AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction);
 
 private:
     friend class AttackBehavior;

@@ -3,7 +3,7 @@
 namespace qv {
 
 WarriorSkill* WarriorSkill::create(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
-                   AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
+                                   AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction)
 {
     return createShot<WarriorSkill>(target, owner, projectile, hitEffect, blockedEffect, direction);
 }

@@ -10,7 +10,7 @@ class WarriorSkill : public AttackBehavior {
 public:
     // `projectile`, `hitEffect` and `blockedEffect` are the owner's (borrowed, any may be null).
     static WarriorSkill* create(AvataEntity* target, BehaviorOwner* owner, AnimationEntity* projectile,
-                        AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction);
+                                AnimationEntity* hitEffect, AnimationEntity* blockedEffect, gfx::Point direction);
 
 private:
     friend class AttackBehavior;

@@ -178,7 +178,8 @@ TEST(DefenceTest, ADefenceThatDoesNotHoldEndsWithTheGuardAnimationAndShowsNothin
     behavior->start();
     EXPECT_TRUE(behavior->updateBehavior(BehaviorStage::kFrame));
     behavior->finish();
-    ASSERT_TRUE(battle.stepUntil([&] { return behavior->done && battle.left.avata->getCurrentAnimation()->isFinished(); }));
+    ASSERT_TRUE(battle.stepUntil(
+        [&] { return behavior->done && battle.left.avata->getCurrentAnimation()->isFinished(); }));
     battle.stepUntil([] { return false; }, 10);
     EXPECT_FALSE(battle.onStage(fx.hit));
     EXPECT_EQ(calls, 1) << "the finish and the end of the animation call the owner back once between them";
