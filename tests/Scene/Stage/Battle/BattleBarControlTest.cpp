@@ -3,6 +3,7 @@
 // one, a drain takes the magic blocks, and the cheat block replaces the front one.
 #include "BattleTestSupport.h"
 
+#include "Engine/Audio/RecordingAudioEngine.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
@@ -87,6 +88,26 @@ TEST_F(BattleBarControlTest, BlocksComeInAtTheFrontAndTheLastOneIsPlayedFirst)
     EXPECT_EQ(empty->otherBlock, nullptr);
     for (int kind = kAttack; kind <= kSkill; ++kind) {
         EXPECT_TRUE(battle->getMiniSlotPool(kind)->isAllBack()) << "kind " << kind;
+    }
+}
+
+TEST_F(BattleBarControlTest, EachKindOfBlockSoundsAsItComesIn)
+{
+    const std::pair<int, const char*> cases[] = {
+        {kAttack, "sword_i.wav"}, {kMagic, "magic_i.wav"}, {kGuard, "guard_i.wav"}, {kSkill, "special_i.wav"}};
+    for (const auto& [kind, sound] : cases) {
+        SCOPED_TRACE(sound);
+        const auto& calls = game->getBackend().getAudio().getCalls();
+        const std::size_t heard = calls.size();
+        sendBlocks(kind % 2 == 0, kind, 2);
+        game->stepFrame();   // the sounds reach the audio
+        std::vector<std::string> played;
+        for (std::size_t i = heard; i < calls.size(); ++i) {
+            if (calls[i].what == "playEffect") {
+                played.push_back(calls[i].name);
+            }
+        }
+        EXPECT_EQ(played, (std::vector<std::string>{sound, sound})) << "one sound a block";
     }
 }
 
