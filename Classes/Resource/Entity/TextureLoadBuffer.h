@@ -16,7 +16,7 @@ public:
 
     void loadTexture() override;
 
-    const BufferControl& getBuffer() const { return buffer; }
+    BufferControl& getBuffer() { return buffer; }
     int getFormat() const { return format; }
 
 private:
