@@ -168,6 +168,7 @@ struct GidDescription {
 // The PNG bytes of a `w` x `h` picture of one colour (0xRRGGBBAA), made through `scratch`.
 inline Bytes pngBytes(const std::string& scratch, int w, int h, unsigned rgba)
 {
+    std::filesystem::create_directories(std::filesystem::path(scratch).parent_path());
     gfx::Image::filled(w, h, rgba)->savePng(scratch);
     std::ifstream file(scratch, std::ios::binary);
     Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
