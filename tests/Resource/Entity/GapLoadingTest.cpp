@@ -17,9 +17,6 @@
 namespace qv::test {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new EntityEnvironment(/*withJobs=*/true));
-
 constexpr unsigned kRed = 0xff0000ffu;
 constexpr unsigned kGreen = 0x00ff00ffu;
 constexpr unsigned kBlue = 0x0000ffffu;
@@ -79,16 +76,8 @@ NormalEntity* placeOf(const GapEntity* gap, int animation, int frame, int object
     return static_cast<NormalEntity*>(gap->getAnimation(animation)->getTimeLine(frame)->getData(object));
 }
 
-class GapLoadingTest : public ::testing::Test {
+class GapLoadingTest : public LoadingTest {
 protected:
-    void TearDown() override
-    {
-        settle();
-        requester.entities.clear();
-        stepFrame();
-        settle();
-    }
-
     // Asks observer 4 for the gap file `name`.
     void request(const std::string& name)
     {
@@ -111,8 +100,6 @@ protected:
         EXPECT_EQ(entity != nullptr ? entity->getEntityType() : 0, kEntityTypeGap);
         return static_cast<GapEntity*>(entity);
     }
-
-    LoadRequester requester;
 };
 
 struct VersionCase {
