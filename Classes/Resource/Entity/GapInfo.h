@@ -50,7 +50,7 @@ struct DrawInfo {
     std::uint32_t c = 0;
 };
 
-// An extended draw record (files from version '3' on).
+// An extended draw record (files from version '3' on); in the file: a, b, d, e (short), c (long).
 struct DrawInfoExtend : DrawInfo {
     std::int16_t d = 0;
     std::int16_t e = 0;

@@ -327,6 +327,24 @@ TEST_F(GapLoadingTest, AReturnedEntityIsReusedByNameWithoutReadingAgain)
     EXPECT_EQ(gapObserver()->getCachedCount("gaps/reuse/walk.gap"), 0);
 }
 
+TEST_F(GapLoadingTest, ADeletionGivesBackTheTexturesOfEveryAnimation)
+{
+    writeBytes(resourcePath("gaps/delete/walk.gap"), walk('4').bytes());
+    writeWalkImages("gaps/delete/");
+    GapEntity* gap = load("gaps/delete/walk.gap");
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(textureCount("gaps/delete/fx_0.gid"), 1);
+
+    auto* deletion = static_cast<SI_EntityDelete*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntityDelete::kKind, 0));
+    deletion->addEntity(gap);
+    deletion->addObserveID(ResourcePool::kGapEntityObserve);
+    ResourcePool::sendSubjectInfo(deletion);
+    settle();
+    EXPECT_EQ(textureCount("gaps/delete/fx_0.gid"), -1) << "animation 0's second frame";
+    EXPECT_EQ(textureCount("gaps/delete/body_1.gid"), -1) << "both animations";
+    EXPECT_EQ(gapObserver()->getCachedCount("gaps/delete/walk.gap"), 0);
+}
+
 // Draws `entity` at (20, 80) in a 100 x 100 frame (design points are pixels, y up).
 std::unique_ptr<gfx::Image> drawn(GapEntity* entity)
 {
