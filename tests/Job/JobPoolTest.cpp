@@ -17,6 +17,7 @@ namespace {
 // pass after its callback, which the tear-down waits for.
 class JobPoolTest : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(waitUntilWorkersParked()) << "the workers never parked"; }
     void TearDown() override
     {
         ASSERT_TRUE(stepFramesUntil([] { return jobPool()->getPendingJobCount() == 0 && RegistryPool::getPointer()->isIdleRegistry(); }))

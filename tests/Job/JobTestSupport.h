@@ -154,6 +154,20 @@ inline bool stepFramesUntil(const std::function<bool()>& done, std::chrono::mill
     return true;
 }
 
+// Waits, with a bound, until every worker has started and parked, so that a job pushed now is
+// handed out at the next frame's dispatch however slowly the system starts threads.
+inline bool waitUntilWorkersParked(std::chrono::milliseconds bound = std::chrono::seconds(10))
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (jobPool()->getParkedThreadCount() < jobPool()->getThreadCount()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 inline void stepFrame()
 {
     gfx::Director::getInstance()->mainLoop(1.0f / 60.0f);

@@ -1,0 +1,17 @@
+#include "Scene/Stage/Board/SI_SlotGuageResource.h"
+
+namespace qv {
+
+SI_SlotGuageResource::SI_SlotGuageResource(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID) {}
+
+void SI_SlotGuageResource::fromClone(SubjectInfo* other)
+{
+    SI_CommandProcess::fromClone(other);
+    if (auto* message = dynamic_cast<SI_SlotGuageResource*>(other)) {
+        uiOwner = message->uiOwner;
+        bar = message->bar;
+        anchor = message->anchor;
+    }
+}
+
+} // namespace qv

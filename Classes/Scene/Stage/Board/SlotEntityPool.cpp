@@ -1,0 +1,100 @@
+#include "Scene/Stage/Board/SlotEntityPool.h"
+
+#include "Kernel/SubjectInfoPool.h"
+#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_EntitySender.h"
+#include "Resource/Entity/TextureInfo.h"
+
+#include <utility>
+
+namespace qv {
+
+SlotEntityPool::SlotEntityPool(std::string pictureName) : pictureName(std::move(pictureName))
+{
+}
+
+SlotEntityPool::~SlotEntityPool()
+{
+    if (picture != nullptr) {
+        std::exchange(picture, nullptr)->returnTexture();
+    }
+}
+
+void SlotEntityPool::addEntity(Entity* entity)
+{
+    if (entity == nullptr) {
+        return;
+    }
+    ++createdCount;
+    if (picture == nullptr) {
+        if (auto* sprite = dynamic_cast<NormalEntity*>(entity); sprite != nullptr && sprite->getTextureInfo() != nullptr) {
+            picture = sprite->getTextureInfo();
+            picture->copyTexture();
+        }
+    }
+    entities.insertData(entity);
+}
+
+void SlotEntityPool::push(Entity* entity)
+{
+    if (entity == nullptr || entities.isExist(entity)) {
+        return;
+    }
+    entity->stopAllActions();
+    if (entity->getParent() != nullptr) {
+        entity->getParent()->removeChild(entity, false);
+    }
+    entities.insertData(entity);
+}
+
+Entity* SlotEntityPool::pop()
+{
+    Entity* entity = entities.pop();
+    return entity != nullptr ? entity : grow();
+}
+
+void SlotEntityPool::takeAll(std::vector<Entity*>& into)
+{
+    while (Entity* entity = entities.pop()) {
+        into.push_back(entity);
+    }
+}
+
+void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
+                                std::vector<Entity*> loose)
+{
+    std::vector<Entity*> pooled = std::move(loose);
+    for (SlotEntityPool* pool : pools) {
+        pool->takeAll(pooled);
+    }
+    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
+    auto* released = messages != nullptr ? static_cast<SI_EntitySender*>(messages->createRegistrySubjectInfo(
+                                               SI_EntitySender::kKind, ownerRegisterID))
+                                         : nullptr;
+    for (Entity* entity : pooled) {
+        if (released != nullptr) {
+            released->addEntity(entity);
+        }
+        DropEntityReference<Entity>{}(entity);
+    }
+    if (released != nullptr) {
+        released->addObserveID(ResourcePool::kNomalEntityObserve);
+        ResourcePool::sendSubjectInfo(released);
+    }
+}
+
+Entity* SlotEntityPool::grow()
+{
+    NormalEntity* entity = NormalEntity::create();
+    entity->retain();   // the reference that travels with the entity
+    if (picture != nullptr) {
+        picture->copyTexture();
+        entity->createEntity(picture);
+    }
+    entity->setEntityName(pictureName);
+    ++createdCount;
+    return entity;
+}
+
+} // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace qv {
+
+// Asks the resource pool for one sprite per picture of `pictures` (each `count` times, in that
+// order: the batch keys follow it), answered by `reciver` of `requester`, a board process that is
+// an engine object (its callback checks that the process is still registered).
+template <typename T>
+void requestSlotPictures(T* requester, std::initializer_list<std::pair<std::string, int>> pictures,
+                         void (T::*reciver)(void*, void*))
+{
+    auto* batch = new SI_NormalEntityLoaderContain(requester->getRegisterID());
+    for (const auto& [picture, count] : pictures) {
+        for (int i = 0; i < count; ++i) {
+            batch->addEntityInfo(picture);
+        }
+    }
+    batch->addObserveID(ResourcePool::kNomalEntityObserve);
+    RegistryExcute::resetCallFuctor(RegistryGfxCallFunctor::createFunctor(requester, requester, nullptr, reciver), batch);
+    ResourcePool::sendSubjectInfo(batch);
+}
+
+} // namespace qv
