@@ -4,6 +4,7 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/EntityInfo.h"
+#include "Resource/Entity/GapEntity.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/SI_EntityDelete.h"
 #include "Resource/Entity/SI_EntityLoader.h"
@@ -87,6 +88,8 @@ void EntityObserveProcess::cacheReturned(SubjectInfo* info)
         entity->exitNode();
         if (entity->getEntityType() == kEntityTypeAnimation) {
             static_cast<AnimationEntity*>(entity)->frameInit();
+        } else if (entity->getEntityType() == kEntityTypeGap) {
+            static_cast<GapEntity*>(entity)->frameInit();
         }
         VectorWrap<Entity, ReleaseEntity<Entity>>* cached = reuseCache.getData(entity->getEntityName());
         if (cached == nullptr) {

@@ -76,6 +76,12 @@ protected:
     TextureLoader* getTextures() const { return textures; }
     // The waiting message with that register id, or null.
     SubjectInfoRegistry* findPending(int registerID) const { return pending.getData(registerID); }
+    // Whether every item of the request or batch has its result.
+    static bool isComplete(SubjectInfoRegistry* message);
+    // Keeps `entity` as the result of item `key` (-1: the single request's).
+    static void storeResult(SubjectInfoRegistry* message, int key, Entity* entity, bool failed);
+    // An entity of that name from the reuse cache (autoreleased), or null.
+    Entity* takeCached(const std::string& name);
 
 private:
     struct PictureWait {
@@ -95,9 +101,6 @@ private:
     };
     using ItemKey = std::pair<int, int>;   // (message register id, item key)
 
-    static bool isComplete(SubjectInfoRegistry* message);
-    static void storeResult(SubjectInfoRegistry* message, int key, Entity* entity, bool failed);
-    Entity* takeCached(const std::string& name);
     void cacheReturned(SubjectInfo* info);
     void releaseListed(SubjectInfo* info);
     // Shows the picture's texture (or leaves the place empty) and tells whether it was there.

@@ -4,6 +4,11 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Services.h"
+#include "Resource/Entity/TextureLoadFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace qv {
 
@@ -34,6 +39,29 @@ ResourceFolders ResourceFolders::fromGame()
         }
     }
     return folders;
+}
+
+std::optional<std::vector<unsigned char>> ResourceFolders::readDataFile(const std::string& name, std::size_t maxBytes) const
+{
+    const std::string lowerName = TextureLoadFile::lowerCase(name);
+    std::error_code error;
+    std::string path = writablePath + lowerName;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        path = resourcePath + lowerName;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > maxBytes) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace qv

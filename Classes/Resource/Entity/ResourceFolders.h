@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -16,6 +19,11 @@ struct ResourceFolders {
 
     // The folders the running game uses.
     static ResourceFolders fromGame();
+
+    // The whole of the data file `name` (looked up in lower case): the copy in the writable folder
+    // if there is one, else the packaged one; nothing when neither can be read or the file is
+    // larger than `maxBytes`. Plain file calls, safe on a job worker.
+    std::optional<std::vector<unsigned char>> readDataFile(const std::string& name, std::size_t maxBytes) const;
 };
 
 } // namespace qv

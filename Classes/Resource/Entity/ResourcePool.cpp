@@ -3,6 +3,7 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/AnimationEntityObserve.h"
 #include "Resource/Entity/EntitySortRegistryQueue.h"
+#include "Resource/Entity/GapEntityObserve.h"
 #include "Resource/Entity/NomalEntityObserve.h"
 #include "Resource/Entity/SI_EntityDelete.h"
 #include "Resource/Entity/SI_EntityMoveType.h"
@@ -57,6 +58,7 @@ void ResourcePool::initPool()
     attachObserve(TextureObserve::kObserveID, new TextureObserve(this, textureLoader.get()));
     attachObserve(NomalEntityObserve::kObserveID, new NomalEntityObserve(this, textureLoader.get()));
     attachObserve(AnimationEntityObserve::kObserveID, new AnimationEntityObserve(this, textureLoader.get()));
+    attachObserve(GapEntityObserve::kObserveID, new GapEntityObserve(this, textureLoader.get(), folders));
     attachObserve(UIEntityObserve::kObserveID, new UIEntityObserve(this));
 }
 

@@ -24,6 +24,8 @@ class TextureLoader;
 //   1 TextureObserve          bare textures (SI_TextureLoader, SI_TextureReturn)
 //   2 NomalEntityObserve      sprites (SI_NormalEntityLoader, SI_NormalEntityLoaderContain)
 //   3 AnimationEntityObserve  frame animations (SI_AnimationEntityLoader, ..LoaderContain)
+//   4 GapEntityObserve        animations from the game's own animation files (SI_NormalEntityLoader,
+//                             ..LoaderContain, naming the file)
 //   5 UIEntityObserve         layout screens (SI_BuilderUIEntityLoader)
 // Main thread only, except posting.
 class ResourcePool : public Singleton<ResourcePool>, public GfxSubjectProcess {
@@ -32,6 +34,7 @@ public:
         kTextureObserve = 1,
         kNomalEntityObserve = 2,
         kAnimationEntityObserve = 3,
+        kGapEntityObserve = 4,
         kUIEntityObserve = 5,
     };
 

@@ -77,21 +77,30 @@ void TextureLoader::addExcute(int observerID, TextureDelivery* receiver)
 
 bool TextureLoader::requestTexture(int waitingID, int observerID, const std::string& name)
 {
-    auto found = waiting.find(name);
-    if (found != waiting.end()) {
-        found->second.push_back(Request{waitingID, observerID});
-        return true;
-    }
-    JobPool* jobs = JobPool::getPointer();
-    if (jobs == nullptr) {
-        return false;
+    if (isLoading(name)) {
+        return requestTexture(waitingID, observerID, name, nullptr);
     }
     const std::string lowerName = TextureLoadFile::lowerCase(name);
     std::string resolved;
     if (gfx::Services* services = engineServices(); services != nullptr && services->fileUtils != nullptr) {
         resolved = services->fileUtils->fullPathForFilename(lowerName);
     }
-    auto* job = new JobTextureLoad(getRegisterID(), std::make_unique<TextureLoadFile>(name, folders, resolved));
+    return requestTexture(waitingID, observerID, name, std::make_unique<TextureLoadFile>(name, folders, resolved));
+}
+
+bool TextureLoader::requestTexture(int waitingID, int observerID, const std::string& name,
+                                   std::unique_ptr<TextureLoadInfo> info)
+{
+    auto found = waiting.find(name);
+    if (found != waiting.end()) {
+        found->second.push_back(Request{waitingID, observerID});
+        return true;
+    }
+    JobPool* jobs = JobPool::getPointer();
+    if (jobs == nullptr || info == nullptr) {
+        return false;
+    }
+    auto* job = new JobTextureLoad(getRegisterID(), std::move(info));
     job->setFunctor(RegistryCallFunctor::createFunctor(this, this, job, &TextureLoader::textureLoad));
     waiting[name].push_back(Request{waitingID, observerID});
     jobs->pushJob(job);

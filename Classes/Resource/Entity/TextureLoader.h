@@ -4,8 +4,10 @@
 #include "Kernel/Register.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Resource/Entity/TextureInfo.h"
+#include "Resource/Entity/TextureLoadInfo.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ public:
     // `observerID` gets the texture for `waitingID` later. False, and nothing will come, when
     // there is no job pool to decode it (shut-down).
     bool requestTexture(int waitingID, int observerID, const std::string& name);
+    // The same for a picture that `info` decodes (bytes in memory); `info` is dropped when a
+    // decoding of `name` is already under way.
+    bool requestTexture(int waitingID, int observerID, const std::string& name, std::unique_ptr<TextureLoadInfo> info);
     // Who receives the textures of an observer's requests (borrowed; null forgets it).
     void addExcute(int observerID, TextureDelivery* receiver);
 

@@ -15,6 +15,7 @@
 #include "Resource/Entity/TextureLoader.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -86,6 +87,21 @@ public:
     const void* lastMessage = nullptr;
     EntityList entities;   // what the callbacks brought, kept
     std::thread::id mainThread = std::this_thread::get_id();
+};
+
+// A loading test: its requester outlives the body, so that callbacks and deletions still due find
+// it; the tear-down lets the pools settle first, then lets the requester's entities go.
+class LoadingTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        settle();
+        requester.entities.clear();
+        stepFrame();
+        settle();
+    }
+
+    LoadRequester requester;
 };
 
 // Error lines of the game's log while it lives.

@@ -32,25 +32,13 @@ EntityObserveProcess* observer(int observeID)
     return static_cast<EntityObserveProcess*>(ResourcePool::getPointer()->getObserve(observeID));
 }
 
-// Each test's requester outlives its body, so that callbacks and deletions still due find it;
-// the tear-down lets the pools settle first.
-class ResourceLoadingTest : public ::testing::Test {
+class ResourceLoadingTest : public LoadingTest {
 protected:
-    void TearDown() override
-    {
-        settle();
-        requester.entities.clear();
-        stepFrame();
-        settle();
-    }
-
     static std::string picture(const std::string& name, int w = 8, int h = 6)
     {
         TestFolders::get().writePicture("iphonehd/" + name, w, h);
         return name;
     }
-
-    LoadRequester requester;
 };
 
 TEST_F(ResourceLoadingTest, TwoRequestsForOneFileDecodeItOnceAndBothGetAnEntityOnTheMainThread)
