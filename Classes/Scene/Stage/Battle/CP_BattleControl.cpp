@@ -1,0 +1,450 @@
+#include "Scene/Stage/Battle/CP_BattleControl.h"
+
+#include "Data/DataLog.h"
+#include "Data/GameDataObserve.h"
+#include "Data/GameRandom.h"
+#include "Data/InternalDataPool.h"
+#include "Data/ItemDataInfo.h"
+#include "Data/SI_BattleInfo.h"
+#include "Data/SI_CampaignDataInfo.h"
+#include "Engine/Actions/CallFunc.h"
+#include "Engine/Actions/EaseElastic.h"
+#include "Engine/Actions/FadeTo.h"
+#include "Engine/Actions/MoveTo.h"
+#include "Engine/Actions/Sequence.h"
+#include "Kernel/Globals.h"
+#include "Kernel/GameCommandPool.h"
+#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/SI_CommandProcess.h"
+#include "Kernel/SI_GameCommandProcess.h"
+#include "Kernel/SubjectInfoPool.h"
+#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entity.h"
+#include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Scene/Stage/Battle/SI_BattleResource.h"
+#include "Scene/Stage/Board/SlotPictureRequest.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// The game's one random sequence while its data pool runs, else the C library's.
+long nextRandom()
+{
+    if (InternalDataPool* data = InternalDataPool::vObject.load()) {
+        return data->getRandom().next();
+    }
+    return lrand48();
+}
+
+} // namespace
+
+CP_BattleControl::CP_BattleControl(int poolSize) : GameCommandProcess(kKind, kFlagNone, 6), poolSize(poolSize)
+{
+    initBattleControl();
+}
+
+CP_BattleControl::~CP_BattleControl()
+{
+    destroyBattleControl();
+    for (AvataEntity** avata : {&myAvata, &otherAvata}) {
+        if (AvataEntity* entity = std::exchange(*avata, nullptr)) {
+            entity->removeFromParent(false);
+            entity->release();
+        }
+    }
+}
+
+void CP_BattleControl::initBattleControl()
+{
+    mode = 0;
+    battleCount = 0;
+    myHp = 0.0f;
+    otherHp = 0.0f;
+    poolsReturned = false;
+    loaded = false;
+}
+
+void CP_BattleControl::destroyBattleControl()
+{
+    // A loaded callback that never ran goes with the control.
+    setFunctor(nullptr);
+    for (gfx::RefPtr<gfx::Sprite>& sprite : backgrounds) {
+        sprite.reset();
+    }
+    slotData.allDeleteData();
+}
+
+void CP_BattleControl::enterCommandSource()
+{
+    requestBattleInfo();
+}
+
+void CP_BattleControl::exitCommandSource()
+{
+    returnMiniSlotResource();
+}
+
+void CP_BattleControl::subjectDispatch(SubjectInfo* info)
+{
+    if (info->kind != SI_CommandProcess::kKind) {
+        return;
+    }
+    auto* command = static_cast<SI_CommandProcess*>(info);
+    switch (command->code) {
+    case SI_BattleResource::kCode:
+        if (auto* resource = dynamic_cast<SI_BattleResource*>(command)) {
+            takeBattleResource(resource);
+        }
+        break;
+    case kCodeBattleReady:
+        requestStageIn();
+        break;
+    case kCodeBattleFinish:
+        requestStageOut();
+        break;
+    default:
+        break;
+    }
+}
+
+void CP_BattleControl::requestBattleInfo()
+{
+    auto* question = new SI_BattleInfo(getRegisterID());
+    // The mode tables name the opponent and the fight count before the character table fills
+    // both characters and their hit points.
+    for (const int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
+                            eInternalData_CharacterInfo, eInternalData_SlotInfo}) {
+        question->addObserveID(table);
+    }
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleControl::reciverBattleInfo), question);
+    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+}
+
+void CP_BattleControl::reciverBattleInfo(void*, void* message)
+{
+    auto* answer = static_cast<SI_BattleInfo*>(message);
+    if (answer->myCharacter == nullptr || answer->opponent == nullptr) {
+        logDataError("battle: no %s character; the battle is not set up",
+                     answer->myCharacter == nullptr ? "selected" : "opponent");
+        return;
+    }
+    mode = answer->mode;
+    battleCount = answer->battleCount;
+    myData = std::make_unique<AvataDataInfoCopy>(*answer->myCharacter);
+    otherData = std::make_unique<AvataDataInfoCopy>(*answer->opponent);
+    myHp = answer->myHp;
+    otherHp = answer->otherHp;
+    slotData.allDeleteData();
+    for (const auto& [kind, data] : answer->slots) {
+        slotData.insertData(kind, new SlotData(*data));
+    }
+    if (mode == kModeCampaign) {
+        requestCampaignData();
+        return;
+    }
+    scaleCharacters(kDefaultLevel, battleCount);
+    // The first fight starts at the scaled maximum; later ones (survival) carry the hit points
+    // the data pool kept from the fight before.
+    if (battleCount == 1) {
+        myHp = static_cast<float>(myData->hp);
+    }
+    otherHp = static_cast<float>(otherData->hp);
+    requesSlotBarResource();
+}
+
+void CP_BattleControl::requestCampaignData()
+{
+    auto* question = new SI_CampaignDataInfo(getRegisterID());
+    // The campaign names the opponent's level, the character table the player's character, and
+    // the item table then finds what that character wears.
+    for (const int table : {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo}) {
+        question->addObserveID(table);
+    }
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleControl::reciverCampaignData), question);
+    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+}
+
+void CP_BattleControl::reciverCampaignData(void*, void* message)
+{
+    auto* answer = static_cast<SI_CampaignDataInfo*>(message);
+    if (myData == nullptr || otherData == nullptr) {
+        return;
+    }
+    scaleCharacters(answer->myLevel, answer->opponentLevel);
+    equip(*answer);
+    myHp = static_cast<float>(myData->hp);
+    otherHp = static_cast<float>(otherData->hp);
+    requesSlotBarResource();
+}
+
+void CP_BattleControl::scaleCharacters(int myLevel, int otherLevel)
+{
+    for (int* level : {&myLevel, &otherLevel}) {
+        if (*level < 1) {
+            // Scaling below level 1 would weaken a character under its own record.
+            logDataError("battle: level %d is no level, 1 is used", *level);
+            *level = 1;
+        }
+    }
+    myData->levelUp(myLevel);
+    otherData->levelUp(otherLevel);
+}
+
+void CP_BattleControl::equip(const SI_CampaignDataInfo& campaign)
+{
+    if (const ItemDataInfo* weapon = campaign.attackItem) {
+        if (weapon->upType == "physical") {
+            myData->demage.physical += static_cast<int>(weapon->upValue);
+        } else if (weapon->upType == "magic") {
+            myData->demage.magic += static_cast<int>(weapon->upValue);
+        }
+    }
+    if (const ItemDataInfo* armour = campaign.defenceItem) {
+        if (armour->upType == "special") {
+            myData->demage.skill += static_cast<int>(armour->upValue);
+        } else if (armour->upType == "defence") {
+            myData->defence += static_cast<int>(armour->upValue);
+        }
+    }
+}
+
+void CP_BattleControl::requesSlotBarResource()
+{
+    miniSlotPool.allDeleteData();
+    auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
+    for (const auto& [kind, data] : slotData) {
+        miniSlotPool.insertData(kind, new SlotEntityPool(data->barSlot));
+        for (int i = 0; i < poolSize; ++i) {
+            batch->addEntityInfo(data->barSlot);
+        }
+    }
+    batch->addObserveID(ResourcePool::kNomalEntityObserve);
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleControl::reciverSlotBarResource), batch);
+    ResourcePool::sendSubjectInfo(batch);
+}
+
+void CP_BattleControl::reciverSlotBarResource(void*, void* message)
+{
+    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    for (int key = 0; key < batch->getSourceCount(); ++key) {
+        Entity* entity = batch->takeResult(key);
+        if (entity == nullptr) {
+            continue;
+        }
+        if (SlotEntityPool* pool = miniSlotPool.getData(getSlotType(entity->getEntityName()))) {
+            entity->retain();   // the pool's reference
+            pool->addEntity(entity);
+        }
+    }
+    requestAvataLoad();
+}
+
+void CP_BattleControl::requestAvataLoad()
+{
+    struct Side {
+        AvataEntity** avata;
+        AvataDataInfoCopy* data;
+        void (CP_BattleControl::*reciver)(void*, void*);
+    };
+    for (const Side& side : {Side{&myAvata, myData.get(), &CP_BattleControl::reciverMyAvataLoad},
+                             Side{&otherAvata, otherData.get(), &CP_BattleControl::reciverOtherAvataLoad}}) {
+        AvataEntity* avata = AvataEntity::create(side.data);
+        avata->retain();
+        *side.avata = avata;
+        avata->setReadyCallback(RegistryGfxCallFunctor::createFunctor(this, this, nullptr, side.reciver));
+        avata->requestAnimation();
+    }
+}
+
+void CP_BattleControl::reciverMyAvataLoad(void*, void*)
+{
+    myAvataLoaded = true;
+    avataLoaded();
+}
+
+void CP_BattleControl::reciverOtherAvataLoad(void*, void*)
+{
+    otherAvataLoaded = true;
+    avataLoaded();
+}
+
+void CP_BattleControl::avataLoaded()
+{
+    if (!myAvataLoaded || !otherAvataLoaded || loaded) {
+        return;
+    }
+    loaded = true;
+    if (getFunctor() != nullptr) {
+        registryExcute();
+        setFunctor(nullptr);
+    }
+}
+
+void CP_BattleControl::returnMiniSlotResource()
+{
+    std::vector<SlotEntityPool*> pools;
+    for (auto& [kind, pool] : miniSlotPool) {
+        pools.push_back(pool);
+    }
+    SlotEntityPool::releaseAll(pools, getRegisterID());
+    miniSlotPool.allDeleteData();
+    poolsReturned = true;
+}
+
+Entity* CP_BattleControl::popMiniSlot(int slotType)
+{
+    SlotEntityPool* pool = miniSlotPool.getData(slotType);
+    if (pool == nullptr) {
+        return nullptr;
+    }
+    Entity* entity = pool->pop();
+    entity->setScale(1.0f);
+    entity->setOpacity(255);
+    entity->setColor(gfx::Color3B::WHITE);
+    return entity;
+}
+
+Entity* CP_BattleControl::popMiniSlot(const std::string& name)
+{
+    return popMiniSlot(getSlotType(name));
+}
+
+void CP_BattleControl::pushMiniSlot(Entity* entity)
+{
+    if (entity == nullptr) {
+        return;
+    }
+    if (SlotEntityPool* pool = miniSlotPool.getData(getSlotType(entity->getEntityName())); pool != nullptr && !poolsReturned) {
+        pool->push(entity);
+        return;
+    }
+    // The pools are gone (or the sprite is no block): it goes straight back to the resource pool.
+    entity->stopAllActions();
+    entity->removeFromParent(false);
+    SlotEntityPool::releaseAll({}, getRegisterID(), {entity});
+}
+
+int CP_BattleControl::getSlotType(const std::string& name) const
+{
+    if (name.empty()) {
+        return 0;
+    }
+    for (const auto& [kind, data] : slotData) {
+        if (name == data->name || name == data->tableSlot || name == data->barSlot || name == data->effect) {
+            return data->slotType;
+        }
+    }
+    return 0;
+}
+
+void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
+{
+    screen = resource->screen;
+    barSprite.reset(resource->getBarSprite());
+    cover = resource->cover;
+    stage = resource->stage;
+    if (stage != nullptr) {
+        stageHome = stage->getPosition();
+    }
+    backgrounds = resource->backgrounds;
+    if (myBar == nullptr && barSprite != nullptr) {
+        myBar = new CP_BattleMyBarControl(this, barSprite.get());
+        otherBar = new CP_BattleOtherBarControl(this, barSprite.get());
+        SI_GameCommandProcess::addGameCommand(myBar);
+        SI_GameCommandProcess::addGameCommand(otherBar);
+    }
+    chooseBackground();
+}
+
+void CP_BattleControl::chooseBackground()
+{
+    for (std::size_t i = 1; i < backgrounds.size(); ++i) {
+        const auto j = static_cast<std::size_t>(nextRandom()) % (i + 1);
+        std::swap(backgrounds[i], backgrounds[j]);
+    }
+    background = backgrounds[0];
+    if (background == nullptr) {
+        return;
+    }
+    background->setZOrder(kBackgroundDepth);
+    background->setVisible(true);
+    struct Place {
+        AvataEntity* avata;
+        gfx::Point position;
+    };
+    for (const Place& place : {Place{myAvata, kMyAvataPosition}, Place{otherAvata, kOtherAvataPosition}}) {
+        if (place.avata == nullptr) {
+            continue;
+        }
+        place.avata->removeFromParent(false);
+        background->addChild(place.avata);
+        place.avata->setPosition(place.position);
+        place.avata->setCurrentAnimation("idle", nullptr);
+    }
+    if (otherAvata != nullptr) {
+        otherAvata->setFlipX(true);
+    }
+}
+
+void CP_BattleControl::requestStageIn()
+{
+    if (stage == nullptr) {
+        return;
+    }
+    const float halfHeight = static_cast<float>(gScreenHeight) * 0.5f;
+    stage->stopAllActions();
+    stage->runAction(gfx::Sequence::create(
+        {gfx::EaseElastic::create(gfx::MoveTo::create(kSlideSeconds, gfx::Point(stageHome.x, halfHeight)),
+                                  gfx::EaseElastic::Curve::InOut, kSlidePeriod),
+         gfx::CallFunc::create(this, &CP_BattleControl::reciverStageIn)}));
+    if (cover != nullptr) {
+        cover->stopAllActions();
+        cover->runAction(gfx::FadeOut::create(kSlideSeconds));
+    }
+    sendCode(kCodeStageSliding, kBattleCenterKind);
+}
+
+void CP_BattleControl::reciverStageIn(gfx::Node*)
+{
+    sendCode(kCodeFightStart, kBattleCenterKind);
+    sendCode(kCodeBattleReady, kCheatBlockKind);
+}
+
+void CP_BattleControl::requestStageOut()
+{
+    if (stage == nullptr) {
+        return;
+    }
+    stage->stopAllActions();
+    stage->runAction(gfx::Sequence::create(
+        {gfx::EaseElastic::create(gfx::MoveTo::create(kSlideSeconds, stageHome), gfx::EaseElastic::Curve::InOut,
+                                  kSlidePeriod),
+         gfx::CallFunc::create(this, &CP_BattleControl::reciverStageOut)}));
+    if (cover != nullptr) {
+        cover->stopAllActions();
+        cover->runAction(gfx::FadeIn::create(kSlideSeconds));
+    }
+}
+
+void CP_BattleControl::reciverStageOut(gfx::Node*)
+{
+    sendCode(kCodeNextRound, kRoundControlKind);
+}
+
+void CP_BattleControl::sendCode(int code, int commandKind) const
+{
+    auto* command = new SI_CommandProcess(code, getRegisterID());
+    command->commandKind = commandKind;
+    GameCommandPool::sendSubjectInfo(command);
+}
+
+} // namespace qv

@@ -1,0 +1,13 @@
+#include "Scene/Stage/Battle/CP_CharacterRangerControl.h"
+
+#include "Scene/Stage/Battle/RangerSkill.h"
+
+namespace qv {
+
+void CP_CharacterRangerControl::requestSkill()
+{
+    launchBehavior(RangerSkill::create(otherAvata, this, skillMain, skillSuccess, attackDefence, direction),
+                   getCurrentDemage());
+}
+
+} // namespace qv

@@ -1,0 +1,13 @@
+#include "Scene/Stage/Battle/CP_CharacterWarriorControl.h"
+
+#include "Scene/Stage/Battle/WarriorSkill.h"
+
+namespace qv {
+
+void CP_CharacterWarriorControl::requestSkill()
+{
+    launchBehavior(WarriorSkill::create(otherAvata, this, skillMain, skillSuccess, attackDefence, direction),
+                   getCurrentDemage());
+}
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
+
+namespace qv {
+
+SI_MagicDrainInfo::SI_MagicDrainInfo(int ownerRegisterID, int barKind) : SI_CommandProcess(kCode, ownerRegisterID)
+{
+    commandKind = barKind;
+}
+
+void SI_MagicDrainInfo::fromClone(SubjectInfo* other)
+{
+    SI_CommandProcess::fromClone(other);
+    if (auto* message = dynamic_cast<SI_MagicDrainInfo*>(other)) {
+        push = message->push;
+    }
+}
+
+} // namespace qv

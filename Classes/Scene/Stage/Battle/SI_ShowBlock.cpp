@@ -1,0 +1,16 @@
+#include "Scene/Stage/Battle/SI_ShowBlock.h"
+
+namespace qv {
+
+SI_ShowBlock::SI_ShowBlock(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID) {}
+
+void SI_ShowBlock::fromClone(SubjectInfo* other)
+{
+    SI_CommandProcess::fromClone(other);
+    if (auto* message = dynamic_cast<SI_ShowBlock*>(other)) {
+        myBlock = message->myBlock;
+        otherBlock = message->otherBlock;
+    }
+}
+
+} // namespace qv
