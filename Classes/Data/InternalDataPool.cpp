@@ -25,6 +25,7 @@
 #include "Kernel/CriticalBlock.h"
 #include "Kernel/SubjectInfoPool.h"
 
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include <utility>
@@ -434,6 +435,14 @@ void InternalDataPool::processSubject(SubjectInfo* info)
     if (data != nullptr && data->forward) {
         output->postForwarded(*data);
     }
+}
+
+long InternalDataPool::drawRandom()
+{
+    if (InternalDataPool* pool = vObject.load()) {
+        return pool->getRandom().next();
+    }
+    return lrand48();
 }
 
 } // namespace qv

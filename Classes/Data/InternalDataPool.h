@@ -139,6 +139,10 @@ public:
     gfx::AudioEngine* getAudio() const { return audio; }
     GameClock& getClock() { return *clock; }
     GameRandom& getRandom() { return *random; }
+    // The next number of the game's random sequence while a data pool runs, else of the C
+    // library's, which the game's sequence draws from: for the board, the fighters and the
+    // avatars, whose draws must replay under a fixed seed.
+    static long drawRandom();
     SaveFile& getSaveFile() { return *saveFile; }
     // What the last load found of the save file.
     SaveFile::LoadOutcome getSaveLoadOutcome() const { return saveLoadOutcome; }

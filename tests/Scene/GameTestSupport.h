@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Nodes/Node.h"
+#include "Engine/Nodes/Scene.h"
 #include "Engine/TempFolder.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Kernel/CommandProcess.h"
@@ -45,6 +49,27 @@ protected:
     void reachMainMenu()
     {
         ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 6 * kFramesPerSecond)) << "the main menu never came";
+    }
+
+    // Launches the game (drawing real frames offscreen when asked) and runs through the logo.
+    void launchToMainMenu(bool offscreen)
+    {
+        HeadlessGame::Config config;
+        config.offscreen = offscreen;
+        launch(std::move(config));
+        if (!HasFatalFailure()) {
+            reachMainMenu();
+        }
+    }
+
+    // A node of `size` on the running scene: the root under which a test builds what a screen
+    // would (the board's HUD, a battle stage).
+    static gfx::RefPtr<gfx::Node> addSceneRoot(gfx::Size size)
+    {
+        gfx::RefPtr<gfx::Node> root(gfx::Node::create());
+        root->setContentSize(size);
+        gfx::Director::getInstance()->getRunningScene()->addChild(root.get());
+        return root;
     }
 
     static std::vector<GameCommandProcess*> processes()

@@ -24,15 +24,6 @@ constexpr float kBreathHeight = 0.95f;
 constexpr int kBreathDelaySteps = 20;      // the start delay: 0 to 19 hundredths of a second
 constexpr float kBreathDelayStep = 0.01f;
 
-// The game's random sequence when its data pool runs, else the C library's.
-long nextRandom()
-{
-    if (InternalDataPool* pool = InternalDataPool::vObject.load()) {
-        return pool->getRandom().next();
-    }
-    return lrand48();
-}
-
 } // namespace
 
 AvataEntity* AvataEntity::create(AvataDataInfoCopy* data)
@@ -124,7 +115,7 @@ void AvataEntity::reciverAnimation(void*, void* message)
 
 void AvataEntity::breathe(AnimationEntity* animation)
 {
-    const float delay = static_cast<float>(nextRandom() % kBreathDelaySteps) * kBreathDelayStep;
+    const float delay = static_cast<float>(InternalDataPool::drawRandom() % kBreathDelaySteps) * kBreathDelayStep;
     const gfx::RefPtr<gfx::FiniteTimeAction> breath(gfx::Sequence::create(
         {gfx::ScaleTo::create(kBreathSeconds, 1.0f, kBreathHeight), gfx::ScaleTo::create(kBreathSeconds, 1.0f, 1.0f)}));
     // The node the actions run on is kept alive by them, so the call finds it; the breath is kept

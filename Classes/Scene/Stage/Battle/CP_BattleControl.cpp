@@ -2,7 +2,6 @@
 
 #include "Data/DataLog.h"
 #include "Data/GameDataObserve.h"
-#include "Data/GameRandom.h"
 #include "Data/InternalDataPool.h"
 #include "Data/ItemDataInfo.h"
 #include "Data/SI_BattleInfo.h"
@@ -30,19 +29,6 @@
 #include <vector>
 
 namespace qv {
-
-namespace {
-
-// The game's one random sequence while its data pool runs, else the C library's.
-long nextRandom()
-{
-    if (InternalDataPool* data = InternalDataPool::vObject.load()) {
-        return data->getRandom().next();
-    }
-    return lrand48();
-}
-
-} // namespace
 
 CP_BattleControl::CP_BattleControl(int poolSize) : GameCommandProcess(kKind, kFlagNone, 6), poolSize(poolSize)
 {
@@ -335,15 +321,7 @@ void CP_BattleControl::pushMiniSlot(Entity* entity)
 
 int CP_BattleControl::getSlotType(const std::string& name) const
 {
-    if (name.empty()) {
-        return 0;
-    }
-    for (const auto& [kind, data] : slotData) {
-        if (name == data->name || name == data->tableSlot || name == data->barSlot || name == data->effect) {
-            return data->slotType;
-        }
-    }
-    return 0;
+    return SlotData::slotTypeOfName(slotData, name);
 }
 
 void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
@@ -368,7 +346,7 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
 void CP_BattleControl::chooseBackground()
 {
     for (std::size_t i = 1; i < backgrounds.size(); ++i) {
-        const auto j = static_cast<std::size_t>(nextRandom()) % (i + 1);
+        const auto j = static_cast<std::size_t>(InternalDataPool::drawRandom()) % (i + 1);
         std::swap(backgrounds[i], backgrounds[j]);
     }
     background = backgrounds[0];

@@ -68,13 +68,6 @@ bool isAdditive(CP_SlotDeleteActionControl::PoolType type)
            type == CP_SlotDeleteActionControl::kTripleGlowPool;
 }
 
-long nextRandom()
-{
-    if (InternalDataPool* data = InternalDataPool::vObject.load()) {
-        return data->getRandom().next();
-    }
-    return lrand48();
-}
 
 // Takes `entity` off its parent and out of its actions, looking as a fresh one.
 void reset(Entity* entity)
@@ -297,7 +290,7 @@ void CP_SlotDeleteActionControl::reciverLaunchLight(gfx::Node* node)
     light->setScale(kLightStartScale);
     anchor->addChild(light);
     const float distance = std::sqrt(start.x * start.x + start.y * start.y);
-    const float flight = distance / (static_cast<float>(nextRandom() % kLightSpeedSpread) + kLightSpeedLeast) * kLightFlightShare;
+    const float flight = distance / (static_cast<float>(InternalDataPool::drawRandom() % kLightSpeedSpread) + kLightSpeedLeast) * kLightFlightShare;
     light->runAction(gfx::Sequence::create({gfx::FadeIn::create(effectTime), gfx::MoveTo::create(flight, gfx::Point(0, 0)),
                                             gfx::CallFunc::create(this, &CP_SlotDeleteActionControl::reciverLightArrive)}));
     light->runAction(gfx::ScaleTo::create(flight + effectTime, 1.0f));

@@ -54,15 +54,6 @@ constexpr int kStopTargetKinds[CP_SlotTableControl::kStopTargetCount] = {
     CP_SlotControl::kKind + eSlotBlock_Guard,  CP_SlotControl::kKind + eSlotBlock_Skill,
 };
 
-// The game's one random sequence while its data pool runs, else the C library's.
-long nextRandom()
-{
-    if (InternalDataPool* data = InternalDataPool::vObject.load()) {
-        return data->getRandom().next();
-    }
-    return lrand48();
-}
-
 } // namespace
 
 CP_SlotTableControl::CP_SlotTableControl(int poolSize)
@@ -300,21 +291,13 @@ void CP_SlotTableControl::reciverSlotEffectResource(void*, void* message)
 
 int CP_SlotTableControl::getSlotType(const std::string& name) const
 {
-    if (name.empty()) {
-        return eSlotBlock_None;
-    }
-    for (const auto& [kind, data] : slotData) {
-        if (name == data->name || name == data->tableSlot || name == data->barSlot || name == data->effect) {
-            return data->slotType;
-        }
-    }
-    return eSlotBlock_None;
+    return SlotData::slotTypeOfName(slotData, name);
 }
 
 Entity* CP_SlotTableControl::slotEntityPop()
 {
     // Every kind equally likely, whatever the board holds.
-    return slotEntityPop(static_cast<int>(nextRandom() % kSlotBlockTypeCount) + 1);
+    return slotEntityPop(static_cast<int>(InternalDataPool::drawRandom() % kSlotBlockTypeCount) + 1);
 }
 
 Entity* CP_SlotTableControl::slotEntityPop(int kind)

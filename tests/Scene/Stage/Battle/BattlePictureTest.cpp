@@ -3,6 +3,7 @@
 // kept as a PNG picture beside the test (battle_mid_action.png) for a person to look at; the test
 // checks what a player would see.
 #include "BattleTestSupport.h"
+#include "Scene/FramePictures.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"
@@ -27,22 +28,6 @@ public:
 class BattlePictureTest : public BattleTest {
 protected:
     BattlePictureTest() { offscreen = true; }
-
-    // A picture's pixel at a design point (origin bottom left).
-    static unsigned pixelAt(const gfx::Image& picture, gfx::Point design)
-    {
-        const gfx::Size designSize = gfx::Director::getInstance()->getWinSize();
-        const float scale = static_cast<float>(picture.getWidth()) / designSize.width;
-        const int x = static_cast<int>(design.x * scale);
-        const int y = picture.getHeight() - 1 - static_cast<int>(design.y * scale);
-        return picture.getPixel(x, y);
-    }
-
-    static void keep(const gfx::Image& picture, const std::string& name)
-    {
-        std::string error;
-        EXPECT_TRUE(picture.savePng(std::string(QV_TEST_OUTPUT_DIR) + "/" + name, &error)) << error;
-    }
 };
 
 TEST_F(BattlePictureTest, MidActionTwoFightersFaceEachOtherAboveTheirBars)
@@ -71,7 +56,7 @@ TEST_F(BattlePictureTest, MidActionTwoFightersFaceEachOtherAboveTheirBars)
     game->stepFrames(kFramesPerSecond / 5);
     const std::unique_ptr<gfx::Image> during = game->captureFrame();
     ASSERT_NE(during, nullptr);
-    keep(*during, "battle_mid_action.png");
+    keepPicture(*during, "battle_mid_action.png");
 
     // Both bars show their blocks where the row starts, and nothing in the middle of the bar.
     const gfx::Point barCorner = bar->getPosition();

@@ -94,16 +94,11 @@ void CodeProbe::subjectDispatch(SubjectInfo* info)
 
 void BattleTest::SetUp()
 {
-    HeadlessGame::Config config;
-    config.offscreen = offscreen;
-    launch(std::move(config));
+    launchToMainMenu(offscreen);
     if (HasFatalFailure()) {
         return;
     }
-    reachMainMenu();
-    screen.reset(gfx::Node::create());
-    screen->setContentSize({384, 568});
-    gfx::Director::getInstance()->getRunningScene()->addChild(screen.get());
+    screen = addSceneRoot({384, 568});
 
     stage.reset(gfx::Node::create());
     stage->setPosition(kStageHome);

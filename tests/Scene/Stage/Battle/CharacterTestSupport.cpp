@@ -67,14 +67,11 @@ void RecordingProcess::subjectDispatch(SubjectInfo* info)
 
 void CharacterTest::SetUp()
 {
-    GameTest::SetUp();
+    launchToMainMenu(false);
     if (HasFatalFailure()) {
         return;
     }
-    reachMainMenu();
-    stage.reset(gfx::Node::create());
-    stage->setContentSize({320, 240});
-    gfx::Director::getInstance()->getRunningScene()->addChild(stage.get());
+    stage = addSceneRoot({320, 240});
 }
 
 void CharacterTest::TearDown()

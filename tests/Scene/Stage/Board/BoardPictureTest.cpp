@@ -3,6 +3,7 @@
 // pictures beside the test (board_before_removal.png, board_mid_removal.png) for a person to look
 // at; the test checks what a player would see change and what must stay.
 #include "BoardActionTestSupport.h"
+#include "Scene/FramePictures.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"
@@ -21,22 +22,6 @@ namespace {
 class BoardPictureTest : public BoardActionTest {
 protected:
     BoardPictureTest() { offscreen = true; }
-
-    // A picture's pixel at a design point (origin bottom left).
-    static unsigned pixelAt(const gfx::Image& picture, gfx::Point design)
-    {
-        const gfx::Size designSize = gfx::Director::getInstance()->getWinSize();
-        const float scale = static_cast<float>(picture.getWidth()) / designSize.width;
-        const int x = static_cast<int>(design.x * scale);
-        const int y = picture.getHeight() - 1 - static_cast<int>(design.y * scale);
-        return picture.getPixel(x, y);
-    }
-
-    static void keep(const gfx::Image& picture, const std::string& name)
-    {
-        std::string error;
-        EXPECT_TRUE(picture.savePng(std::string(QV_TEST_OUTPUT_DIR) + "/" + name, &error)) << error;
-    }
 };
 
 TEST_F(BoardPictureTest, MidGameTheBoardShowsItsBlocksARemovalWithMarksAndPartFullGauges)
@@ -59,14 +44,14 @@ TEST_F(BoardPictureTest, MidGameTheBoardShowsItsBlocksARemovalWithMarksAndPartFu
 
     const std::unique_ptr<gfx::Image> before = game->captureFrame();
     ASSERT_NE(before, nullptr);
-    keep(*before, "board_before_removal.png");
+    keepPicture(*before, "board_before_removal.png");
 
     roundStart();
     ASSERT_TRUE(game->runUntil([&] { return slot(0, 2)->getState() == eSlot_Open; }, kFramesPerSecond));
     game->stepFrames(16);   // the flashes, the marks and the first lights are under way
     const std::unique_ptr<gfx::Image> during = game->captureFrame();
     ASSERT_NE(during, nullptr);
-    keep(*during, "board_mid_removal.png");
+    keepPicture(*during, "board_mid_removal.png");
 
     // The run's cells change as their blocks flash away under the marks; a block far from it
     // is drawn as it was.

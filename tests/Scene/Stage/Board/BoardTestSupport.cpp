@@ -93,16 +93,11 @@ void ActionProbe::subjectDispatch(SubjectInfo* info)
 
 void BoardTest::SetUp()
 {
-    HeadlessGame::Config config;
-    config.offscreen = offscreen;
-    launch(std::move(config));
+    launchToMainMenu(offscreen);
     if (HasFatalFailure()) {
         return;
     }
-    reachMainMenu();
-    hud.reset(gfx::Node::create());
-    hud->setContentSize({384, 568});
-    gfx::Director::getInstance()->getRunningScene()->addChild(hud.get());
+    hud = addSceneRoot({384, 568});
 
     gfx::RefPtr<gfx::Sprite> frame(gfx::Sprite::create("board_frame.png"));
     frame->setPosition({192, 236});
