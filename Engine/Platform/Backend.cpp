@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 namespace gfx {
 
 Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)(const FileUtils&),
@@ -53,6 +55,9 @@ bool Backend::saveScreenshot(const Image* frame, const std::string& path)
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot save the screenshot %s: %s", path.c_str(), error.c_str());
         return false;
     }
+    std::error_code ignored;
+    const std::filesystem::path written = std::filesystem::absolute(path, ignored);
+    SDL_Log("saved the screenshot %s", written.empty() ? path.c_str() : written.c_str());
     return true;
 }
 

@@ -47,7 +47,7 @@ TEST_F(CharacterInfoTest, FirstStartGivesEveryCharacterARecordAtLevelOne)
     EXPECT_EQ(characters().getCharacter("BetaArcher")->level, 1);
 }
 
-// 2.4-A: a damaged or tampered level never breaks the stat scaling or the level-up price.
+// A damaged or tampered level never breaks the stat scaling or the level-up price.
 TEST_F(CharacterInfoTest, SavedLevelsAreKeptInTheirRange)
 {
     struct Case {
@@ -76,7 +76,7 @@ TEST_F(CharacterInfoTest, GreatestLevelIsTheFirstOfEqualLevels)
     EXPECT_EQ(characters().getGreatestLevel(), 4);
 }
 
-// 2.4-B, 6.3-A: an unknown character levels nothing up and pays nothing; the price is the table's,
+// An unknown character levels nothing up and pays nothing; the price is the table's,
 // computed without overflow, and a character at the level cap is not levelled further.
 TEST_F(CharacterInfoTest, LevelUpIsChargedFromTheLevelTheTableKnows)
 {
@@ -186,7 +186,7 @@ TEST_F(CharacterInfoTest, BuyingChargesTheCharactersOwnPriceOnce)
     }
 }
 
-// 2.4-C: a roster entry is a file name in the language folder, never a path.
+// A roster entry is a file name in the language folder, never a path.
 TEST_F(CharacterInfoTest, RosterEntriesThatAreNotPlainNamesAreSkipped)
 {
     writeData("x.sm", characterFile(7, "OutsideWarrior", true, 0), "");
@@ -197,7 +197,7 @@ TEST_F(CharacterInfoTest, RosterEntriesThatAreNotPlainNamesAreSkipped)
     EXPECT_NE(characters().getCharacter("GammaMagician"), nullptr);
 }
 
-// 2.4-D: a name becomes the element name of a save record, so a name that is not one is refused.
+// A name becomes the element name of a save record, so a name that is not one is refused.
 TEST_F(CharacterInfoTest, CharacterNamesThatCannotNameARecordAreRefused)
 {
     struct Case {

@@ -208,7 +208,7 @@ TEST_F(ItemInfoTest, CampaignQuestionsGetTheWornItems)
     EXPECT_EQ(data.defenceItem->upType, "defence");
 }
 
-// 2.6-D: items that are not in the inventory, or characters that cannot wear them, change nothing.
+// Items that are not in the inventory, or characters that cannot wear them, change nothing.
 TEST_F(ItemInfoTest, EquipsThatCannotHappenChangeNothing)
 {
     writeInventory(2, inventoryEntry(1, 201, -1) + inventoryEntry(2, 101, 0));
@@ -245,7 +245,7 @@ TEST_F(ItemInfoTest, SavedWearersAreCheckedAgainstTheCharactersAndTheSlots)
     }
 }
 
-// 2.6-A: the sale pays grade x grade x 100 for the item actually removed, once.
+// The sale pays grade x grade x 100 for the item actually removed, once.
 TEST_F(ItemInfoTest, SellingPaysForTheRemovedItemOnce)
 {
     writeInventory(2, inventoryEntry(1, 103, 1) + inventoryEntry(2, 207, -1));
@@ -263,7 +263,7 @@ TEST_F(ItemInfoTest, SellingPaysForTheRemovedItemOnce)
     EXPECT_EQ(player().getGold(), 15800);
 }
 
-// 2.6-B: a draw of an empty grade, or with a currency that is neither, fails without a charge.
+// A draw of an empty grade, or with a currency that is neither, fails without a charge.
 TEST_F(ItemInfoTest, DrawsThatCannotSucceedAreRefusedWithoutCharge)
 {
     writeCatalogue({1, 2, 3, 4, 6, 7});
@@ -277,11 +277,11 @@ TEST_F(ItemInfoTest, DrawsThatCannotSucceedAreRefusedWithoutCharge)
     EXPECT_TRUE(items().getInventory().empty());
 }
 
-// 2.6-C: inventory entries the catalogue does not know are kept, unused, and the next index is
+// Inventory entries the catalogue does not know are kept, unused, and the next index is
 // past every saved one.
 TEST_F(ItemInfoTest, UnknownSavedItemsAreKeptAndIndexesNeverRepeat)
 {
-    writeSave(readTestData("saves/2.6-C_unknown_item_and_low_invenindex.sm"));
+    writeSave(readTestData("saves/unknown_item_and_low_invenindex.sm"));
     start();
     EXPECT_EQ(items().getInventory().size(), 4u);
     EXPECT_EQ(items().getInventory().getData(3), nullptr) << "item 9999 is hidden";
@@ -323,7 +323,7 @@ TEST_F(ItemInfoTest, GambleFormulaEdgeCases)
         std::vector<long> draws;
         int number;
     };
-    // 2.6-E: four zeros would divide 0 by 0; the draw is 0.
+    // Four zeros would divide 0 by 0; the draw is 0.
     for (const Case& c : {Case{"above 0.98 counts as 1", {5, 5, 7, 7}, 3}, Case{"all zero", {0, 0, 0, 0}, 0},
                           Case{"w and q 1/2", {1, 2, 1, 2}, 1}, Case{"large draws", {2147483647, 1, 1073741823, 2147483646}, 2}}) {
         random = std::make_unique<ScriptedRandom>(c.draws);
@@ -332,7 +332,7 @@ TEST_F(ItemInfoTest, GambleFormulaEdgeCases)
     }
 }
 
-// 2.5-A: draws go on along one sequence; nothing reseeds it, so two draws in one second differ.
+// Draws go on along one sequence; nothing reseeds it, so two draws in one second differ.
 TEST_F(ItemInfoTest, DrawsInTheSameSecondAdvanceOneSequence)
 {
     int draws = 0;

@@ -133,10 +133,10 @@ TEST_F(QuestInfoTest, AnObjectiveAboveTheGreatestLevelIsNeverDrawn)
     }
 }
 
-// 2.7-A: a saved quest that names parts or a character that do not exist is drawn anew.
+// A saved quest that names parts or a character that do not exist is drawn anew.
 TEST_F(QuestInfoTest, DamagedSavedQuestsAreDrawnAgainAndCountersKeptInRange)
 {
-    writeSave(readTestData("saves/2.7-A_bad_quest_indexes.sm"));
+    writeSave(readTestData("saves/bad_quest_indexes.sm"));
     start();
     for (int slot = 1; slot <= 2; ++slot) {
         ASSERT_NE(quest(slot), nullptr) << slot;
@@ -152,7 +152,7 @@ TEST_F(QuestInfoTest, DamagedSavedQuestsAreDrawnAgainAndCountersKeptInRange)
     EXPECT_EQ(quests().getSuccessCount(), 5) << "the saved count of finished quests";
 }
 
-// 2.7-B: drawing ends even when no set of three different quests exists, and without characters.
+// Drawing ends even when no set of three different quests exists, and without characters.
 TEST_F(QuestInfoTest, DrawingEndsWhenNoQuestCanBeDifferent)
 {
     writeData("questinfo.sm", questFile("<level1><part accumulate=\"false\" str=\"in a battle,\" value=\"2\"/></level1>"
@@ -215,7 +215,7 @@ TEST_F(QuestInfoTest, PayOutPaysEveryDoneQuestOnceAndDrawsNewOnes)
     EXPECT_EQ(gameCenter.reports, std::vector<std::string>{"challenge=5"});
 }
 
-// 2.7-C: the result popup replaces the done quests, and its reward is the one this table checked.
+// The result popup replaces the done quests, and its reward is the one this table checked.
 TEST_F(QuestInfoTest, ThePopupsRewardIsPaidOnce)
 {
     struct Case {
@@ -253,7 +253,7 @@ TEST_F(QuestInfoTest, AResultWithoutDoneQuestsReplacesNothing)
     EXPECT_EQ(player().getGold(), 1000);
 }
 
-// 2.7-D: only a quest that is active can be skipped, and the skip is charged by the quest table.
+// Only a quest that is active can be skipped, and the skip is charged by the quest table.
 TEST_F(QuestInfoTest, SkippingChargesOnlyForAnActiveQuest)
 {
     start();

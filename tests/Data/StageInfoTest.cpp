@@ -294,7 +294,7 @@ TEST_F(StageInfoTest, ReplayingAnEarlierMapDoesNotAdvance)
     EXPECT_EQ(campaign().getSelectedMap()->mapIndex, 5) << "a map not reached yet cannot be picked";
 }
 
-// 2.5-B: the campaign advances to the next map that exists and never selects one that does not.
+// The campaign advances to the next map that exists and never selects one that does not.
 TEST_F(StageInfoTest, CampaignProgressFollowsTheMapsThatExist)
 {
     struct Case {
