@@ -1,11 +1,10 @@
 #include "Job/JobThread.h"
 
+#include "Engine/Platform/Log.h"
 #include "Job/Job.h"
 #include "Kernel/CriticalBlock.h"
 #include "Kernel/RegistryTruck.h"
 #include "Kernel/ThreadPool.h"
-
-#include <SDL.h>
 
 #include <optional>
 
@@ -102,9 +101,9 @@ void JobThread::excuteThread(void*)
         }
         finishJob(job);
     }
-    // Decoding leaves per-thread state in SDL (its error text); a thread SDL did not start must
-    // free it itself before it ends.
-    SDL_TLSCleanup();
+    // Decoding leaves per-thread state in the platform (its error text); a thread the engine did
+    // not start must free it itself before it ends.
+    gfx::releaseThreadState();
 }
 
 void JobThread::finishJob(Job* job)

@@ -3,10 +3,9 @@
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Layout/NodeLoader.h"
+#include "Engine/Platform/Log.h"
 #include "Kernel/Globals.h"
 #include "Resource/Entity/GfxBuilderUI.h"
-
-#include <SDL.h>
 
 namespace qv {
 
@@ -35,8 +34,8 @@ bool BuilderUIEntity::createUILayout(const std::string& className, const std::st
     const gfx::RefPtr<gfx::Node> node = reader.read(file);
     auto* screen = dynamic_cast<GfxBuilderUI*>(node.get());
     if (screen == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "screen %s: %s", className.c_str(),
-                     node == nullptr ? reader.getError().c_str() : "the layout's root is not a screen");
+        gfx::logError("screen %s: %s", className.c_str(),
+                      node == nullptr ? reader.getError().c_str() : "the layout's root is not a screen");
         return false;
     }
     if (root != nullptr) {

@@ -1,5 +1,6 @@
 #include "Resource/Entity/GapEntityObserve.h"
 
+#include "Engine/Platform/Log.h"
 #include "Job/JobPool.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Resource/Entity/EntityInfo.h"
@@ -11,8 +12,6 @@
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Resource/Entity/TimeLine.h"
-
-#include <SDL.h>
 
 namespace qv {
 
@@ -309,7 +308,7 @@ void GapEntityObserve::deliver(int loadID)
 void GapEntityObserve::logFailureOnce(const std::string& file, const char* reason)
 {
     if (failedFiles.insert(file).second) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "animation file %s: %s", file.c_str(), reason);
+        gfx::logError("animation file %s: %s", file.c_str(), reason);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Resource/Entity/TextureLoader.h"
 
 #include "Engine/Director/Director.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Resources/TextureCache.h"
 #include "Job/JobPool.h"
@@ -8,8 +9,6 @@
 #include "Resource/Entity/JobTextureLoad.h"
 #include "Resource/Entity/ResourceFolders.h"
 #include "Resource/Entity/TextureLoadFile.h"
-
-#include <SDL.h>
 
 namespace qv {
 
@@ -122,8 +121,8 @@ TextureInfo* TextureLoader::makeTexture(const std::string& name, void* job)
     }
     if (texture == nullptr) {
         if (failedNames.insert(name).second) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "picture %s could not be loaded: %s", name.c_str(),
-                         info->getError().empty() ? "no texture cache" : info->getError().c_str());
+            gfx::logError("picture %s could not be loaded: %s", name.c_str(),
+                          info->getError().empty() ? "no texture cache" : info->getError().c_str());
         }
         return nullptr;
     }

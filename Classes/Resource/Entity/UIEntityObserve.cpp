@@ -1,10 +1,9 @@
 #include "Resource/Entity/UIEntityObserve.h"
 
+#include "Engine/Platform/Log.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
-
-#include <SDL.h>
 
 namespace qv {
 
@@ -25,8 +24,8 @@ void UIEntityObserve::loadEntity(SubjectInfo* info)
     if (screen == nullptr) {
         request->failed = true;
         if (failedLayouts.insert(request->resourceName).second) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "screen %s could not be built%s", request->resourceName.c_str(),
-                         create == nullptr ? ": no creation function" : "");
+            gfx::logError("screen %s could not be built%s", request->resourceName.c_str(),
+                          create == nullptr ? ": no creation function" : "");
         }
     } else {
         screen->setEntityName(request->resourceName);

@@ -1,6 +1,7 @@
 #include "Scene/Global/Resource/CP_MessageBox.h"
 
 #include "Engine/Nodes/Node.h"
+#include "Engine/Platform/Log.h"
 #include "Kernel/Globals.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/BuilderUIEntity.h"
@@ -12,8 +13,6 @@
 #include "Scene/Global/Resource/MessageBoxUI.h"
 #include "Scene/Project.h"
 #include "Scene/UILayoutRequest.h"
-
-#include <SDL_log.h>
 
 #include <utility>
 
@@ -48,7 +47,7 @@ void CP_MessageBox::resourceLoadReciver(void*, void* loaded)
     auto* screen = entity != nullptr ? dynamic_cast<MessageBoxUI*>(entity->getRoot()) : nullptr;
     if (screen == nullptr) {
         // Without its screen the box could only block the game: it goes at once, unanswered.
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "message box: the layout %s could not be shown", layoutName);
+        gfx::logError("message box: the layout %s could not be shown", layoutName);
         SI_GameCommandProcess::removeGameCommand(this);
         return;
     }

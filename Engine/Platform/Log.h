@@ -1,0 +1,17 @@
+#pragma once
+
+// The engine's log, for the engine and the game alike: one line per call, printf-style and
+// format-checked. Every line goes to the platform's log at its priority, in one category that is
+// shown by default, so nothing written here is hidden.
+
+namespace gfx {
+
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Frees what the platform keeps per thread (its last error text). A thread the engine did not
+// start, and that used the engine's decoding or files, calls this last before it ends.
+void releaseThreadState();
+
+} // namespace gfx
