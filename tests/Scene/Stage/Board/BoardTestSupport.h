@@ -70,11 +70,7 @@ public:
 };
 
 class BoardTest : public GameTest {
-protected:
-    // Where the battle screen puts the board node (its bottom-left corner; anchor (0, 0)).
-    static constexpr float kBoardX = 48;
-    static constexpr float kBoardY = 92;
-
+public:
     // No runs, and no swap of two neighbours makes one: a board at rest that stays at rest.
     inline static const std::vector<std::string> kQuietLayout = {
         "AMGSAM",
@@ -84,6 +80,15 @@ protected:
         "AMGSAM",
         "GSAMGS",
     };
+
+    // The block kind of a layout letter (A attack, M magic, G guard, S skill), and back.
+    static int kindOf(char letter);
+    static char letterOf(int kind);
+
+protected:
+    // Where the battle screen puts the board node (its bottom-left corner; anchor (0, 0)).
+    static constexpr float kBoardX = 48;
+    static constexpr float kBoardY = 92;
 
     void SetUp() override;
     void TearDown() override;
@@ -108,8 +113,6 @@ protected:
     void setLayout(const std::vector<std::string>& rows);
     // The board as letters, in the same form ('.' for an empty cell, '?' for an unknown kind).
     std::vector<std::string> layout() const;
-    static int kindOf(char letter);
-    static char letterOf(int kind);
 
     CP_SlotControl* slot(int column, int row) const { return table->getSlot(column, row); }
     // The centre of a cell in design points (which the touch road turns into layout points).
