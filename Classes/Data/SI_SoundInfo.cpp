@@ -12,6 +12,7 @@ void SI_SoundInfo::fromClone(SubjectInfo* other)
     }
     musicOn = message->musicOn;
     effectsOn = message->effectsOn;
+    hintsOn = message->hintsOn;
 }
 
 } // namespace qv

@@ -49,11 +49,14 @@ void SoundInfo::loadGameData(InternalDataPool* pool)
     if (record == nullptr) {
         musicOn = true;
         effectsOn = true;
+        hintsOn = true;
         return;
     }
     // The music switch is kept under sound_effect and the effects switch under sound_music.
     musicOn = readAttributeBool(*record, "sound_effect", true);
     effectsOn = readAttributeBool(*record, "sound_music", true);
+    // Saves from before the hint switch have none: hints are on.
+    hintsOn = readAttributeBool(*record, "hint", true);
     applyVolumes();
 }
 
@@ -61,6 +64,7 @@ void SoundInfo::saveGameData(InternalDataPool* pool)
 {
     pool->setLocalData(kRecord, "sound_effect", musicOn);
     pool->setLocalData(kRecord, "sound_music", effectsOn);
+    pool->setLocalData(kRecord, "hint", hintsOn);
 }
 
 void SoundInfo::applyVolumes()
@@ -108,11 +112,13 @@ void SoundInfo::processObserve(SubjectInfo* info)
         if (message.write) {
             musicOn = message.musicOn;
             effectsOn = message.effectsOn;
+            hintsOn = message.hintsOn.value_or(hintsOn);
             applyVolumes();
             saveGameData(getDataPool());
         } else {
             message.musicOn = musicOn;
             message.effectsOn = effectsOn;
+            message.hintsOn = hintsOn;
         }
         break;
     }

@@ -35,6 +35,7 @@ public:
 
     bool isMusicOn() const { return musicOn; }
     bool isEffectsOn() const { return effectsOn; }
+    bool isHintsOn() const { return hintsOn; }
     int getCurrentTrack() const { return currentTrack; }
 
 private:
@@ -43,6 +44,7 @@ private:
     gfx::AudioEngine* audio = nullptr;  // the engine's, borrowed from the pool
     bool musicOn = false;
     bool effectsOn = false;
+    bool hintsOn = true;
     int currentTrack = -1;             // the track last started
 };
 

@@ -71,7 +71,8 @@ TEST_F(SoundInfoTest, FirstStartHasBothSwitchesOnAndTurningMusicOffSavesTheSwapp
     saveControl.writes = 0;
     deliver(switches);
     EXPECT_EQ(saveControl.writes, 1);
-    EXPECT_NE(readSave().find("<soundinfo sound_effect=\"false\" sound_music=\"true\"/>"), std::string::npos);
+    EXPECT_NE(readSave().find("<soundinfo sound_effect=\"false\" sound_music=\"true\" hint=\"true\"/>"),
+              std::string::npos);
     EXPECT_EQ(audio->getMusicVolume(), 0.0f);
     EXPECT_EQ(audio->getEffectsVolume(), 0.5f);
 
@@ -79,6 +80,33 @@ TEST_F(SoundInfoTest, FirstStartHasBothSwitchesOnAndTurningMusicOffSavesTheSwapp
     deliver(question);
     EXPECT_FALSE(question.musicOn);
     EXPECT_TRUE(question.effectsOn);
+}
+
+TEST_F(SoundInfoTest, HintSwitchIsSavedAndASoundWriteThatLeavesItUnsetKeepsIt)
+{
+    start();
+    SI_SoundInfo off(pool->getRegisterID());
+    off.write = true;
+    off.musicOn = true;
+    off.effectsOn = true;
+    off.hintsOn = false;
+    deliver(off);
+    EXPECT_NE(readSave().find("hint=\"false\""), std::string::npos);
+
+    // The main menu's sound switches write music and effects only.
+    SI_SoundInfo sounds(pool->getRegisterID());
+    sounds.write = true;
+    sounds.musicOn = false;
+    sounds.effectsOn = true;
+    deliver(sounds);
+
+    pool.reset();
+    SoundInfo& again = start();
+    EXPECT_FALSE(again.isHintsOn()) << "the choice survives a restart and the sound write";
+    EXPECT_FALSE(again.isMusicOn());
+    SI_SoundInfo question(pool->getRegisterID());
+    deliver(question);
+    EXPECT_EQ(question.hintsOn, std::optional<bool>(false));
 }
 
 TEST_F(SoundInfoTest, SavedSwitchesSetTheVolumes)
@@ -95,6 +123,7 @@ TEST_F(SoundInfoTest, SavedSwitchesSetTheVolumes)
         SoundInfo& sound = start();
         EXPECT_EQ(sound.isMusicOn(), c.music) << c.record;
         EXPECT_EQ(sound.isEffectsOn(), c.effects) << c.record;
+        EXPECT_TRUE(sound.isHintsOn()) << "a save from before the hint switch has hints on: " << c.record;
         EXPECT_EQ(audio->getMusicVolume(), c.music ? 0.35f : 0.0f) << c.record;
         EXPECT_EQ(audio->getEffectsVolume(), c.effects ? 0.5f : 0.0f) << c.record;
         pool.reset();

@@ -23,6 +23,7 @@
 #include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
 #include "Scene/Stage/Board/CP_SlotDropActionControl.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"
+#include "Scene/Stage/Board/CP_SlotHintControl.h"
 #include "Scene/Stage/Board/CP_SlotMoveActionControl.h"
 #include "Scene/Stage/Board/SI_SlotStopCheck.h"
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
@@ -215,6 +216,7 @@ void CP_SlotTableControl::createslot()
         SI_GameCommandProcess::addGameCommand(line);
     }
     createAction();
+    SI_GameCommandProcess::addGameCommand(new CP_SlotHintControl(this));
     requesSlotTableResource();
 }
 

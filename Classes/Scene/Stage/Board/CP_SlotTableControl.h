@@ -25,10 +25,11 @@ class SI_CommandProcess;
 class SI_SlotTalbeResource;
 
 // The puzzle board: it asks for the block kinds and timings, builds the 36 slots, the twelve
-// lines, the four actions and the four gauges, loads the block and flash pictures into its pools,
-// fills the board, fades it and shows the "time up" sign, and when the round's time has run out
-// waits until every part of the board is at rest before it reports that the board has stopped
-// (once per round). The round's start and end reach the slots directly, as they reach the table.
+// lines, the four actions, the four gauges and the hint, loads the block and flash pictures into
+// its pools, fills the board, fades it and shows the "time up" sign, and when the round's time
+// has run out waits until every part of the board is at rest before it reports that the board has
+// stopped (once per round). The round's start and end reach the slots directly, as they reach
+// the table.
 //
 // Made by the stage screen, which sets the table's registry callback (run once, when every
 // picture has loaded) and adds it to the command pool; the slots, lines and actions it creates
