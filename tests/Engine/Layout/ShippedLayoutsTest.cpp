@@ -7,6 +7,7 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/Global/Resource/HelpUILoader.h"
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
@@ -29,6 +30,7 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
