@@ -23,6 +23,7 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/CriticalBlock.h"
+#include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 
 #include <cstdlib>
@@ -262,6 +263,26 @@ XMLColum* InternalDataPool::getLocalColum(const std::string& name) const
         return record;
     }
     return localDatas.getData(name);
+}
+
+bool InternalDataPool::sendTableCode(int tableID, int code, int owner)
+{
+    InternalDataPool* pool = vObject.load();
+    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
+    if (pool == nullptr || messages == nullptr) {
+        return false;
+    }
+    auto* message = static_cast<SI_Message*>(messages->createRegistrySubjectInfo(SI_Message::kKind, owner));
+    message->code = code;
+    message->addObserveID(tableID);
+    return SubjectInfoPool::postSubjectInfo(pool, message);
+}
+
+std::string InternalDataPool::localizedText(const std::string& key)
+{
+    const InternalDataPool* pool = vObject.load();
+    const XMLColum* text = pool != nullptr ? pool->localDatas.getData(key) : nullptr;
+    return text != nullptr ? text->getValue() : std::string();
 }
 
 XMLColum* InternalDataPool::getSaveRecord(const std::string& name)

@@ -76,6 +76,9 @@ public:
     // --- Records and texts ------------------------------------------------------------------
     // The save record `name` if there is one, else the localized entry, else null.
     XMLColum* getLocalColum(const std::string& name) const;
+    // The text `key` of the language's localized texts ("MSG_4"); empty when the texts have none
+    // or the game's pool is not running. Save records never stand in for a text.
+    static std::string localizedText(const std::string& key);
     // The save record `name` (created empty if missing); for tables that change several values
     // before one save.
     XMLColum* getSaveRecord(const std::string& name);
@@ -108,6 +111,9 @@ public:
 
     // --- Tables and messages ----------------------------------------------------------------
     GameDataObserve* getGameData(int tableID);
+    // Posts a plain code (an SI_Message) for the table `tableID` of the game's pool, from the
+    // sender registered as `owner`; false when the pool is not running.
+    static bool sendTableCode(int tableID, int code, int owner);
     // The player record (table 1), or null when the pool has none.
     GameInfomation* getGameInfomation();
     // The frame's work: every table's update (the heart timer), then one message pass.

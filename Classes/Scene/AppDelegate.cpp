@@ -5,8 +5,6 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/Globals.h"
-#include "Kernel/SI_Message.h"
-#include "Kernel/SubjectInfoPool.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/Project.h"
@@ -87,10 +85,8 @@ void AppDelegate::applicationWillEnterForeground()
     }
     if (gIsStart) {
         if (InternalDataPool* data = InternalDataPool::getPointer()) {
-            auto* refresh = static_cast<SI_Message*>(
-                SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, data->getRegisterID()));
-            refresh->code = GameInfomation::kCodeForeground;
-            data->addSubjectInfo(refresh);
+            InternalDataPool::sendTableCode(eInternalData_GameInfomation, GameInfomation::kCodeForeground,
+                                            data->getRegisterID());
         }
     }
     Tz_GameCenter::shared()->requeustConnection();

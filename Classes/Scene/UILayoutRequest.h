@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Engine/Base/Ref.h"
-#include "Kernel/RegistryCallFunctor.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/ReciverFunctor.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 
 #include <string>
-#include <type_traits>
 
 namespace qv {
 
@@ -23,13 +20,7 @@ bool requestUILayout(T* requester, const std::string& layout, SI_BuilderUIEntity
     loader->resourceName = layout;
     loader->createFunction = createUI;
     loader->addObserveID(ResourcePool::kUIEntityObserve);
-    RegistryExcute* answer = nullptr;
-    if constexpr (std::is_base_of_v<gfx::Ref, T>) {
-        answer = RegistryGfxCallFunctor::createFunctor(requester, requester, nullptr, reciver);
-    } else {
-        answer = RegistryCallFunctor::createFunctor(requester, requester, nullptr, reciver);
-    }
-    RegistryExcute::resetCallFuctor(answer, loader);
+    RegistryExcute::resetCallFuctor(makeReciverFunctor(requester, reciver), loader);
     return ResourcePool::sendSubjectInfo(loader);
 }
 

@@ -2,7 +2,9 @@
 
 #include "Engine/Base/Geometry.h"
 #include "Kernel/GameCommandProcess.h"
+#include "Kernel/ReciverFunctor.h"
 #include "Kernel/RegistryCallFunctoion.h"
+#include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/ThreadControl.h"
 #include "Scene/eGameScene_Type.h"
 
@@ -16,9 +18,9 @@ class BuilderUIEntity;
 // the exclusive UI layer, takes every touch of the game's touch road while it is up (the box's own
 // buttons are engine menu items and get theirs directly), and reports which button closed it.
 //
-// A screen or control shows a box by making it, setting its text, behaviour and (if it wants the
-// answer) a callback to one of its receivers as the process's registry callback
-// (RegistryExcute::resetCallFuctor), and posting SI_GameCommandProcess::addGameCommand. The
+// A screen or control shows a box with showBox (or by making it, setting its text, behaviour and,
+// if it wants the answer, a callback to one of its receivers as the process's registry callback
+// (RegistryExcute::resetCallFuctor), and posting SI_GameCommandProcess::addGameCommand). The
 // callback gets the process and reads `answer`. The game passes flags 6 (exclusive, survives a
 // scene change) and importance 8; a box that survives a scene change shows itself again in the
 // new scene.
@@ -54,6 +56,30 @@ public:
     static constexpr float kDropSeconds = 0.5f;
 
     ~CP_MessageBox() override;
+
+    // Shows a box of class `Box` (a confirm or a yes/no box, with the game's flags and importance)
+    // saying `text`, closing as `behaviour` says; nobody hears the answer.
+    template <typename Box>
+    static Box* showBox(const std::string& text, int behaviour)
+    {
+        auto* box = new Box(kGameFlags, kGameImportance);
+        box->message = text;
+        box->behaviour = behaviour;
+        SI_GameCommandProcess::addGameCommand(box);
+        return box;
+    }
+    // The same, and when the behaviour calls back, `(requester->*reciver)(requester, box)` hears
+    // the box (its `answer`), unless the requester has gone by then.
+    template <typename Box, typename T>
+    static Box* showBox(const std::string& text, int behaviour, T* requester, void (T::*reciver)(void*, void*))
+    {
+        auto* box = new Box(kGameFlags, kGameImportance);
+        box->message = text;
+        box->behaviour = behaviour;
+        RegistryExcute::resetCallFuctor(makeReciverFunctor(requester, reciver), box);
+        SI_GameCommandProcess::addGameCommand(box);
+        return box;
+    }
 
     // Asks for the box's layout (again, when a scene change brought the box back).
     void enterCommandSource() override;

@@ -1,14 +1,12 @@
 #include "Scene/Stage/Board/CP_SlotHintControl.h"
 
 #include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
 #include "Data/SI_SoundInfo.h"
+#include "Data/TableRequest.h"
 #include "Engine/Actions/RepeatForever.h"
 #include "Engine/Actions/ScaleTo.h"
 #include "Engine/Actions/Sequence.h"
-#include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
-#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
@@ -104,11 +102,8 @@ bool CP_SlotHintControl::endTouch(GfxSingleTouchInfo*)
 
 void CP_SlotHintControl::requestHintSetting()
 {
-    auto* question = new SI_SoundInfo(getRegisterID());
-    question->addObserveID(eInternalData_SoundInfo);
-    RegistryExcute::resetCallFuctor(
-        RegistryCallFunctor::createFunctor(this, this, nullptr, &CP_SlotHintControl::reciverHintSetting), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, new SI_SoundInfo(getRegisterID()), {eInternalData_SoundInfo},
+                     &CP_SlotHintControl::reciverHintSetting);
 }
 
 void CP_SlotHintControl::reciverHintSetting(void*, void* message)
