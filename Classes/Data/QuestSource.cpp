@@ -52,7 +52,7 @@ struct QuestTextStyle {
     const char* separator;
     const char* levelBefore;  // around the lowest level the quest counts at
     const char* levelAfter;
-    const char* open;         // around "done/target"
+    const char* open;         // around "done/target", half-width everywhere: it holds only digits
     const char* close;
 };
 
@@ -60,7 +60,7 @@ const QuestTextStyle& styleOf(int language)
 {
     static constexpr QuestTextStyle kEnglish{false, " ", "(Lv.", "+)", "(", ")"};
     static constexpr QuestTextStyle kKorean{true, " ", "(Lv.", " 이상)", "(", ")"};
-    static constexpr QuestTextStyle kJapanese{true, "", "（Lv.", "以上）", "（", "）"};
+    static constexpr QuestTextStyle kJapanese{true, "", "（Lv.", "以上）", "(", ")"};
     switch (language) {
     case QuestSource::LANGUAGE_KOREAN:
         return kKorean;

@@ -198,7 +198,7 @@ TEST_F(QuestSourceTest, TextsFollowTheLanguagesWordOrderWithOneSeparatorBetweenP
              Case{"English, level, anyone", objective(1), -1, "", 0, "[Hits] in a battle, land 3 hits (Lv.5+) (0/3)"},
              Case{"Korean, named", objective(0), 3, "델타로", 7, "[Hits] in a battle, 델타로 land 10 hits (0/10)"},
              Case{"Korean, level, anyone", objective(1), -1, "", 7, "[Hits] in a battle, land 3 hits (Lv.5 이상) (0/3)"},
-             Case{"Japanese, level, anyone", objective(1), -1, "", 8, "[Hits]in a battle,land 3 hits（Lv.5以上）（0/3）"},
+             Case{"Japanese, level, anyone", objective(1), -1, "", 8, "[Hits]in a battle,land 3 hits（Lv.5以上）(0/3)"},
              Case{"Japanese, named, not counted", objective(2), 3, "デルタで", 8, "[V]in a battle,デルタでclaim victory"},
              Case{"other languages read as English", objective(2), -1, "", 3, "[V] in a battle, claim victory"}}) {
         std::unique_ptr<QuestSource> quest;

@@ -125,13 +125,13 @@ bool isJapaneseCharacter(unsigned code)
 }
 
 // The first half-width mark that follows Japanese text (where Japanese sets "！", "？", "、",
-// "：", "（" instead), or an empty text.
+// "：", "；" instead), or an empty text.
 std::string halfWidthMarkAfterJapanese(const std::string& text)
 {
     bool afterJapanese = false;
     for (std::size_t at = 0; at < text.size();) {
         const auto [code, length] = codePointAt(text, at);
-        if (afterJapanese && code != 0 && code < 0x80 && std::strchr("!?,:;(", static_cast<int>(code)) != nullptr) {
+        if (afterJapanese && code != 0 && code < 0x80 && std::strchr("!?,:;", static_cast<int>(code)) != nullptr) {
             return text.substr(at, length);
         }
         afterJapanese = isJapaneseCharacter(code);
