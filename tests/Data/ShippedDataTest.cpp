@@ -80,26 +80,6 @@ std::string placeholders(const std::string& text)
     return conversions;
 }
 
-// Whether a text is written in the language of `folder`: Hangul for Korean, kana or kanji for
-// Japanese; anything for English.
-bool isInLanguage(const std::string& text, const std::string& folder)
-{
-    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
-        const auto byte = [&](std::size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
-        if ((byte(0) & 0xF0) != 0xE0) {
-            continue;
-        }
-        const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        if (folder == "kor/" && code >= 0xAC00 && code <= 0xD7A3) {
-            return true;
-        }
-        if (folder == "jpn/" && ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF))) {
-            return true;
-        }
-    }
-    return folder == "eng/";
-}
-
 // The code point of the UTF-8 sequence at `at`, and its length; a stray byte reads as itself.
 std::pair<unsigned, std::size_t> codePointAt(const std::string& text, std::size_t at)
 {
@@ -116,6 +96,23 @@ std::pair<unsigned, std::size_t> codePointAt(const std::string& text, std::size_
         return {((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu), 4};
     }
     return {byte(0), 1};
+}
+
+// Whether a text is written in the language of `folder`: Hangul for Korean, kana or kanji for
+// Japanese; anything for English.
+bool isInLanguage(const std::string& text, const std::string& folder)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [code, length] = codePointAt(text, at);
+        if (folder == "kor/" && code >= 0xAC00 && code <= 0xD7A3) {
+            return true;
+        }
+        if (folder == "jpn/" && ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF))) {
+            return true;
+        }
+        at += length;
+    }
+    return folder == "eng/";
 }
 
 // Kana, kanji and the full-width punctuation and forms Japanese text is set in.
