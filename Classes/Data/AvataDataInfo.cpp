@@ -54,6 +54,10 @@ bool AvataDataInfo::loadDocument(const XMLParser& document)
     }
     index = readAttributeInt(*info, "index", index);
     name = readAttributeString(*info, "name");
+    displayName = readAttributeString(*info, "displayname");
+    if (displayName.empty()) {
+        displayName = name;
+    }
     skillName = readAttributeString(*info, "skillname");
     questName = readAttributeString(*info, "questname");
     buyMoney = readAttributeInt(*info, "buymoney");
@@ -126,6 +130,7 @@ void AvataDataInfo::copyFrom(const AvataDataInfo& other)
 {
     index = other.index;
     name = other.name;
+    displayName = other.displayName;
     buyMoney = other.buyMoney;
     skillName = other.skillName;
     questName = other.questName;

@@ -38,7 +38,8 @@ public:
     static long long getLevelUpPrice(int level);
 
     int index = -1;          // the character number (items, campaign maps and quests name it)
-    std::string name;        // also the name of its save record
+    std::string name;        // its identifier: the name of its save record, never shown
+    std::string displayName; // the name players read (attribute displayname; the identifier when absent)
     int buyMoney = 0;        // gold price to unlock it
     std::string skillName;
     std::string questName;   // how quest texts name it

@@ -4,7 +4,6 @@
 #include "Data/QuestLevel3.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLColum.h"
-#include "Kernel/MakeString.h"
 
 #include <algorithm>
 
@@ -48,10 +47,10 @@ void CountQuestSource::progress(const SI_QuestSourceInfo& info)
     }
 }
 
-std::string CountQuestSource::getProgressString() const
+std::optional<QuestSource::Progress> CountQuestSource::getProgress() const
 {
     const int target = objective->getTarget();
-    return _fnMakeString("(%d/%d)", target - std::max(remaining, 0), target);
+    return Progress{target - std::max(remaining, 0), target};
 }
 
 } // namespace qv

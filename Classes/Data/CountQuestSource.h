@@ -21,7 +21,7 @@ public:
 
 protected:
     void progress(const SI_QuestSourceInfo& info) override;
-    std::string getProgressString() const override;
+    std::optional<Progress> getProgress() const override;
     // Whether the event is one this kind counts.
     virtual bool counts(const SI_QuestSourceInfo& info) const = 0;
 

@@ -5,9 +5,9 @@
 #include "Data/QuestLevel3.h"
 #include "Data/SI_QuestSourceInfo.h"
 #include "Data/XMLColum.h"
-#include "Kernel/MakeString.h"
 
 #include <climits>
+#include <vector>
 
 namespace qv {
 
@@ -42,17 +42,64 @@ void QuestSource::saveQuest(XMLColum* record) const
     record->setAttributeValue("avataname", avatarName);
 }
 
+namespace {
+
+// How one language puts a quest's parts together. Every language reads label, scope, who and
+// objective; English names the character after the objective ("land 10 hits as Iron Warrior"),
+// Korean and Japanese before it, as their word order has it. Japanese sets no blank between parts.
+struct QuestTextStyle {
+    bool nameBeforeObjective;
+    const char* separator;
+    const char* levelBefore;  // around the lowest level the quest counts at
+    const char* levelAfter;
+    const char* open;         // around "done/target", half-width everywhere: it holds only digits
+    const char* close;
+};
+
+const QuestTextStyle& styleOf(int language)
+{
+    static constexpr QuestTextStyle kEnglish{false, " ", "(Lv.", "+)", "(", ")"};
+    static constexpr QuestTextStyle kKorean{true, " ", "(Lv.", " 이상)", "(", ")"};
+    static constexpr QuestTextStyle kJapanese{true, "", "（Lv.", "以上）", "(", ")"};
+    switch (language) {
+    case QuestSource::LANGUAGE_KOREAN:
+        return kKorean;
+    case QuestSource::LANGUAGE_JAPANESE:
+        return kJapanese;
+    default:
+        return kEnglish;
+    }
+}
+
+} // namespace
+
 std::string QuestSource::getQuestString() const
 {
-    const std::string levelTag =
-        objective->level == QuestLevel3::NO_LEVEL ? std::string() : _fnMakeString("(Lv.%d)", objective->level);
-    std::string text;
-    if (language == LANGUAGE_KOREAN || language == LANGUAGE_JAPANESE) {
-        text = first->wording + " " + avatarName + levelTag + " " + objective->wording + " " + objective->infoWording;
+    const QuestTextStyle& style = styleOf(language);
+    std::vector<std::string> parts = {objective->infoWording, first->wording};
+    if (style.nameBeforeObjective) {
+        parts.insert(parts.end(), {avatarName, objective->wording});
     } else {
-        text = objective->infoWording + avatarName + " " + levelTag + first->wording + " " + objective->wording + " ";
+        parts.insert(parts.end(), {objective->wording, avatarName});
     }
-    return text + getProgressString();
+    if (objective->level != QuestLevel3::NO_LEVEL) {
+        parts.push_back(style.levelBefore + std::to_string(objective->level) + style.levelAfter);
+    }
+    if (const std::optional<Progress> counted = getProgress()) {
+        parts.push_back(style.open + std::to_string(counted->done) + "/" + std::to_string(counted->target) + style.close);
+    }
+    // A part may be empty (nobody named): it leaves no blank behind.
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty()) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += style.separator;
+        }
+        text += part;
+    }
+    return text;
 }
 
 int QuestSource::getValue() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -36,7 +37,8 @@ public:
     virtual void saveQuest(XMLColum* record) const;
     // Restores the progress saved by `saveQuest`.
     virtual void loadQuest(const XMLColum* record) { (void)record; }
-    // The text shown for the quest, in the order the language reads.
+    // The text shown for the quest: label, scope, the character if one is named, objective, the
+    // lowest level it counts at and the progress, in the order and spacing the language reads.
     virtual std::string getQuestString() const;
     // The gold the quest pays: the product of the four multipliers (saturated).
     virtual int getValue() const;
@@ -58,8 +60,12 @@ public:
 protected:
     // The kind's own counting of an event that concerns the quest.
     virtual void progress(const SI_QuestSourceInfo& info) = 0;
-    // "(done/target)" for the kinds that count; empty for the others.
-    virtual std::string getProgressString() const { return {}; }
+    struct Progress {
+        int done;
+        int target;
+    };
+    // How far the kinds that count have come; nothing for the others.
+    virtual std::optional<Progress> getProgress() const { return std::nullopt; }
 };
 
 } // namespace qv

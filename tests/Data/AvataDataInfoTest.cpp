@@ -94,7 +94,7 @@ TEST(AvataDataInfoTest, LevelUpPriceAndLevelCapFitAnInt)
 }
 
 constexpr const char* kCharacterFile = R"(<?xml version="1.0" encoding="utf-8"?>
-<info index="3" name="TestPikeman" skillname="Thrust" questname=" as TestPikeman" buymoney="2000" buy="true" hp="450" defence="12"/>
+<info index="3" name="TestPikeman" displayname="Test Pikeman" skillname="Thrust" questname="as Test Pikeman" buymoney="2000" buy="true" hp="450" defence="12"/>
 <demage physical="46" magic="22" skill="40"/>
 <needsslot physical="5" magic="0" skill="11" defence="-2"/>
 <ani>
@@ -122,7 +122,8 @@ TEST(AvataDataInfoTest, ReadsEveryPartOfACharacterFile)
     ASSERT_TRUE(character.loadDocument(*parseText(kCharacterFile)));
     EXPECT_EQ(character.index, 3);
     EXPECT_EQ(character.name, "TestPikeman");
-    EXPECT_EQ(character.questName, " as TestPikeman");
+    EXPECT_EQ(character.displayName, "Test Pikeman");
+    EXPECT_EQ(character.questName, "as Test Pikeman");
     EXPECT_EQ(character.buyMoney, 2000);
     EXPECT_TRUE(character.bought);
     EXPECT_EQ(character.hp, 450);
@@ -194,6 +195,19 @@ TEST(AvataDataInfoTest, CopiesAreDeep)
     EXPECT_EQ(copy.effects.getData("physicblow")->successFrames.getData(0)->file, "c.png");
     EXPECT_EQ(copy.animations.getData("idle")->frames.getData(0)->file, "p_idle_1.png");
     EXPECT_EQ(copy.name, "TestPikeman");
+    EXPECT_EQ(copy.displayName, "Test Pikeman");
+}
+
+// Players read the display name; a file without one (or with an empty one) shows the identifier
+// rather than nothing.
+TEST(AvataDataInfoTest, TheDisplayNameFallsBackToTheIdentifier)
+{
+    for (const char* info : {R"(<info index="0" name="TestWarrior"/>)", R"(<info index="0" name="TestWarrior" displayname=""/>)"}) {
+        AvataDataInfo character;
+        ASSERT_TRUE(character.loadDocument(*parseText(info)));
+        EXPECT_EQ(character.name, "TestWarrior") << info;
+        EXPECT_EQ(character.displayName, "TestWarrior") << info;
+    }
 }
 
 TEST(AvataDataInfoTest, AFileWithoutInfoIsUnusable)

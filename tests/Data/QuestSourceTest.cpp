@@ -177,7 +177,7 @@ TEST_F(QuestSourceTest, EachKindIsDoneByItsOwnEvent)
     EXPECT_TRUE(training.done);
 }
 
-TEST_F(QuestSourceTest, TextsFollowTheLanguagesWordOrder)
+TEST_F(QuestSourceTest, TextsFollowTheLanguagesWordOrderWithOneSeparatorBetweenParts)
 {
     read(kHits);
     read(R"(<level3 observetype="nonedemage"><sublevel><info str="[V]" value="100"/></sublevel>
@@ -190,12 +190,17 @@ TEST_F(QuestSourceTest, TextsFollowTheLanguagesWordOrder)
         int language;
         const char* text;
     };
-    for (const Case& c : {Case{"English, no level, anyone", objective(2), -1, "", 0, "[V] in a battle, claim victory "},
-                          Case{"English, level and name", objective(1), 3, " as Delta", 0,
-                               "[Hits] as Delta (Lv.5)in a battle, land 3 hits (0/3)"},
-                          Case{"Korean", objective(0), 3, "Delta", 7, "in a battle, Delta land 10 hits [Hits](0/10)"},
-                          Case{"Japanese, level", objective(1), -1, "", 8, "in a battle, (Lv.5) land 3 hits [Hits](0/3)"},
-                          Case{"other languages read as English", objective(2), -1, "", 3, "[V] in a battle, claim victory "}}) {
+    for (const Case& c : {
+             Case{"English, no level, anyone", objective(2), -1, "", 0, "[V] in a battle, claim victory"},
+             Case{"English, named, no level", objective(0), 3, "as Delta", 0, "[Hits] in a battle, land 10 hits as Delta (0/10)"},
+             Case{"English, level and name", objective(1), 3, "as Delta", 0,
+                  "[Hits] in a battle, land 3 hits as Delta (Lv.5+) (0/3)"},
+             Case{"English, level, anyone", objective(1), -1, "", 0, "[Hits] in a battle, land 3 hits (Lv.5+) (0/3)"},
+             Case{"Korean, named", objective(0), 3, "델타로", 7, "[Hits] in a battle, 델타로 land 10 hits (0/10)"},
+             Case{"Korean, level, anyone", objective(1), -1, "", 7, "[Hits] in a battle, land 3 hits (Lv.5 이상) (0/3)"},
+             Case{"Japanese, level, anyone", objective(1), -1, "", 8, "[Hits]in a battle,land 3 hits（Lv.5以上）(0/3)"},
+             Case{"Japanese, named, not counted", objective(2), 3, "デルタで", 8, "[V]in a battle,デルタでclaim victory"},
+             Case{"other languages read as English", objective(2), -1, "", 3, "[V] in a battle, claim victory"}}) {
         std::unique_ptr<QuestSource> quest;
         if (c.objective->type == QuestLevel3::TYPE_ATTACK_COUNT) {
             quest = std::make_unique<AttackCountQuestSource>(&oneBattle, &anyone, c.objective, c.avatar, c.avatarName, c.language);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -28,8 +29,16 @@ const std::vector<std::string> kFiles = {"localizedData.sm", "gameinformation.sm
                                          "archer.sm", "magician.sm", "pikeman.sm", "wizard.sm", "ranger.sm",
                                          "priest.sm", "sorcerer.sm", "gradiater.sm", "warlock.sm", "stageinfo.sm",
                                          "iteminfo.sm", "shopinfo.sm", "questinfo.sm", "slotinfo.sm"};
-// Attributes whose values are texts for the player, and so differ between languages.
-const std::set<std::string> kTranslated = {"skillname", "questname", "str", "sharetext"};
+// Attributes that name things the code or the save keys on (identifiers, switches, action words,
+// addresses, pictures): the same in every language. Every other attribute that holds a word is a
+// text for the player.
+const std::set<std::string> kIdentifierAttributes = {
+    "buy",     "attribute", "passtype",    "appstore",   "magiccubeurl", "aid",       "pid",
+    "file",    "type",      "uptype",      "typesucess", "observetype",  "accumulate", "who",
+    "attacktype", "shareicon", "shareurl", "barslot",    "effect",       "tableslot"};
+// Player texts a translation keeps as written in English on purpose (a proper name that is not
+// translated in that market). None today: every text is translated.
+const std::set<std::string> kKeptAsWritten = {};
 // The records of the save file (a localized key of the same name would be hidden behind them).
 const std::set<std::string> kRecordNames = {"gameinfomation", "campaigninfo", "suviverinfo", "ArcadeInfo",
                                             "inveninfo", "QuestInfo", "soundinfo"};
@@ -71,24 +80,67 @@ std::string placeholders(const std::string& text)
     return conversions;
 }
 
+// The code point of the UTF-8 sequence at `at`, and its length; a stray byte reads as itself.
+std::pair<unsigned, std::size_t> codePointAt(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t offset) {
+        return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
+    };
+    if ((byte(0) & 0xE0) == 0xC0) {
+        return {((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2};
+    }
+    if ((byte(0) & 0xF0) == 0xE0) {
+        return {((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu), 3};
+    }
+    if ((byte(0) & 0xF8) == 0xF0) {
+        return {((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu), 4};
+    }
+    return {byte(0), 1};
+}
+
 // Whether a text is written in the language of `folder`: Hangul for Korean, kana or kanji for
 // Japanese; anything for English.
 bool isInLanguage(const std::string& text, const std::string& folder)
 {
-    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
-        const auto byte = [&](std::size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
-        if ((byte(0) & 0xF0) != 0xE0) {
-            continue;
-        }
-        const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [code, length] = codePointAt(text, at);
         if (folder == "kor/" && code >= 0xAC00 && code <= 0xD7A3) {
             return true;
         }
         if (folder == "jpn/" && ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF))) {
             return true;
         }
+        at += length;
     }
     return folder == "eng/";
+}
+
+// Kana, kanji and the full-width punctuation and forms Japanese text is set in.
+bool isJapaneseCharacter(unsigned code)
+{
+    return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xFF01 && code <= 0xFF60);
+}
+
+// The first half-width mark that follows Japanese text (where Japanese sets "！", "？", "、",
+// "：", "；" instead), or an empty text.
+std::string halfWidthMarkAfterJapanese(const std::string& text)
+{
+    bool afterJapanese = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [code, length] = codePointAt(text, at);
+        if (afterJapanese && code != 0 && code < 0x80 && std::strchr("!?,:;", static_cast<int>(code)) != nullptr) {
+            return text.substr(at, length);
+        }
+        afterJapanese = isJapaneseCharacter(code);
+        at += length;
+    }
+    return {};
+}
+
+bool holdsAWord(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }) ||
+           std::any_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
 }
 
 bool isPictureName(const std::string& name)
@@ -103,6 +155,26 @@ void forEachElement(const XMLColum& column, const std::function<void(const XMLCo
         visit(*child);
         forEachElement(*child, visit);
     }
+}
+
+// How a quest names a character in each language: "as Iron Warrior"; in Korean the name with the
+// particle its last syllable takes (로 after a vowel or ㄹ, else 으로); in Japanese "…を使って".
+std::string questPhrase(const std::string& displayName, const std::string& folder)
+{
+    if (folder == "kor/") {
+        std::size_t last = 0;
+        for (std::size_t at = 0; at < displayName.size(); at += codePointAt(displayName, at).second) {
+            last = at;
+        }
+        const unsigned syllable = codePointAt(displayName, last).first;
+        const bool hangul = syllable >= 0xAC00 && syllable <= 0xD7A3;
+        const unsigned finalConsonant = hangul ? (syllable - 0xAC00) % 28 : 0;
+        return displayName + (finalConsonant == 0 || finalConsonant == 8 ? "로" : "으로");
+    }
+    if (folder == "jpn/") {
+        return displayName + "を使って";
+    }
+    return "as " + displayName;
 }
 
 class ShippedDataTest : public TableTest, public ::testing::WithParamInterface<Language> {
@@ -176,9 +248,8 @@ TEST_P(ShippedDataTest, TheRosterIsTenCharactersOnePerClass)
         EXPECT_FALSE(c.skillName.empty());
         EXPECT_FALSE(c.questName.empty());
         EXPECT_TRUE(isInLanguage(c.skillName, folder())) << c.skillName;
-        if (folder() == "eng/") {
-            EXPECT_EQ(c.questName.rfind(" as " + c.name, 0), 0u) << "English quest texts put the name right after a label";
-        }
+        EXPECT_TRUE(isInLanguage(c.displayName, folder())) << c.displayName;
+        EXPECT_EQ(c.questName, questPhrase(c.displayName, folder())) << "quests name the character as players read it";
         for (const char* animation : {"idle", "attack", "magic", "defence", "hit", "win", "lose"}) {
             const AnimationInfo* frames = c.animations.getData(animation);
             ASSERT_NE(frames, nullptr) << animation;
@@ -431,6 +502,54 @@ TEST_P(ShippedDataTest, QuestPartsAlwaysMakeThreeDifferentQuests)
     }
 }
 
+// Every quest the parts can make, with nobody and with each character named, reads as one
+// sentence: the label first, one blank between parts (none in Japanese, which sets no blanks),
+// nothing of an older assembly (dashes, a blank before a mark), the character's phrase whole.
+TEST_P(ShippedDataTest, EveryQuestThePartsCanMakeReadsAsOneSentence)
+{
+    const std::vector<std::string>& names = quests().getQuestNames();
+    ASSERT_EQ(names.size(), characters().getAvatars().size());
+    for (const QuestLevel1* first : quests().getFirstParts()) {
+        for (const QuestLevel2* second : quests().getSecondParts()) {
+            for (const QuestLevel3* objective : quests().getObjectives()) {
+                std::vector<int> avatars = {QuestSource::ANY_AVATAR};
+                if (second->who) {
+                    avatars.clear();
+                    for (std::size_t n = 0; n < names.size(); ++n) {
+                        avatars.push_back(static_cast<int>(n));
+                    }
+                }
+                for (const int avatar : avatars) {
+                    XMLColum record(nullptr);
+                    record.setAttributeValue("level1", first->index);
+                    record.setAttributeValue("level2", second->index);
+                    record.setAttributeValue("level3", objective->index);
+                    record.setAttributeValue("avataindex", avatar);
+                    const std::unique_ptr<QuestSource> quest = quests().createQuestSource(&record);
+                    ASSERT_NE(quest, nullptr) << first->wording << " / " << objective->wording << " / " << avatar;
+                    const std::string text = quest->getQuestString();
+                    SCOPED_TRACE(text);
+                    EXPECT_EQ(text.rfind(objective->infoWording, 0), 0u) << "the label leads";
+                    EXPECT_NE(text.find(first->wording), std::string::npos);
+                    EXPECT_NE(text.find(objective->wording), std::string::npos);
+                    if (avatar != QuestSource::ANY_AVATAR) {
+                        EXPECT_NE(text.find(names[static_cast<std::size_t>(avatar)]), std::string::npos);
+                    }
+                    EXPECT_NE(text.front(), ' ');
+                    EXPECT_NE(text.back(), ' ');
+                    for (const char* stray : {"  ", "\u2014", "\u2013", " -", "- ", " ,", " .", " )", "( ", "\u3000", "%"}) {
+                        EXPECT_EQ(text.find(stray), std::string::npos) << "\"" << stray << "\"";
+                    }
+                    if (folder() == "jpn/") {
+                        EXPECT_EQ(text.find(' '), std::string::npos) << "Japanese sets no blanks between its words";
+                        EXPECT_EQ(halfWidthMarkAfterJapanese(text), "");
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_P(ShippedDataTest, MessageTextsHaveThePlaceholdersTheScreensFill)
 {
     const std::map<std::string, std::string> expected = {
@@ -508,6 +627,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedDataTest, ::testing::ValuesIn(kLangua
                              return std::string(info.param.folder, 3);
                          });
 
+// A player text of `folder` beside its English original: written in the language (not left in
+// English unless kept on purpose), and in Japanese with full-width marks after Japanese text.
+void expectTranslated(const std::string& english, const std::string& translated, const std::string& folder)
+{
+    if (kKeptAsWritten.count(english) == 0) {
+        EXPECT_NE(translated, english) << "left in English";
+        EXPECT_TRUE(isInLanguage(translated, folder)) << translated;
+    }
+    if (folder == "jpn/") {
+        EXPECT_EQ(halfWidthMarkAfterJapanese(translated), "") << translated;
+    }
+}
+
 // The save file is shared by every language: everything but the player's texts is the same in
 // the three copies of each file, and the texts are translated.
 TEST(ShippedDataLanguagesTest, IdentifiersAndNumbersAreTheSameInEveryLanguage)
@@ -529,15 +661,18 @@ TEST(ShippedDataLanguagesTest, IdentifiersAndNumbersAreTheSameInEveryLanguage)
                             const XMLValue& p = *x.getAttributes().getData(static_cast<int>(k));
                             const XMLValue& q = *y.getAttributes().getData(static_cast<int>(k));
                             EXPECT_EQ(p.getName(), q.getName()) << x.getName();
-                            if (kTranslated.count(p.getName()) == 0) {
+                            const bool identifier = x.getKind() != XMLColum::KIND_ELEMENT ||
+                                                    kIdentifierAttributes.count(p.getName()) != 0 ||
+                                                    (p.getName() == "name" && x.getName() != "item");
+                            if (identifier || !holdsAWord(p.getValue())) {
                                 EXPECT_EQ(p.getValue(), q.getValue()) << x.getName() << " " << p.getName();
-                            } else if (!p.getValue().empty()) {
-                                EXPECT_TRUE(isInLanguage(q.getValue(), other)) << p.getName() << ": " << q.getValue();
+                            } else {
+                                expectTranslated(p.getValue(), q.getValue(), other);
                             }
                         }
-                        if (file == "localizedData.sm" && x.getKind() == XMLColum::KIND_ELEMENT) {
-                            EXPECT_NE(x.getValue(), y.getValue()) << x.getName();
-                        } else {
+                        if (file == "localizedData.sm" && x.getKind() == XMLColum::KIND_ELEMENT && x.getName() != "ISO") {
+                            expectTranslated(x.getValue(), y.getValue(), other);
+                        } else if (x.getName() != "ISO") {
                             EXPECT_EQ(x.getValue(), y.getValue()) << x.getName();
                         }
                         compare(x, y);
