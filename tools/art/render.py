@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders the game's pictures from their sheets (Art/pictures/*.py).
 
-    render.py draw --resources DIR --font-latin TTF --font-cjk TTF SHEET
+    render.py draw --resources DIR --font-latin TTF --font-cjk TTC SHEET
         draws every picture of one sheet at 1x into DIR/iphonehd/ and 2x into DIR/ipad/
         (worded pictures into DIR/<lang>/iphonehd/ and DIR/<lang>/ipad/).
     render.py cmake --output FILE SHEET...
@@ -15,6 +15,7 @@ import os
 import re
 import sys
 
+from qvart import text
 from qvart.canvas import Canvas
 
 
@@ -35,12 +36,13 @@ def load_sheet(path):
 
 def draw(args):
     os.environ["QV_FONT_LATIN"] = args.font_latin
-    os.environ["QV_FONT_CJK"] = args.font_cjk
+    os.environ["QV_FONT_CJK_BOLD"] = args.font_cjk
     sheet = load_sheet(args.sheet)
     count = 0
     for picture in sheet.pictures:
         for relative, scale, lang in picture.outputs():
             canvas = Canvas(picture.width, picture.height, scale)
+            text.use_language(lang)
             if picture.words is None:
                 picture.draw(canvas)
             else:

@@ -33,14 +33,11 @@ def lettering(canvas, words, cx, cy, size, fill=GOLD_LETTERS, outline=None, max_
         paint.stroke(layer.ctx, path, INK, outline * 2.6)
         layer.blur(outline * 1.2)
         canvas.paint_layer(layer, 0.55)
-    heavy = line.path_centred(cx, cy, fallback_only=True)
     paint.stroke(ctx, path, INK, outline * 2)
-    paint.stroke(ctx, heavy, INK, outline * 2 + line.embolden)
     top = cy - line.cap * 0.75
     bottom = cy + line.cap * 0.75
     gradient = paint.vertical(top, bottom, [(0, fill[0]), (0.45, fill[1]), (1, fill[2])])
     paint.fill(ctx, path, gradient)
-    paint.stroke(ctx, heavy, gradient, line.embolden)
     # A thin shine on the upper half of the letters.
     paint.gloss(ctx, path, top, cy - line.cap * 0.05, 0.35)
     return line
@@ -55,11 +52,8 @@ def label(canvas, words, cx, cy, size, colour=WHITE, max_width=None):
     layer.ctx.translate(0, outline * 0.7)
     paint.stroke(layer.ctx, path, INK, outline * 2.2)
     canvas.paint_layer(layer, 0.5)
-    heavy = line.path_centred(cx, cy, fallback_only=True)
     paint.stroke(canvas.ctx, path, INK, outline * 2)
-    paint.stroke(canvas.ctx, heavy, INK, outline * 2 + line.embolden)
     paint.fill(canvas.ctx, path, colour)
-    paint.stroke(canvas.ctx, heavy, colour, line.embolden)
     return line
 
 
@@ -242,7 +236,5 @@ def paragraph(canvas, words, x, y, width, size, colour=INK, line_gap=1.3, centre
         w = fonts.width(line, size)
         left = x + (width - w) / 2 if centred else x
         paint.fill(ctx, fonts.path(line, left, baseline, size), colour)
-        # The Hangul and Kana face is lighter: a hairline of the same colour evens the weight.
-        paint.stroke(ctx, fonts.path(line, left, baseline, size, fallback_only=True), colour, size * 0.045)
         baseline += size * line_gap
     return baseline - size
