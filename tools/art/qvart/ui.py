@@ -46,7 +46,8 @@ def lettering(canvas, words, cx, cy, size, fill=GOLD_LETTERS, outline=None, max_
 def label(canvas, words, cx, cy, size, colour=WHITE, max_width=None):
     """Plain outlined words for buttons and small captions."""
     outline = max(1.0, size * 0.11)
-    line = text.Line(words, size, max_width=max_width)
+    # The outline and the shadow below it reach 1.1 outlines beyond the letters.
+    line = text.Line(words, size, max_width=max_width - outline * 2.2 if max_width else None)
     path = line.path_centred(cx, cy)
     layer = canvas.layer()
     layer.ctx.translate(0, outline * 0.7)
@@ -163,12 +164,15 @@ def button(canvas, ramp, pressed, words=None, icon=None, size=None, shape="pill"
     x, y, w, h = button_body(canvas, ramp, pressed, shape=shape)
     cy = y + h / 2
     if icon and words:
+        # The icon sits in the left end; the words are centred between it and the right end,
+        # clear of the rounding there.
         icon(canvas.ctx, x + h * 0.62, cy, h * 0.62)
-        label(canvas, words, x + h * 0.5 + w / 2, cy, size or h * 0.48, max_width=w - h * 1.35)
+        left, right = x + h, x + w - h * 0.4
+        label(canvas, words, (left + right) / 2, cy, size or h * 0.48, max_width=right - left)
     elif icon:
         icon(canvas.ctx, x + w / 2, cy, min(w, h) * 0.62)
     elif words:
-        label(canvas, words, x + w / 2, cy, size or h * 0.5, max_width=w - h * 0.6)
+        label(canvas, words, x + w / 2, cy, size or h * 0.5, max_width=w - h * 0.9)
 
 
 def round_button(canvas, ramp, pressed, icon):
@@ -215,7 +219,7 @@ def ribbon(canvas, words, fill=palette.BUTTON_RED):
         ctx.set_line_width(1)
         ctx.stroke()
         ctx.set_dash([])
-    lettering(canvas, words, w / 2, top + band_h / 2, band_h * 0.72, max_width=w - tail_w * 1.0, shadow=False)
+    lettering(canvas, words, w / 2, top + band_h / 2, band_h * 0.72, max_width=w - tail_w * 1.4, shadow=False)
 
 
 def digit(canvas, d, fill=WHITE_LETTERS, size_ratio=1.0):
