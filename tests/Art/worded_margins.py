@@ -7,7 +7,7 @@ left and right ends of that body on every row they share. Letters may stand tall
 by design, but must not run into its ends. (Words against the picture's own edge are the concern
 of the picture tests, which check every picture.)
 
-    worded_margins.py --font-latin TTF --font-cjk TTC SHEET...
+    worded_margins.py --font-latin TTF --font-cjk TTC --linebreak TOOL SHEET...
 
 Prints every picture that breaks the rule and exits 1 if any does.
 """
@@ -81,10 +81,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--font-latin", required=True)
     parser.add_argument("--font-cjk", required=True)
+    parser.add_argument("--linebreak", required=True)
     parser.add_argument("sheets", nargs="+")
     args = parser.parse_args()
     os.environ["QV_FONT_LATIN"] = args.font_latin
     os.environ["QV_FONT_CJK_BOLD"] = args.font_cjk
+    os.environ["QV_LINEBREAK"] = args.linebreak
     failures = 0
     checked = 0
     for path in args.sheets:

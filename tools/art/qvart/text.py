@@ -7,6 +7,7 @@ face first, then the language's own face of the CJK collection (Korean forms for
 forms for Japanese; the Japanese face serves English). Both are bold, so the scripts match.
 """
 import os
+import subprocess
 
 from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTCollection, TTFont
@@ -179,43 +180,46 @@ class Line:
 
 
 
-def wrap(text, size, max_width, fonts=None):
-    """Splits text into lines no wider than max_width. Spaces are break points; between two
-    CJK characters (Kana, Han) a line may break anywhere, as Japanese is written without spaces."""
-    fonts = fonts or chain()
+def wrap(text, size, max_width, fonts=None, lang=None):
+    """Splits text into lines no wider than max_width where the line-breaking rules of the
+    language (by default the one set by use_language) allow, exactly as the game's labels break
+    their text: the engine's own line breaking answers, run as the linebreak tool that
+    QV_LINEBREAK names (set by the renderer from its command line)."""
+    lang = lang or _language or "eng"
+    fonts = fonts or chain(lang)
     lines = []
-    for paragraph in text.split("\n"):
-        line = ""
-        for token in _tokens(paragraph):
-            candidate = line + token
-            if line and fonts.width(candidate.rstrip(), size) > max_width:
-                lines.append(line.rstrip())
-                line = token.lstrip()
-            else:
-                line = candidate
-        lines.append(line.rstrip())
+    for paragraph in text.replace("\t", " ").split("\n"):
+        if not paragraph:
+            lines.append("")
+            continue
+        advances = ",".join("%.4f" % (fonts.face_for(ch).advance(ch) * size) for ch in paragraph)
+        lines.extend(_line_breaker().ask("%s\t%.4f\t%s\t%s" % (lang, max_width, advances, paragraph)).split("\t"))
     return lines
 
 
-def _is_cjk(ch):
-    code = ord(ch)
-    return 0x3000 <= code <= 0x30FF or 0x4E00 <= code <= 0x9FFF or 0xFF00 <= code <= 0xFFEF
+class _LineBreaker:
+    """One running linebreak tool, asked one paragraph at a time."""
+
+    def __init__(self, tool):
+        self.process = subprocess.Popen([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
+
+    def ask(self, request):
+        self.process.stdin.write(request + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        if not answer.endswith("\n"):
+            raise RuntimeError("the linebreak tool stopped (status %s) on: %s" % (self.process.poll(), request))
+        return answer[:-1]
 
 
-def _tokens(text):
-    token = ""
-    for ch in text:
-        if ch == " ":
-            token += ch
-            yield token
-            token = ""
-        elif _is_cjk(ch):
-            # Closing punctuation stays with the character before it.
-            if token and ch not in "、。」』）！？ー":
-                yield token
-                token = ""
-            token += ch
-        else:
-            token += ch
-    if token:
-        yield token
+_breaker = None
+
+
+def _line_breaker():
+    global _breaker
+    if _breaker is None:
+        tool = os.environ.get("QV_LINEBREAK")
+        if not tool:
+            raise RuntimeError("QV_LINEBREAK must name the linebreak tool (build the linebreak target)")
+        _breaker = _LineBreaker(tool)
+    return _breaker
