@@ -149,59 +149,57 @@ std::vector<std::string> LineBreaker::breakLines(std::string_view utf8, float ma
     if (utf8.empty()) {
         return lines;
     }
-    std::size_t paragraphStart = 0;
-    while (true) {
-        const std::size_t newline = utf8.find('\n', paragraphStart);
-        const std::string_view paragraph =
-            utf8.substr(paragraphStart, newline == std::string_view::npos ? std::string_view::npos : newline - paragraphStart);
-        if (maxWidth <= 0 || paragraph.empty() || measure(withoutTrailingSpace(paragraph)) <= maxWidth) {
-            lines.emplace_back(paragraph);
-        } else {
-            const Boundaries all = boundariesOf(mIterators->preferred.get(), paragraph);
-            const Boundaries tiers[] = {
-                mIterators->keepWords ? betweenWords(all, paragraph) : all,
-                mIterators->keepWords ? all : boundariesOf(mIterators->allowed.get(), paragraph),
-                boundariesOf(mIterators->characters.get(), paragraph),
-            };
-            // The furthest boundary of `tier` after `start` whose line fits; 0 when none does.
-            const auto furthestFitting = [&](const Boundaries& tier, std::size_t start) {
-                std::size_t best = 0;
-                for (const std::size_t at : tier) {
-                    if (at <= start) {
-                        continue;
-                    }
-                    if (measure(withoutTrailingSpace(paragraph.substr(start, at - start))) > maxWidth) {
-                        break;
-                    }
-                    best = at;
-                }
-                return best;
-            };
-            std::size_t start = 0;
-            while (start < paragraph.size()) {
-                std::size_t end = 0;
-                for (const Boundaries& tier : tiers) {
-                    if ((end = furthestFitting(tier, start)) != 0) {
-                        break;
-                    }
-                }
-                if (end == 0) {
-                    // Not even one character fits: it takes a line of its own.
-                    const Boundaries& characters = tiers[2];
-                    const auto next = std::upper_bound(characters.begin(), characters.end(), start);
-                    end = next != characters.end() ? *next : paragraph.size();
-                }
-                const std::string_view line = paragraph.substr(start, end - start);
-                lines.emplace_back(end < paragraph.size() ? withoutTrailingSpace(line) : line);
-                start = end;
+    std::size_t start = 0;
+    for (std::size_t newline; (newline = utf8.find('\n', start)) != std::string_view::npos; start = newline + 1) {
+        breakParagraph(utf8.substr(start, newline - start), maxWidth, measure, lines);
+    }
+    breakParagraph(utf8.substr(start), maxWidth, measure, lines);
+    return lines;
+}
+
+void LineBreaker::breakParagraph(std::string_view paragraph, float maxWidth, const Measure& measure,
+                                 std::vector<std::string>& lines)
+{
+    if (maxWidth <= 0 || paragraph.empty() || measure(withoutTrailingSpace(paragraph)) <= maxWidth) {
+        lines.emplace_back(paragraph);
+        return;
+    }
+    // Where a line may end, from the most wanted places to the last resort.
+    const Boundaries preferred = boundariesOf(mIterators->preferred.get(), paragraph);
+    const Boundaries tiers[] = {
+        mIterators->keepWords ? betweenWords(preferred, paragraph) : preferred,
+        mIterators->keepWords ? preferred : boundariesOf(mIterators->allowed.get(), paragraph),
+        boundariesOf(mIterators->characters.get(), paragraph),
+    };
+    const Boundaries& characters = tiers[2];
+    // The furthest boundary of `tier` after `start` whose line fits; 0 when none does.
+    const auto furthestFitting = [&](const Boundaries& tier, std::size_t start) {
+        std::size_t best = 0;
+        for (auto at = std::upper_bound(tier.begin(), tier.end(), start); at != tier.end(); ++at) {
+            if (measure(withoutTrailingSpace(paragraph.substr(start, *at - start))) > maxWidth) {
+                break;
+            }
+            best = *at;
+        }
+        return best;
+    };
+    std::size_t start = 0;
+    while (start < paragraph.size()) {
+        std::size_t end = 0;
+        for (const Boundaries& tier : tiers) {
+            if ((end = furthestFitting(tier, start)) != 0) {
+                break;
             }
         }
-        if (newline == std::string_view::npos) {
-            break;
+        if (end == 0) {
+            // Not even one character fits: it takes a line of its own.
+            const auto next = std::upper_bound(characters.begin(), characters.end(), start);
+            end = next != characters.end() ? *next : paragraph.size();
         }
-        paragraphStart = newline + 1;
+        const std::string_view line = paragraph.substr(start, end - start);
+        lines.emplace_back(end < paragraph.size() ? withoutTrailingSpace(line) : line);
+        start = end;
     }
-    return lines;
 }
 
 std::string LineBreaker::join(const std::vector<std::string>& lines)

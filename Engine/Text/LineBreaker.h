@@ -41,6 +41,10 @@ public:
 private:
     struct Iterators;
 
+    // Appends the lines of one paragraph (a text without '\n').
+    void breakParagraph(std::string_view paragraph, float maxWidth, const Measure& measure,
+                        std::vector<std::string>& lines);
+
     std::string mLanguage;
     std::unique_ptr<Iterators> mIterators;
 };
