@@ -33,7 +33,7 @@ def banner(c, text, ribbon, fill, glow):
     paint.shadow(c, band, 0, 3, 4, 0.5)
     paint.outlined(ctx, band, paint.vertical(h * 0.3, h * 0.8, [(0, ribbon.light), (0.5, ribbon.base), (1, ribbon.dark)]), 2)
     paint.gloss(ctx, band, h * 0.3, h * 0.5, 0.35)
-    ui.lettering(c, text, w / 2, h * 0.5, h * 0.5, fill=fill, max_width=w - 40, glow=glow)
+    ui.lettering(c, text, w / 2, h * 0.5, h * 0.5, fill=fill, max_width=w - 72, glow=glow)
 
 
 @sheet.worded("youwin.png", 280, 110, {"eng": "YOU WIN!", "kor": "승리!", "jpn": "勝利!"},

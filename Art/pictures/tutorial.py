@@ -152,7 +152,7 @@ def page(c, title, body, illustration):
     paint.outlined(ctx, card, paint.vertical(0, c.h, [(0, palette.PARCHMENT.light), (0.7, palette.PARCHMENT.base),
                                                    (1, palette.PARCHMENT.dark)]), 1.6)
     paint.inner_shade(ctx, card, palette.WOOD.base, 6, 0.3)
-    ui.lettering(c, title, c.w / 2, 30, 22, fill=ui.GOLD_LETTERS, max_width=c.w - 24)
+    ui.lettering(c, title, c.w / 2, 30, 22, fill=ui.GOLD_LETTERS, max_width=c.w - 48)
     illustration(c, 52)
     ui.paragraph(c, body, 20, 200, c.w - 40, 14.5, colour=INK)
 

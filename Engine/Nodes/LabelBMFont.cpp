@@ -28,7 +28,21 @@ LabelBMFont::LabelBMFont(BitmapFont* font, std::string fontFile, TextAlignment a
 void LabelBMFont::setString(const std::string& text)
 {
     mText = text;
-    mLayout = mFont->layout(mText, mAlignment);
+    relayout();
+}
+
+void LabelBMFont::setWidth(float width)
+{
+    mWidth = width;
+    relayout();
+}
+
+void LabelBMFont::relayout()
+{
+    Services* services = Director::getInstance()->getServices();
+    mLayout = mWidth > 0 && services != nullptr
+                  ? mFont->layout(mText, mAlignment, mWidth, services->fonts->getLineBreaker())
+                  : mFont->layout(mText, mAlignment);
     setContentSize(mLayout.size);
 }
 

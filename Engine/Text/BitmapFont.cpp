@@ -1,5 +1,7 @@
 #include "Engine/Text/BitmapFont.h"
 
+#include "Engine/Text/LineBreaker.h"
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -259,6 +261,14 @@ BitmapFont::Layout BitmapFont::layout(std::string_view utf8, TextAlignment align
     }
     result.size = Size(widest * scale, height * scale);
     return result;
+}
+
+BitmapFont::Layout BitmapFont::layout(std::string_view utf8, TextAlignment alignment, float maxWidth,
+                                      LineBreaker& breaker) const
+{
+    const std::vector<std::string> lines =
+        breaker.breakLines(utf8, maxWidth, [this](std::string_view piece) { return layout(piece).size.width; });
+    return layout(LineBreaker::join(lines), alignment);
 }
 
 } // namespace gfx

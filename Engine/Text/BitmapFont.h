@@ -13,6 +13,8 @@
 
 namespace gfx {
 
+class LineBreaker;
+
 // A bitmap font: the glyph table of a text `.fnt` file (lines "info", "common", "page",
 // "chars", "char", "kerning") and its page textures. Shared by reference count between the
 // font library, which caches fonts by name, and the labels that use it. Main thread only.
@@ -57,6 +59,9 @@ public:
     // Places `utf8` line by line ('\n' starts a new line). Characters the font lacks take no
     // space. Sizes are page pixels divided by the pages' content scale.
     Layout layout(std::string_view utf8, TextAlignment alignment = TextAlignment::Left) const;
+    // The same, with the lines also broken where `breaker` finds a place so that none is wider
+    // than `maxWidth` points (when it can be done; with `maxWidth` <= 0 only at '\n').
+    Layout layout(std::string_view utf8, TextAlignment alignment, float maxWidth, LineBreaker& breaker) const;
 
 private:
     BitmapFont() = default;

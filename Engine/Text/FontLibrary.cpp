@@ -135,22 +135,56 @@ TTF_Font* FontLibrary::openTrueType(const std::string& fontName, int pixelSize)
     return result;
 }
 
+LineBreaker& FontLibrary::getLineBreaker()
+{
+    std::unique_ptr<LineBreaker>& breaker = mLineBreakers[mLanguage];
+    if (breaker == nullptr) {
+        breaker = std::make_unique<LineBreaker>(mLanguage);
+    }
+    return *breaker;
+}
+
+TTF_Font* FontLibrary::openTrueTypeAtContentScale(const std::string& fontName, float fontSize)
+{
+    return openTrueType(fontName, std::max(1, int(std::lround(fontSize * mTextures.getContentScale()))));
+}
+
+std::vector<std::string> FontLibrary::breakTrueType(TTF_Font* font, std::string_view text, float wrapPixels)
+{
+    return getLineBreaker().breakLines(text, wrapPixels, [font](std::string_view piece) {
+        int width = 0;
+        const std::string terminated(piece);
+        return TTF_SizeUTF8(font, terminated.c_str(), &width, nullptr) == 0 ? float(width) : 0.0f;
+    });
+}
+
+std::vector<std::string> FontLibrary::breakText(const std::string& fontName, float fontSize, std::string_view text,
+                                                float wrapWidth)
+{
+    TTF_Font* font = openTrueTypeAtContentScale(fontName, fontSize);
+    if (font == nullptr) {
+        return {};
+    }
+    return breakTrueType(font, text, std::max(0.0f, wrapWidth) * mTextures.getContentScale());
+}
+
 RenderedText FontLibrary::renderText(const std::string& fontName, float fontSize, std::string_view text,
                                      TextAlignment alignment, float wrapWidth)
 {
     if (text.empty()) {
         return {};
     }
-    const float scale = mTextures.getContentScale();
-    TTF_Font* font = openTrueType(fontName, std::max(1, int(std::lround(fontSize * scale))));
+    TTF_Font* font = openTrueTypeAtContentScale(fontName, fontSize);
     if (font == nullptr) {
         return {};
     }
+    const float scale = mTextures.getContentScale();
+    // The lines are broken here, by the language's rules; SDL_ttf only draws them, breaking at
+    // '\n' alone (a wrap length of 0).
+    const std::vector<std::string> lines = breakTrueType(font, text, std::max(0.0f, wrapWidth) * scale);
+    const std::string broken = LineBreaker::join(lines);
     TTF_SetFontWrappedAlign(font, toTtfAlign(alignment));
-    const std::string terminated(text);
-    const Uint32 wrapPixels = wrapWidth > 0 ? Uint32(std::lround(wrapWidth * scale)) : 0;
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, broken.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (surface == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "fonts: cannot draw text in %s: %s", fontName.c_str(),
                      SDL_GetError());

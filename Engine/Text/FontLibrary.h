@@ -5,6 +5,7 @@
 #include "Engine/Resources/Texture.h"
 #include "Engine/Text/BitmapFont.h"
 #include "Engine/Text/FontTable.h"
+#include "Engine/Text/LineBreaker.h"
 #include "Engine/Text/TextAlignment.h"
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -46,6 +48,8 @@ public:
     // The language whose entries of the font table apply ("eng", "kor", "jpn").
     void setLanguage(std::string language) { mLanguage = std::move(language); }
     const std::string& getLanguage() const { return mLanguage; }
+    // The line breaking of the current language, for text laid out in any font.
+    LineBreaker& getLineBreaker();
 
     // The bitmap font of a `.fnt` file (resolved through the search paths) with its pages
     // loaded into the texture cache. Null, with a log line, when the file or a page fails.
@@ -57,11 +61,15 @@ public:
     std::string trueTypeFileFor(const std::string& fontName) const;
 
     // `text` in the font the table maps `fontName` to (or `fontName` itself when it names a
-    // ".ttf" file), `fontSize` points high, lines broken at '\n' and, when `wrapWidth` > 0, at
-    // that many points. Rasterised at the texture cache's content scale, so it is sharp on
+    // ".ttf" file), `fontSize` points high, lines broken at '\n' and, when `wrapWidth` > 0, where
+    // the language's line breaking finds a place so that no line is wider than that many points
+    // (see breakText). Rasterised at the texture cache's content scale, so it is sharp on
     // double-size frames. An unknown font gives an empty result and a log line.
     RenderedText renderText(const std::string& fontName, float fontSize, std::string_view text,
                             TextAlignment alignment = TextAlignment::Left, float wrapWidth = 0);
+    // The lines renderText draws for the same arguments; none for an unknown font.
+    std::vector<std::string> breakText(const std::string& fontName, float fontSize, std::string_view text,
+                                       float wrapWidth);
 
 private:
     struct TtfFontCloser {
@@ -70,6 +78,9 @@ private:
     using TtfFontPtr = std::unique_ptr<TTF_Font, TtfFontCloser>;
 
     TTF_Font* openTrueType(const std::string& fontName, int pixelSize);
+    TTF_Font* openTrueTypeAtContentScale(const std::string& fontName, float fontSize);
+    // `text` broken into lines of `font` no wider than `wrapPixels` (0: only at '\n').
+    std::vector<std::string> breakTrueType(TTF_Font* font, std::string_view text, float wrapPixels);
 
     const FileUtils& mFileUtils;
     TextureCache& mTextures;
@@ -77,6 +88,7 @@ private:
     std::string mLanguage = "eng";
     std::map<std::string, RefPtr<BitmapFont>> mBitmapFonts;
     std::map<std::pair<std::string, int>, TtfFontPtr> mTrueTypeFonts; // by file and pixel size
+    std::map<std::string, std::unique_ptr<LineBreaker>> mLineBreakers; // by language
 };
 
 } // namespace gfx

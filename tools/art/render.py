@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders the game's pictures from their sheets (Art/pictures/*.py).
 
-    render.py draw --resources DIR --font-latin TTF --font-cjk TTF SHEET
+    render.py draw --resources DIR --font-latin TTF --font-cjk TTC --linebreak TOOL SHEET
         draws every picture of one sheet at 1x into DIR/iphonehd/ and 2x into DIR/ipad/
         (worded pictures into DIR/<lang>/iphonehd/ and DIR/<lang>/ipad/).
     render.py cmake --output FILE SHEET...
@@ -15,6 +15,7 @@ import os
 import re
 import sys
 
+from qvart import text
 from qvart.canvas import Canvas
 
 
@@ -35,12 +36,14 @@ def load_sheet(path):
 
 def draw(args):
     os.environ["QV_FONT_LATIN"] = args.font_latin
-    os.environ["QV_FONT_CJK"] = args.font_cjk
+    os.environ["QV_FONT_CJK_BOLD"] = args.font_cjk
+    os.environ["QV_LINEBREAK"] = args.linebreak
     sheet = load_sheet(args.sheet)
     count = 0
     for picture in sheet.pictures:
         for relative, scale, lang in picture.outputs():
             canvas = Canvas(picture.width, picture.height, scale)
+            text.use_language(lang)
             if picture.words is None:
                 picture.draw(canvas)
             else:
@@ -98,6 +101,7 @@ def main():
     p.add_argument("--resources", required=True)
     p.add_argument("--font-latin", required=True)
     p.add_argument("--font-cjk", required=True)
+    p.add_argument("--linebreak", required=True, help="the linebreak tool, which breaks running text into lines")
     p.add_argument("sheet")
     p = sub.add_parser("cmake")
     p.add_argument("--output", required=True)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Bitmap font generator: writes a BMFont text descriptor and its page picture.
 
-    bmfont.py --name font --size 20 --outline 1.4 --font-latin TTF --font-cjk TTF
+    bmfont.py --name font --size 20 --outline 1.4 --font-latin TTF --font-cjk TTC
               --resources DIR --scan DIR [--scan DIR...]
 
 For every language (eng, kor, jpn) and both resolutions it writes
@@ -10,10 +10,9 @@ printable ASCII plus every character found in the scanned text files that belong
 language (a file belongs to a language when a folder on its path is named after it, otherwise to
 every language). Sizes are in points: iphonehd/ glyphs are drawn at 1 px per point, ipad/ at 2.
 Glyphs are white with a dark outline, so the game can tint them; Latin characters come from the
-Latin face, the others from the face with Hangul and Kana.
+Latin face, the others from the language's own face of the CJK collection.
 """
 import argparse
-import html
 import math
 import os
 import sys
@@ -22,32 +21,10 @@ import cairo
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 from qvart import text  # noqa: E402
+from textscan import LANGUAGES, scan  # noqa: E402
 
-LANGUAGES = ("eng", "kor", "jpn")
 RESOLUTIONS = (("iphonehd", 1), ("ipad", 2))
-BINARY = (".png", ".fnt", ".ttf", ".ttc", ".otf", ".wav", ".mp3", ".ogg", ".gap", ".gid")
 MAX_PAGE = 4096
-
-
-def scan(folders):
-    """Characters per language found in the text files under the folders."""
-    found = {lang: set() for lang in LANGUAGES}
-    for folder in folders:
-        for root, _, files in os.walk(folder):
-            parts = set(os.path.relpath(root, folder).split(os.sep)) | set(root.split(os.sep))
-            langs = [lang for lang in LANGUAGES if lang in parts] or list(LANGUAGES)
-            for name in files:
-                if name.lower().endswith(BINARY):
-                    continue
-                try:
-                    with open(os.path.join(root, name), encoding="utf-8") as f:
-                        content = html.unescape(f.read())
-                except (UnicodeDecodeError, OSError):
-                    continue
-                chars = {ch for ch in content if ord(ch) > 0x7E and (ch.isprintable() or ch in "\u00a0\u3000")}
-                for lang in langs:
-                    found[lang] |= chars
-    return found
 
 
 class Glyph:
@@ -123,13 +100,7 @@ def build(name, lang, res, scale, chars, fonts, size_points, outline_points, out
         ctx.stroke()
         ctx.append_path(path)
         ctx.set_source_rgb(1, 1, 1)
-        if g.face is fonts.main:
-            ctx.fill()
-        else:
-            # The Hangul and Kana face is lighter than the bold Latin one: thicken it to match.
-            ctx.fill_preserve()
-            ctx.set_line_width(size * 0.05)
-            ctx.stroke()
+        ctx.fill()
     page = "%s_%s.png" % (name, lang)
     os.makedirs(out_dir, exist_ok=True)
     surface.write_to_png(os.path.join(out_dir, page + ".tmp"))
@@ -168,10 +139,10 @@ def main():
     parser.add_argument("--scan", action="append", default=[])
     args = parser.parse_args()
 
-    fonts = text.FaceChain([text.face(args.font_latin), text.face(args.font_cjk)])
-    found = scan([folder for folder in args.scan if os.path.isdir(folder)])
+    found = scan(args.scan)
     ascii_chars = {chr(c) for c in range(0x20, 0x7F)}
     for lang in LANGUAGES:
+        fonts = text.FaceChain([text.face(args.font_latin), text.regional_face(args.font_cjk, lang)])
         missing = "".join(sorted(ch for ch in found[lang] if not fonts.has(ch)))
         if missing:
             raise SystemExit("bmfont: the %s texts use characters no packaged font has: %s" % (lang, missing))

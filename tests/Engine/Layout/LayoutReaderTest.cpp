@@ -154,7 +154,7 @@ TEST_F(LayoutReaderTest, EveryAttributeLandsOnItsNode)
         <Sprite name="s" picture="glow.png" flipX="true" flipY="true" blend="additive" scale="3"/>
         <LayerColor name="c" color="#ff0000" opacity="64" size="30,40"/>
         <LabelTTF name="t" font="Arial" fontSize="12" text="a&#10;b" dimensions="80,60" align="right"/>
-        <LabelBMFont name="b" font="digits.fnt" text="12" align="center"/>
+        <LabelBMFont name="b" font="digits.fnt" text="12" align="center" width="120"/>
         <Menu name="m" touch="false">
           <MenuItem name="i" size="20,10" enabled="false"/>
         </Menu>
@@ -212,6 +212,7 @@ TEST_F(LayoutReaderTest, EveryAttributeLandsOnItsNode)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getString(), "12");
     EXPECT_EQ(b->getFontFile(), "digits.fnt");
+    EXPECT_EQ(b->getWidth(), 120);
 
     auto* m = dynamic_cast<Menu*>(root->getChildByName("m"));
     ASSERT_NE(m, nullptr);

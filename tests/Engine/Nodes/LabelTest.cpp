@@ -49,6 +49,20 @@ TEST_F(LabelTest, ABitmapLabelHasTheSizeOfItsTextAndDrawsEachGlyph)
     EXPECT_EQ(renderer.draws[0].quad.bottomLeft.color, (Color4B{0, 255, 0, 255}));
 }
 
+TEST_F(LabelTest, ABitmapLabelWithAWidthBreaksItsLinesToFit)
+{
+    // "AB" is 20 pixels wide, a space 5: two words do not fit 30, so each takes a line.
+    LabelBMFont* label = LabelBMFont::create("AB AB AB", "sample.fnt");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(70, 20));
+    label->setWidth(30);
+    EXPECT_EQ(label->getContentSize(), Size(20, 60));
+    label->setString("AB AB");
+    EXPECT_EQ(label->getContentSize(), Size(20, 40)) << "a new text is broken at the same width";
+    label->setWidth(0);
+    EXPECT_EQ(label->getContentSize(), Size(45, 20));
+}
+
 TEST_F(LabelTest, ABitmapLabelWithAMissingFontIsNotMade)
 {
     EXPECT_EQ(LabelBMFont::create("x", "missing.fnt"), nullptr);

@@ -93,9 +93,20 @@ TEST_F(FontLibraryTest, LinesBreakAtNewlinesAndAtTheWrapWidth)
     const float line = fonts.renderText("Arial", 12, "Gold").size.height;
     EXPECT_NEAR(fonts.renderText("Arial", 12, "Buy\nthis item?").size.height, 2 * line, 2);
 
-    const RenderedText wrapped = fonts.renderText("Arial", 12, "Not enough gold to buy this item", TextAlignment::Center, 80);
+    const char* text = "Not enough gold to buy this item";
+    const RenderedText wrapped = fonts.renderText("Arial", 12, text, TextAlignment::Center, 80);
     EXPECT_LE(wrapped.size.width, 80);
     EXPECT_GE(wrapped.size.height, 3 * line - 2);
+
+    // The lines drawn are the ones breakText gives: whole words, each within the width.
+    const std::vector<std::string> lines = fonts.breakText("Arial", 12, text, 80);
+    EXPECT_NEAR(wrapped.size.height, float(lines.size()) * line, 2);
+    std::string rejoined;
+    for (const std::string& piece : lines) {
+        EXPECT_LE(fonts.renderText("Arial", 12, piece).size.width, 80) << piece;
+        rejoined += (rejoined.empty() ? "" : " ") + piece;
+    }
+    EXPECT_EQ(rejoined, text);
 }
 
 TEST_F(FontLibraryTest, FontNamesResolveThroughTheTableForTheLanguage)

@@ -1,11 +1,13 @@
-"""Words on pictures, drawn as vector outlines taken straight from the packaged TrueType files.
+"""Words on pictures, drawn as vector outlines taken straight from the packaged font files.
 
 Drawing glyph outlines (instead of asking the system for a font by name) makes the pictures
 depend on exactly the font files the game ships, and lets captions be stroked and filled like any
 other shape. A FaceChain picks, per character, the first face that has a glyph for it: the Latin
-face first, then the face with Hangul and Kana.
+face first, then the language's own face of the CJK collection (Korean forms for Korean, Japanese
+forms for Japanese; the Japanese face serves English). Both are bold, so the scripts match.
 """
 import os
+import subprocess
 
 from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTCollection, TTFont
@@ -96,36 +98,64 @@ class FaceChain:
             return 0.0
         return sum(self.face_for(ch).advance(ch) * size for ch in text) + tracking * size * (len(text) - 1)
 
-    def path(self, text, x, baseline, size, tracking=0.0, fallback_only=False):
-        """A path builder for one line of text starting at x on the baseline; with fallback_only,
-        only the glyphs that come from the faces after the first."""
+    def path(self, text, x, baseline, size, tracking=0.0):
+        """A path builder for one line of text starting at x on the baseline."""
         def build(ctx):
             pen_x = x
             for ch in text:
                 face = self.face_for(ch)
-                if face is not self.main or not fallback_only:
-                    face.draw(ctx, ch, pen_x, baseline, size)
+                face.draw(ctx, ch, pen_x, baseline, size)
                 pen_x += face.advance(ch) * size + tracking * size
         return build
 
 
 _faces = {}
 
-
-def face(path):
-    if path not in _faces:
-        _faces[path] = Face(path)
-    return _faces[path]
+# The region tag of the CJK collection's face each language is set in.
+REGIONS = {"kor": "KR", "jpn": "JP"}
+DEFAULT_REGION = "JP"
 
 
-def chain():
-    """The chain of the packaged fonts, found through QV_FONT_LATIN and QV_FONT_CJK (set by the
-    renderer from its command line)."""
+def face(path, index=0):
+    if (path, index) not in _faces:
+        _faces[(path, index)] = Face(path, index)
+    return _faces[(path, index)]
+
+
+def regional_index(path, lang):
+    """The index, in a font collection, of the face made for the language's region (its family
+    name ends with the region tag, "Noto Sans CJK JP"); 0 for a single-face file."""
+    if not path.lower().endswith(".ttc"):
+        return 0
+    region = REGIONS.get(lang, DEFAULT_REGION)
+    for index, font in enumerate(TTCollection(path, lazy=True).fonts):
+        family = font["name"].getDebugName(1) or ""
+        if family.endswith(" " + region) and "Mono" not in family:
+            return index
+    raise ValueError("%s has no face for the region %s" % (path, region))
+
+
+def regional_face(path, lang):
+    return face(path, regional_index(path, lang))
+
+
+_language = None
+
+
+def use_language(lang):
+    """Sets the language whose words are drawn next (None: words of no language)."""
+    global _language
+    _language = lang
+
+
+def chain(lang=None):
+    """The chain of the packaged fonts for a language (by default the one set by use_language),
+    found through QV_FONT_LATIN and QV_FONT_CJK_BOLD (set by the renderer from its command line)."""
     latin = os.environ.get("QV_FONT_LATIN")
-    cjk = os.environ.get("QV_FONT_CJK")
+    cjk = os.environ.get("QV_FONT_CJK_BOLD")
     if not latin or not cjk:
-        raise RuntimeError("QV_FONT_LATIN and QV_FONT_CJK must name the packaged font files")
-    return FaceChain([face(latin), face(cjk)])
+        raise RuntimeError("QV_FONT_LATIN and QV_FONT_CJK_BOLD must name the packaged font files")
+    return FaceChain([face(latin), regional_face(cjk, lang or _language)])
 
 
 class Line:
@@ -143,56 +173,53 @@ class Line:
         self.width = self.fonts.width(text, self.size, tracking)
         self.cap = self.fonts.main.cap_height * self.size
 
-    def path_centred(self, cx, cy, fallback_only=False):
+    def path_centred(self, cx, cy):
         """The line centred on (cx, cy), measured by the Latin capital height so words of every
         script sit at the same optical middle."""
-        return self.fonts.path(self.text, cx - self.width / 2, cy + self.cap / 2, self.size, self.tracking,
-                               fallback_only)
-
-    @property
-    def embolden(self):
-        """Extra stroke that brings the lighter Hangul and Kana face up to the bold Latin one."""
-        return self.size * 0.045
+        return self.fonts.path(self.text, cx - self.width / 2, cy + self.cap / 2, self.size, self.tracking)
 
 
 
-def wrap(text, size, max_width, fonts=None):
-    """Splits text into lines no wider than max_width. Spaces are break points; between two
-    CJK characters (Kana, Han) a line may break anywhere, as Japanese is written without spaces."""
-    fonts = fonts or chain()
+def wrap(text, size, max_width, fonts=None, lang=None):
+    """Splits text into lines no wider than max_width where the line-breaking rules of the
+    language (by default the one set by use_language) allow, exactly as the game's labels break
+    their text: the engine's own line breaking answers, run as the linebreak tool that
+    QV_LINEBREAK names (set by the renderer from its command line)."""
+    lang = lang or _language or "eng"
+    fonts = fonts or chain(lang)
     lines = []
-    for paragraph in text.split("\n"):
-        line = ""
-        for token in _tokens(paragraph):
-            candidate = line + token
-            if line and fonts.width(candidate.rstrip(), size) > max_width:
-                lines.append(line.rstrip())
-                line = token.lstrip()
-            else:
-                line = candidate
-        lines.append(line.rstrip())
+    for paragraph in text.replace("\t", " ").split("\n"):
+        if not paragraph:
+            lines.append("")
+            continue
+        advances = ",".join("%.4f" % (fonts.face_for(ch).advance(ch) * size) for ch in paragraph)
+        lines.extend(_line_breaker().ask("%s\t%.4f\t%s\t%s" % (lang, max_width, advances, paragraph)).split("\t"))
     return lines
 
 
-def _is_cjk(ch):
-    code = ord(ch)
-    return 0x3000 <= code <= 0x30FF or 0x4E00 <= code <= 0x9FFF or 0xFF00 <= code <= 0xFFEF
+class _LineBreaker:
+    """One running linebreak tool, asked one paragraph at a time."""
+
+    def __init__(self, tool):
+        self.process = subprocess.Popen([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
+
+    def ask(self, request):
+        self.process.stdin.write(request + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        if not answer.endswith("\n"):
+            raise RuntimeError("the linebreak tool stopped (status %s) on: %s" % (self.process.poll(), request))
+        return answer[:-1]
 
 
-def _tokens(text):
-    token = ""
-    for ch in text:
-        if ch == " ":
-            token += ch
-            yield token
-            token = ""
-        elif _is_cjk(ch):
-            # Closing punctuation stays with the character before it.
-            if token and ch not in "、。」』）！？ー":
-                yield token
-                token = ""
-            token += ch
-        else:
-            token += ch
-    if token:
-        yield token
+_breaker = None
+
+
+def _line_breaker():
+    global _breaker
+    if _breaker is None:
+        tool = os.environ.get("QV_LINEBREAK")
+        if not tool:
+            raise RuntimeError("QV_LINEBREAK must name the linebreak tool (build the linebreak target)")
+        _breaker = _LineBreaker(tool)
+    return _breaker

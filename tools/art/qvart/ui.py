@@ -33,14 +33,11 @@ def lettering(canvas, words, cx, cy, size, fill=GOLD_LETTERS, outline=None, max_
         paint.stroke(layer.ctx, path, INK, outline * 2.6)
         layer.blur(outline * 1.2)
         canvas.paint_layer(layer, 0.55)
-    heavy = line.path_centred(cx, cy, fallback_only=True)
     paint.stroke(ctx, path, INK, outline * 2)
-    paint.stroke(ctx, heavy, INK, outline * 2 + line.embolden)
     top = cy - line.cap * 0.75
     bottom = cy + line.cap * 0.75
     gradient = paint.vertical(top, bottom, [(0, fill[0]), (0.45, fill[1]), (1, fill[2])])
     paint.fill(ctx, path, gradient)
-    paint.stroke(ctx, heavy, gradient, line.embolden)
     # A thin shine on the upper half of the letters.
     paint.gloss(ctx, path, top, cy - line.cap * 0.05, 0.35)
     return line
@@ -49,17 +46,15 @@ def lettering(canvas, words, cx, cy, size, fill=GOLD_LETTERS, outline=None, max_
 def label(canvas, words, cx, cy, size, colour=WHITE, max_width=None):
     """Plain outlined words for buttons and small captions."""
     outline = max(1.0, size * 0.11)
-    line = text.Line(words, size, max_width=max_width)
+    # The outline and the shadow below it reach 1.1 outlines beyond the letters.
+    line = text.Line(words, size, max_width=max_width - outline * 2.2 if max_width else None)
     path = line.path_centred(cx, cy)
     layer = canvas.layer()
     layer.ctx.translate(0, outline * 0.7)
     paint.stroke(layer.ctx, path, INK, outline * 2.2)
     canvas.paint_layer(layer, 0.5)
-    heavy = line.path_centred(cx, cy, fallback_only=True)
     paint.stroke(canvas.ctx, path, INK, outline * 2)
-    paint.stroke(canvas.ctx, heavy, INK, outline * 2 + line.embolden)
     paint.fill(canvas.ctx, path, colour)
-    paint.stroke(canvas.ctx, heavy, colour, line.embolden)
     return line
 
 
@@ -169,12 +164,15 @@ def button(canvas, ramp, pressed, words=None, icon=None, size=None, shape="pill"
     x, y, w, h = button_body(canvas, ramp, pressed, shape=shape)
     cy = y + h / 2
     if icon and words:
+        # The icon sits in the left end; the words are centred between it and the right end,
+        # clear of the rounding there.
         icon(canvas.ctx, x + h * 0.62, cy, h * 0.62)
-        label(canvas, words, x + h * 0.5 + w / 2, cy, size or h * 0.48, max_width=w - h * 1.35)
+        left, right = x + h, x + w - h * 0.4
+        label(canvas, words, (left + right) / 2, cy, size or h * 0.48, max_width=right - left)
     elif icon:
         icon(canvas.ctx, x + w / 2, cy, min(w, h) * 0.62)
     elif words:
-        label(canvas, words, x + w / 2, cy, size or h * 0.5, max_width=w - h * 0.6)
+        label(canvas, words, x + w / 2, cy, size or h * 0.5, max_width=w - h * 0.9)
 
 
 def round_button(canvas, ramp, pressed, icon):
@@ -221,7 +219,7 @@ def ribbon(canvas, words, fill=palette.BUTTON_RED):
         ctx.set_line_width(1)
         ctx.stroke()
         ctx.set_dash([])
-    lettering(canvas, words, w / 2, top + band_h / 2, band_h * 0.72, max_width=w - tail_w * 1.0, shadow=False)
+    lettering(canvas, words, w / 2, top + band_h / 2, band_h * 0.72, max_width=w - tail_w * 1.4, shadow=False)
 
 
 def digit(canvas, d, fill=WHITE_LETTERS, size_ratio=1.0):
@@ -242,7 +240,5 @@ def paragraph(canvas, words, x, y, width, size, colour=INK, line_gap=1.3, centre
         w = fonts.width(line, size)
         left = x + (width - w) / 2 if centred else x
         paint.fill(ctx, fonts.path(line, left, baseline, size), colour)
-        # The Hangul and Kana face is lighter: a hairline of the same colour evens the weight.
-        paint.stroke(ctx, fonts.path(line, left, baseline, size, fallback_only=True), colour, size * 0.045)
         baseline += size * line_gap
     return baseline - size
