@@ -167,7 +167,7 @@ for d in range(10):
 
     @sheet.picture("time_round%d.png" % d, 60, 80, "Revival countdown digit %d (red)" % d, "revival offer")
     def _(c, d=d):
-        ui.lettering(c, str(d), 30, 40, 70, fill=ui.RED_LETTERS, glow=(1.0, 0.9, 0.5))
+        ui.lettering(c, str(d), 30, 40, 70, fill=ui.RED_LETTERS, glow=(1.0, 0.9, 0.5), max_width=c.w, max_height=c.h)
 
 
 @sheet.picture("go_fx.png", 200, 200, "Burst behind the 'go' caption (additive, grows and fades)", "matchui `effectgo:`")
@@ -292,7 +292,8 @@ def _(c):
 
 @sheet.picture("vs.png", 150, 110, "The big 'VS' of the versus screen (breathes)", "stageui `vs:`")
 def _(c):
-    ui.lettering(c, "VS", 75, 55, 84, fill=ui.RED_LETTERS, glow=(1.0, 0.75, 0.2), tracking=-0.02)
+    ui.lettering(c, "VS", 75, 55, 84, fill=ui.RED_LETTERS, glow=(1.0, 0.75, 0.2), tracking=-0.02, max_width=c.w,
+                 max_height=c.h)
 
 
 for n, rays in ((1, 12), (2, 18)):
