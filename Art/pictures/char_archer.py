@@ -20,9 +20,9 @@ POSES = {
     "idle": [IDLE],
     "attack": SHOT,
     "magic": moves.glowing(SHOT, (0.4, 0.8, 1.0, 0.3), "back"),
-    "defence": moves.guard(IDLE, front_hand=(12, -6), weapon=-75, back_hand=(8, -2), back_elbow=1),
+    "defence": moves.guard(IDLE, front_hand=(21, -3), weapon=-40, back_hand=(10, 2), back_elbow=1),
     "hit": moves.hit(IDLE, first=dict(weapon=-40)),
-    "win": moves.win(IDLE, up=(13, -14), weapon=-8),
+    "win": moves.win(IDLE, up=(21, -7), weapon=-24),
     "lose": moves.lose(IDLE, sag=dict(weapon=60), kneel=dict(front_hand=(15, 14), weapon=-70)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)

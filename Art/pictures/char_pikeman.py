@@ -20,10 +20,10 @@ POSES = {
     "attack": moves.thrust(IDLE),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-72, release=-32, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, front_hand=(12, -3), weapon=-62),
-    "hit": moves.hit(IDLE, first=dict(weapon=-100), second=dict(weapon=-95)),
+    "hit": moves.hit(IDLE, first=dict(weapon=-66), second=dict(weapon=-70)),
     "win": [p.with_(two_hand=0) for p in moves.win(IDLE, up=(8, -12), weapon=-56)],
     "lose": moves.lose(IDLE, sag=dict(front_hand=(10, 16), weapon=18, two_hand=0),
-                       kneel=dict(front_hand=(12, 4), weapon=-86, two_hand=0)),
+                       kneel=dict(front_hand=(17, 4), weapon=-74, two_hand=0)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)
 character.common_effects(sheet, CLS, NAME, LIGHT, "crimson", "shards", "tall", magic_motif="runes")

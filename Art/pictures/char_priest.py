@@ -21,7 +21,7 @@ POSES = {
     "idle": [IDLE],
     "attack": moves.swing(IDLE, reach=19),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-88, release=-55), (0.5, 0.85, 1.0, 0.4), "tip"),
-    "defence": moves.guard(IDLE, front_hand=(8, -4), weapon=-115, back_hand=(14, -2)),
+    "defence": moves.guard(IDLE, front_hand=(16, -3), weapon=-70, back_hand=(14, 2)),
     "hit": moves.hit(IDLE),
     "win": moves.win(IDLE, up=(6, -21), weapon=-78),
     "lose": moves.lose(IDLE, kneel=dict(front_hand=(12, -2), weapon=88)),

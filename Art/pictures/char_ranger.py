@@ -23,7 +23,7 @@ POSES = {
     "magic": moves.glowing(SHOT, (0.45, 0.8, 1.0, 0.2), "tip"),
     "defence": moves.guard(IDLE, front_hand=(10, -6), weapon=-72),
     "hit": moves.hit(IDLE, first=dict(weapon=-40), second=dict(weapon=10)),
-    "win": moves.win(IDLE, up=(6, -20), weapon=-35),
+    "win": moves.win(IDLE, up=(20, -9), weapon=-45),
     "lose": moves.lose(IDLE, sag=dict(weapon=35, two_hand=0), kneel=dict(front_hand=(14, 14), weapon=8, two_hand=0)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)

@@ -27,9 +27,19 @@ def body(sheet, cls, name, look, poses, light):
             raise ValueError("%s %s has %d frames, not %d" % (cls, animation, len(frames), len(steps)))
         about = "%s %s: %s" % (name, animation, ", ".join(steps))
         for n, pose in enumerate(frames, 1):
-            sheet.picture("%s_%s_%d.png" % (cls, animation, n), look.width, figure.FRAME_H, about,
-                          "%s.sm `ani` `%s`" % (cls, animation))(
-                lambda c, pose=pose: figure.draw(c, look, pose, light))
+            name_n = "%s_%s_%d.png" % (cls, animation, n)
+            sheet.picture(name_n, look.width, figure.FRAME_H, about, "%s.sm `ani` `%s`" % (cls, animation))(
+                lambda c, pose=pose, name_n=name_n: _draw_clear_of_face(c, look, pose, light, name_n))
+
+
+def _draw_clear_of_face(canvas, look, pose, light, name):
+    """Draws a body frame, refusing one whose near arm, hand or weapon hides the face: a raised
+    arm must reach forward past it (the head is big beside the arm)."""
+    fig = figure.draw(canvas, look, pose, light)
+    crossing = fig.face_crossings()
+    if crossing:
+        raise ValueError("%s: the %s is drawn across the face; move the near hand clear of it"
+                         % (name, " and ".join(crossing)))
 
 
 def series(sheet, cls, effect, count, width, height, about, use):

@@ -21,7 +21,7 @@ def swing(idle, reach=17.0, low=8.0, follow=30.0):
         idle,
         dict(lean=-9, hip=(-4, 2), feet=((-13, 0), (9, 0)), front_hand=(-13, -6), front_elbow=-1, weapon=-160,
              face="fierce", cape=0.3),
-        dict(lean=-5, hip=(-2, -1), feet=((-12, 0), (11, 0)), front_hand=(-2, -21), front_elbow=-1, weapon=-105,
+        dict(lean=-5, hip=(-2, -1), feet=((-12, 0), (11, 0)), front_hand=(-13, -13), front_elbow=-1, weapon=-128,
              face="shout", cape=0.2),
         dict(lean=15, hip=(8, 5), feet=((-15, 0), (19, 0)), front_hand=(reach, low), front_elbow=1, weapon=46,
              face="shout", cape=-1, smear=("arc", -120, 18, 44, 10)),
@@ -71,15 +71,17 @@ def shoot_crossbow(idle):
     )
 
 
-def throw(idle, hand="front"):
+def throw(idle, hand="front", weapon=None):
     """A flick of the wrist that throws something small (a card, a shard, ash): draw back,
-    cock, snap forward, follow through."""
+    cock, snap forward, follow through. `weapon` turns what the hand holds while drawn back
+    (pointing forward keeps a wand clear of the face)."""
     key = hand + "_hand"
     elbow = hand + "_elbow"
+    drawn_back = {} if weapon is None else {"weapon": weapon}
     return _frames(
         idle,
         {key: (-12, -2), elbow: 1, "lean": -8, "hip": (-3, 1), "face": "fierce", "cape": 0.3,
-         "feet": ((-13, 0), (9, 0))},
+         "feet": ((-13, 0), (9, 0)), **drawn_back},
         {key: (-6, -18), elbow: -1, "lean": -6, "hip": (-3, 0), "face": "shout", "cape": 0.2,
          "feet": ((-13, 0), (10, 0))},
         {key: (22, -4), elbow: 1, "lean": 13, "hip": (6, 3), "face": "shout", "cape": -1,
