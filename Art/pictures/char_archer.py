@@ -17,7 +17,7 @@ LOOK = Look(Build(chest=21, waist=18, arm=6.4, leg=7.6, hip=32), palette.SKIN, p
 IDLE = Pose(front_hand=(14, 16), weapon=-28, back_hand=(-5, 16), lean=4, feet=((-10, 0), (11, 0)))
 SHOT = moves.shoot_bow(IDLE)
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": SHOT,
     "magic": moves.glowing(SHOT, (0.4, 0.8, 1.0, 0.3), "back"),
     "defence": moves.guard(IDLE, front_hand=(21, -3), weapon=-40, back_hand=(10, 2), back_elbow=1),

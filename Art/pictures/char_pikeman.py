@@ -16,7 +16,7 @@ LOOK = Look(Build(chest=24, waist=20), palette.SKIN, palette.STEEL, palette.LEAT
 
 IDLE = Pose(front_hand=(8, 13), weapon=-82, two_hand=-20, back_hand=(0, 0), feet=((-10, 0), (11, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.thrust(IDLE),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-72, release=-32, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, front_hand=(12, -3), weapon=-62),

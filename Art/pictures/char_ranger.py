@@ -18,7 +18,7 @@ LOOK = Look(Build(chest=21, waist=18, arm=6.6, leg=7.8), palette.SKIN, palette.C
 IDLE = Pose(hip=(-2, 8), lean=7, head=-4, front_hand=(13, 5), weapon=-6, two_hand=-13, feet=((-14, 0), (13, 0)))
 SHOT = moves.shoot_crossbow(IDLE)
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": SHOT,
     "magic": moves.glowing(SHOT, (0.45, 0.8, 1.0, 0.2), "tip"),
     "defence": moves.guard(IDLE, front_hand=(10, -6), weapon=-72),

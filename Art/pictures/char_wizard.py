@@ -16,7 +16,7 @@ LOOK = Look(Build(chest=23, waist=20), palette.SKIN, palette.FROST, palette.FROS
 
 IDLE = Pose(front_hand=(9, 12), weapon=-86, back_hand=(-4, 15), feet=((-9, 0), (10, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.glowing(moves.thrust(IDLE), (0.0, 0.3, 0.6, 0.0), "tip"),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-62, release=-20, raise_to=(8, -8)), (0.5, 0.85, 1.0, 0.35),
                            "tip"),

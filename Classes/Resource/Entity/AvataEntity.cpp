@@ -110,7 +110,7 @@ void AvataEntity::reciverAnimation(void*, void* message)
     if (std::unique_ptr<RegistryExcute> ready = std::move(readyCallback)) {
         ready->registryExcute();
     }
-    setCurrentAnimation("idle", nullptr);
+    setCurrentAnimation(kIdle, nullptr);
 }
 
 void AvataEntity::breathe(AnimationEntity* animation)
@@ -140,7 +140,10 @@ void AvataEntity::setCurrentAnimation(const std::string& name, RegistryExcute* c
         return;
     }
     current->setVisible(true);
-    current->setOnce(true);
+    // An idle drawn frame by frame is a breath, repeated for as long as the character stands;
+    // every other animation plays once and holds its last frame, which the battle waits for.
+    const bool drawnBreath = name == kIdle && current->getTimeLineCount() > 1;
+    current->setOnce(!drawnBreath);
     if (given != nullptr) {
         current->setFrameCallback(given.release());
     }

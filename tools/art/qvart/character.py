@@ -8,7 +8,7 @@ from . import figure, fx
 
 # The animations, with what each frame shows.
 ANIMATIONS = (
-    ("idle", ("ready stance",)),
+    ("idle", ("ready stance, at rest", "breathing in", "full breath", "breathing out")),
     ("attack", ("wind-up", "raise", "strike (the projectile leaves)", "recover")),
     ("magic", ("gather", "cast", "release (the spell leaves)", "recover")),
     ("defence", ("raise the guard", "hold the guard")),

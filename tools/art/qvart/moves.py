@@ -2,9 +2,9 @@
 
 Each function takes the class's idle `Pose` (where its hands rest, how it holds its weapon) and
 returns the frames of one animation, so the ten classes move alike while each keeps its own
-stance and weapon. Frame counts follow the data: attack and magic 4 (the projectile leaves as the
-third starts, so the third is the release), defence 2, hit 2, win 3, lose 2; the last frame of
-each is a pose that can be held.
+stance and weapon. Frame counts follow the data: idle 4 (a breath the game repeats), attack and
+magic 4 (the projectile leaves as the third starts, so the third is the release), defence 2, hit
+2, win 3, lose 2; the last frame of each other animation is a pose that can be held.
 
 Hands are relative to their shoulders (x forward, y down; an arm reaches about 24 points);
 `weapon` is the held weapon's direction in degrees (0 forward, -90 up, 90 down).
@@ -13,6 +13,17 @@ Hands are relative to their shoulders (x forward, y down; an arm reaches about 2
 
 def _frames(idle, *changes):
     return [idle.with_(**c) for c in changes]
+
+
+def breathe(idle):
+    """The ready stance breathing: at rest, breathing in (the body rises on its planted feet,
+    the shoulders and hands lift, the head tips up a little), the full breath, breathing out. The
+    game repeats it for as long as the fighter stands idle; the first frame is the portrait."""
+    def lifted(k):
+        return dict(hip=(idle.hip[0], idle.hip[1] - 1.4 * k), head=idle.head - 2.5 * k,
+                    front_hand=(idle.front_hand[0], idle.front_hand[1] - 1.2 * k),
+                    back_hand=(idle.back_hand[0], idle.back_hand[1] - 1.2 * k), cape=idle.cape + 0.15 * k)
+    return [idle] + _frames(idle, lifted(0.55), lifted(1.0), lifted(0.45))
 
 
 def swing(idle, reach=17.0, low=8.0, follow=30.0):
