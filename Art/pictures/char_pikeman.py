@@ -47,7 +47,7 @@ def _(c, k, t):
     fx.spiral_thrust(c, LIGHT, k)
 
 
-@character.series(sheet, CLS, "skill_bleed", 3, 56, 64, "Crimson Thrust success: red drops and a slash mark on the "
-                  "bleeding target (shown at every bleed)", "`skill` `successfx`")
+@character.series(sheet, CLS, "skill_bleed", 3, 56, 64, "Crimson Thrust success: a dark gash bleeding, blood "
+                  "running from it in drips that fall as drops and splash below (shown at every bleed)", "`skill` `successfx`")
 def _(c, k, t):
-    fx.bleed(c, k, palette.CRIMSON)
+    fx.bleed(c, k)
