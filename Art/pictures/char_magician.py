@@ -20,7 +20,7 @@ IDLE = Pose(front_hand=(10, 9), weapon=-48, back_hand=(-6, 13), lean=2, feet=((-
 POSES = {
     "idle": moves.breathe(IDLE),
     "attack": moves.throw(IDLE, weapon=-20),
-    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-80, release=-14), (0.45, 0.8, 1.0, 0.3), "tip"),
+    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-80, release=-42), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, front_hand=(16, -4), weapon=-68, back_hand=(12, 2)),
     "hit": moves.hit(IDLE),
     "win": moves.win(IDLE, up=(6, -21), weapon=-60),

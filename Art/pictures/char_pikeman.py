@@ -18,7 +18,7 @@ IDLE = Pose(front_hand=(8, 13), weapon=-82, two_hand=-20, back_hand=(0, 0), feet
 POSES = {
     "idle": moves.breathe(IDLE),
     "attack": moves.thrust(IDLE),
-    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-72, release=-32, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
+    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-48, release=-44, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, front_hand=(12, -3), weapon=-62),
     "hit": moves.hit(IDLE, first=dict(weapon=-66), second=dict(weapon=-70)),
     "win": [p.with_(two_hand=0) for p in moves.win(IDLE, up=(8, -12), weapon=-56)],

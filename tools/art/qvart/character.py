@@ -42,6 +42,11 @@ def _draw_clear_of_face(canvas, look, pose, light, name):
                          % (name, " and ".join(crossing)))
 
 
+# Effects fade out over this much at their picture's border: a trail, a glow or a spray that
+# reaches the edge ends softly instead of in a straight cut.
+EFFECT_EDGE_FADE = 3.0
+
+
 def series(sheet, cls, effect, count, width, height, about, use):
     """Decorator: declares the frames `<cls>_<effect>_1.png` … `_<count>.png` of one effect,
     drawn by draw(canvas, k, t): k the frame from 0, t its share of the way (0 … 1)."""
@@ -49,9 +54,14 @@ def series(sheet, cls, effect, count, width, height, about, use):
         for k in range(count):
             t = k / (count - 1) if count > 1 else 0.0
             sheet.picture("%s_%s_%d.png" % (cls, effect, k + 1), width, height, about, "%s.sm `fx` %s" % (cls, use))(
-                lambda c, k=k, t=t: draw(c, k, t))
+                lambda c, k=k, t=t: _draw_effect(c, draw, k, t))
         return draw
     return declare
+
+
+def _draw_effect(canvas, draw, k, t):
+    draw(canvas, k, t)
+    canvas.fade_edges(EFFECT_EDGE_FADE)
 
 
 def common_effects(sheet, cls, name, light, colour, motif, guard_shape, magic_motif=None):

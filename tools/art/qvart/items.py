@@ -33,8 +33,8 @@ def tile(ctx, grade):
     """The grade's frame: its colour, and more of it as the grade rises. The frame ends a point
     inside the box, outline included, so icons side by side in the inventory keep a gap."""
     ramp = accent(grade)
-    frame = shapes.rounded_rect(2.0, 2.0, 36, 36, 8)
-    paint.outlined(ctx, frame, paint.vertical(2, 38, [(0, ramp.light), (0.5, ramp.base), (1, ramp.dark)]), 1.1)
+    frame = shapes.rounded_rect(2.5, 2.5, 35, 35, 8)
+    paint.outlined(ctx, frame, paint.vertical(2.5, 37.5, [(0, ramp.light), (0.5, ramp.base), (1, ramp.dark)]), 1.1)
     inner = shapes.rounded_rect(4.8, 4.8, 30.4, 30.4, 6)
     paint.fill(ctx, inner, paint.radial(20, 17, 24, [(0, palette.lighter(ramp.dark, 0.25)), (1, palette.darker(ramp.dark, 0.45))]))
     if grade >= 5:
@@ -44,7 +44,7 @@ def tile(ctx, grade):
         paint.stroke(ctx, shapes.rounded_rect(4.8, 4.8, 30.4, 30.4, 6), palette.lighter(ramp.light, 0.3), 0.9)
     if grade >= 7:
         paint.clipped(ctx, inner, lambda: paint.radial_burst(ctx, 20, 19, 28, WHITE, rays=16, width=0.35, alpha=0.35))
-    paint.gloss(ctx, frame, 2, 12, 0.35)
+    paint.gloss(ctx, frame, 2.5, 12, 0.35)
     if grade >= 3:
         for x, y in ((5.2, 5.2), (34.8, 5.2), (5.2, 34.8)):
             paint.outlined(ctx, shapes.circle(x, y, 1.9), metal(grade).light, 0.55)
@@ -115,10 +115,10 @@ def w_wizard(ctx, g):
     """A frost staff: a crystal of ice held in a forked head."""
     _line(ctx, [(12, 35), (19, 16), (17, 12)], 2.8, WOODEN.base)
     ice = palette.Ramp("#ffffff", "#aee6ff", "#3f8fd0")
-    paint.soft_disc(ctx, 21, 9, 10, ice.light, 0.6)
-    crystal = shapes.polygon([(21, 1.5), (25.5, 8), (21.5, 16), (16.5, 9)], smooth=0.4)
-    _fill(ctx, crystal, ice, 1.5, 16)
-    _line(ctx, [(21, 3), (21.3, 14)], 0.6, WHITE, 0.0)
+    paint.soft_disc(ctx, 21, 10, 7.5, ice.light, 0.6)
+    crystal = shapes.polygon([(21, 3.5), (25.5, 9), (21.5, 16), (16.5, 10)], smooth=0.4)
+    _fill(ctx, crystal, ice, 3.5, 16)
+    _line(ctx, [(21, 5), (21.3, 14)], 0.6, WHITE, 0.0)
     _line(ctx, [(15, 13.5), (17, 15.5)], 1.6, metal(g).base, 0.6)
     _line(ctx, [(26, 12.5), (23.5, 14.5)], 1.6, metal(g).base, 0.6)
     paint.outlined(ctx, shapes.circle(19, 17, 1.6), accent(g).light, 0.5)

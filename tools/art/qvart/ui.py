@@ -183,6 +183,10 @@ def plate(canvas, x, y, w, h, radius=None, alpha=0.8):
 
 
 LIP = 4.0
+# Buttons' outline, and the clear margin every button keeps inside its picture (outline included),
+# so no edge of a button is cut by its picture's border.
+BUTTON_OUTLINE = 1.6
+EDGE_GAP = 1.0
 
 
 def button_body(canvas, ramp, pressed, radius=None, shape="pill"):
@@ -190,17 +194,18 @@ def button_body(canvas, ramp, pressed, radius=None, shape="pill"):
     pressed it sinks onto the lip and darkens. Returns the face's (x, y, w, h)."""
     ctx = canvas.ctx
     w, h = canvas.w, canvas.h
-    inset = 2.0
+    inset = EDGE_GAP + BUTTON_OUTLINE
     face_h = h - LIP - inset * 2
     radius = radius if radius is not None else (face_h / 2 if shape == "pill" else face_h * 0.28)
     drop = LIP if pressed else 0.0
     lip = shapes.rounded_rect(inset, inset + LIP, w - inset * 2, face_h, radius)
-    paint.outlined(ctx, lip, palette.darker(ramp.dark, 0.25), 1.6)
+    paint.outlined(ctx, lip, palette.darker(ramp.dark, 0.25), BUTTON_OUTLINE)
     face = shapes.rounded_rect(inset, inset + drop, w - inset * 2, face_h, radius)
     light, base, dark = (ramp.light, ramp.base, ramp.dark)
     if pressed:
         light, base, dark = (palette.darker(c, 0.18) for c in (light, base, dark))
-    paint.outlined(ctx, face, paint.vertical(inset + drop, inset + drop + face_h, [(0, light), (0.5, base), (1, dark)]), 1.6)
+    paint.outlined(ctx, face, paint.vertical(inset + drop, inset + drop + face_h, [(0, light), (0.5, base), (1, dark)]),
+                   BUTTON_OUTLINE)
     paint.inner_shade(ctx, face, palette.WHITE, 1.2, 0.35 if not pressed else 0.15)
     if not pressed:
         paint.gloss(ctx, face, inset + drop, inset + drop + face_h * 0.48, 0.45)
@@ -223,15 +228,16 @@ def button(canvas, ramp, pressed, words=None, icon=None, size=None, shape="pill"
 def round_button(canvas, ramp, pressed, icon):
     """A round icon button (sound switches, help, close)."""
     ctx = canvas.ctx
-    r = min(canvas.w, canvas.h - LIP) / 2 - 2
+    inset = EDGE_GAP + BUTTON_OUTLINE
+    r = min(canvas.w, canvas.h - LIP) / 2 - inset
     cx = canvas.w / 2
-    cy = r + 2 + (LIP if pressed else 0)
-    paint.outlined(ctx, shapes.circle(cx, r + 2 + LIP, r), palette.darker(ramp.dark, 0.25), 1.6)
+    cy = r + inset + (LIP if pressed else 0)
+    paint.outlined(ctx, shapes.circle(cx, r + inset + LIP, r), palette.darker(ramp.dark, 0.25), BUTTON_OUTLINE)
     light, base, dark = (ramp.light, ramp.base, ramp.dark)
     if pressed:
         light, base, dark = (palette.darker(c, 0.18) for c in (light, base, dark))
     face = shapes.circle(cx, cy, r)
-    paint.outlined(ctx, face, paint.vertical(cy - r, cy + r, [(0, light), (0.5, base), (1, dark)]), 1.6)
+    paint.outlined(ctx, face, paint.vertical(cy - r, cy + r, [(0, light), (0.5, base), (1, dark)]), BUTTON_OUTLINE)
     paint.inner_shade(ctx, face, WHITE, 1.2, 0.3)
     if not pressed:
         paint.gloss(ctx, face, cy - r, cy, 0.45)
