@@ -157,6 +157,7 @@ class Fig:
         self.forward = rotate((1.0, 0.0), pose.lean)
         mid = canvas.w / 2
         self.tip = None   # the held weapon's business end, set by the weapon as it is drawn
+        self.held = []    # further (start, end) reaches of what the near hand holds (a bow's limbs)
 
         ankles = [(mid + x, GROUND - ANKLE - lift) for x, lift in pose.feet]
         pelvis = (mid + pose.hip[0], GROUND - b.hip + pose.hip[1])
@@ -240,6 +241,7 @@ class Fig:
                  ("hand", self.hands[1], self.hands[1], b.hand)]
         if self.tip is not None:
             parts.append(("weapon", self.hands[1], self.tip, 1.0))
+        parts += [("weapon", start, end, 1.5) for start, end in self.held]
         return sorted({name for name, start, end, width in parts
                        if self._over(self.FACE_FOR_WEAPONS if name == "weapon" else self.FACE, start, end, width)})
 
@@ -273,6 +275,10 @@ class Fig:
     def weapon_point(self, along):
         """The canvas point `along` points out along the held weapon from the near hand."""
         return _add(self.hands[1], rotate((1.0, 0.0), self.pose.weapon), along)
+
+    def held_point(self, local):
+        """The canvas point of a point in the held weapon's frame (x along it, y across)."""
+        return _add(self.hands[1], rotate(local, self.pose.weapon))
 
 
 class _Frame:

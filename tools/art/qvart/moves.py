@@ -56,16 +56,16 @@ def thrust(idle, reach=16.0):
 
 def shoot_bow(idle):
     """Nock, draw to the cheek, release (the string snaps forward), follow through."""
-    aim = dict(front_hand=(22, 10), weapon=-4)
+    aim = dict(front_hand=(22, 10), weapon=4)
     return _frames(
         idle,
         dict(aim, lean=-2, back_hand=(12, 11), back_elbow=1, extra=("nocked",), face="fierce",
-             front_hand=(20, 13), weapon=-2),
+             front_hand=(20, 13), weapon=6),
         dict(aim, lean=-5, hip=(-3, 1), back_hand=(-6, 7), back_elbow=1, extra=("nocked",), face="focus",
              feet=((-12, 0), (10, 0))),
         dict(aim, lean=-6, hip=(-4, 1), back_hand=(-16, 3), back_elbow=1, face="shout", feet=((-13, 0), (10, 0)),
              cape=0.4),
-        dict(lean=0, hip=(-2, 1), front_hand=(20, 10), weapon=-8, back_hand=(-12, 10), face="fierce",
+        dict(lean=0, hip=(-2, 1), front_hand=(20, 10), weapon=2, back_hand=(-12, 10), face="fierce",
              feet=((-12, 0), (10, 0))),
     )
 
