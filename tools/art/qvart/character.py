@@ -38,8 +38,8 @@ def _draw_clear_of_face(canvas, look, pose, light, name):
     fig = figure.draw(canvas, look, pose, light)
     crossing = fig.face_crossings()
     if crossing:
-        raise ValueError("%s: the %s is drawn across the face; move the near hand clear of it"
-                         % (name, " and ".join(crossing)))
+        raise ValueError("%s: the near %s %s drawn across the face; move the near hand clear of it"
+                         % (name, " and ".join(crossing), "is" if len(crossing) == 1 else "are"))
 
 
 # Effects fade out over this much at their picture's border: a trail, a glow or a spray that

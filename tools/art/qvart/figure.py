@@ -221,7 +221,7 @@ class Fig:
         b = self.build
         shoulder = self.shoulders[1]
         target = _add(shoulder, hand)
-        for step in range(60):
+        for _ in range(60):
             for elbow_bend in ((bend, 1.0) if bend < 0 else (bend,)):
                 elbow, end = ik(shoulder, target, b.upper_arm, b.forearm, elbow_bend)
                 self.elbows[1], self.hands[1] = elbow, end
