@@ -113,9 +113,14 @@ void AvataEntity::reciverAnimation(void*, void* message)
     setCurrentAnimation(kIdle, nullptr);
 }
 
+float AvataEntity::breathDelay()
+{
+    return static_cast<float>(InternalDataPool::drawRandom() % kBreathDelaySteps) * kBreathDelayStep;
+}
+
 void AvataEntity::breathe(AnimationEntity* animation)
 {
-    const float delay = static_cast<float>(InternalDataPool::drawRandom() % kBreathDelaySteps) * kBreathDelayStep;
+    const float delay = breathDelay();
     const gfx::RefPtr<gfx::FiniteTimeAction> breath(gfx::Sequence::create(
         {gfx::ScaleTo::create(kBreathSeconds, 1.0f, kBreathHeight), gfx::ScaleTo::create(kBreathSeconds, 1.0f, 1.0f)}));
     // The node the actions run on is kept alive by them, so the call finds it; the breath is kept
@@ -147,7 +152,11 @@ void AvataEntity::setCurrentAnimation(const std::string& name, RegistryExcute* c
     if (given != nullptr) {
         current->setFrameCallback(given.release());
     }
-    if (current->getTimeLineCount() <= 1) {
+    if (drawnBreath) {
+        // Started a moment into the breath, as a squashed one starts after a moment: two
+        // fighters that stand idle together do not breathe in step.
+        current->update(breathDelay());
+    } else if (current->getTimeLineCount() <= 1) {
         breathe(current);
     }
 }

@@ -69,6 +69,8 @@ private:
     // The name under which the resource pool knows one of this character's animations (it keeps
     // returned animations by name, so the character's name is part of it).
     std::string resourceNameOf(const std::string& animation) const;
+    // A short random delay (below 0.2 s) before a breath starts.
+    static float breathDelay();
     // The endless scale to 95 % height and back, after a short random delay.
     static void breathe(AnimationEntity* animation);
     template <typename Apply>

@@ -163,8 +163,12 @@ TEST_F(AvataEntityTest, AnIdleOfSeveralFramesRepeatsItsBreathWithoutSquashing)
     }
     EXPECT_FALSE(idle->isFinished());
     EXPECT_GE(idle->getLoopCount(), 2);
+    // It may start a moment into the breath, then goes round the frames in order.
     ASSERT_GE(shown.size(), 7u);
-    EXPECT_EQ((std::vector<int>(shown.begin(), shown.begin() + 7)), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
+    EXPECT_LE(shown.front(), 1) << "the start is less than 0.2 s into the breath";
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3) << "frame change " << i;
+    }
     EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
 
     // Any other animation still plays once, and idle repeats again when it comes back.
