@@ -16,7 +16,7 @@ for kind in blocks.KINDS:
     @sheet.picture("slot_%s.png" % kind, 48, 48, "Board block, %s: %s" % (kind, SHAPE[kind]),
                    "slotinfo.sm `tableslot`")
     def _(c, kind=kind):
-        blocks.block(c, kind, 44, 1.6)
+        blocks.block(c, kind, 42, 1.6)
 
     @sheet.picture("slot_%s_fx.png" % kind, 48, 48, "Removal flash of a %s block (additive)" % kind,
                    "slotinfo.sm `effect`")
@@ -27,7 +27,7 @@ for kind in blocks.KINDS:
                    "Battle-bar block, %s (also the kind icon of cards, gauges, equipment)" % kind,
                    "slotinfo.sm `barslot`; item card icon; matchui gauges; equipui, campaigncharselectui marks")
     def _(c, kind=kind):
-        blocks.block(c, kind, 20.5, 1.1)
+        blocks.block(c, kind, 17.5, 1.1)
 
 
 @sheet.picture("puzzlebox.png", 288, 288, "The 6 x 6 board: checkered cells of 48 points; blocks are its children",
@@ -80,6 +80,7 @@ def _(c):
     paint.soft_disc(ctx, 8, 8, 8, (1.0, 0.95, 0.7), 0.9, core=0.1)
     paint.soft_disc(ctx, 8, 8, 4, palette.WHITE, 1.0, core=0.4)
     paint.fill(ctx, shapes.star(8, 8, 7.5, 1.2, 4, rotation=0), (1, 1, 1, 0.9))
+    c.fade_edges(2)
 
 
 def multiplier(c, digit, ramp):
@@ -105,6 +106,7 @@ def _(c):
 def mark_glow(c, colour):
     paint.soft_disc(c.ctx, c.w / 2, c.h / 2, c.w / 2, colour, 0.9, core=0.15)
     paint.radial_burst(c.ctx, c.w / 2, c.h / 2, c.w / 2, palette.WHITE, rays=8, width=0.35, alpha=0.7)
+    c.fade_edges(3)
 
 
 @sheet.picture("x2_fx.png", 40, 40, "Glow behind the x2 mark (additive, grows to 3x)", "board marks")
@@ -156,7 +158,7 @@ def _(c):
 def _(c):
     ctx = c.ctx
     paint.soft_disc(ctx, 20, 20, 14, (1.0, 0.95, 0.85), 0.7, core=0.1)
-    pieces = [(0, 13, 5.5), (1.1, 15, 4.5), (2.0, 12, 5), (2.9, 15, 4), (3.8, 13, 5.5), (4.6, 14, 4.5), (5.5, 12, 4)]
+    pieces = [(0, 11.5, 5.5), (1.1, 13.5, 4.5), (2.0, 11, 5), (2.9, 13.5, 4), (3.8, 11.5, 5.5), (4.6, 12.5, 4.5), (5.5, 11, 4)]
     for a, r, s in pieces:
         x, y = 20 + r * math.cos(a), 20 + r * math.sin(a)
         shard = shapes.polygon([(x + s * math.cos(a), y + s * math.sin(a)),

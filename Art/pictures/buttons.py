@@ -121,7 +121,7 @@ for kind, (icon, what) in MONEY.items():
             ctx = c.ctx
             dy = 1.5 if pressed else 0
             ui.plate(c, 12, 6 + dy, 100, 22, alpha=0.85 if not pressed else 0.95)
-            icon(ctx, 15, 17 + dy, 26)
+            icon(ctx, 16, 17 + dy, 24)
             plus = palette.BUTTON_GREEN
             badge = shapes.circle(101, 17 + dy, 9.5)
             paint.outlined(ctx, badge, paint.vertical(7, 27, [(0, plus.light), (1, plus.dark if not pressed else plus.base)]), 1.2)

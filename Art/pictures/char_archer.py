@@ -12,17 +12,17 @@ LOOK = Look(Build(chest=21, waist=18, arm=6.4, leg=7.6, hip=32), palette.SKIN, p
             palette.DARK_WOOD, palette.LEAF, palette.LEATHER, belt=palette.LEATHER,
             gear=gear.wear({"behind": [gear.quiver(palette.LEATHER, palette.LEAF)],
                             "headgear": [gear.short_hair(palette.HAIR_BROWN), gear.hood(palette.LEAF, tip="point", opening=1.05)],
-                            "front_held": [gear.bow(palette.DARK_WOOD, palette.HAIR_WHITE, palette.LEATHER, palette.LEAF)]}))
+                            "front_held": [gear.bow(palette.DARK_WOOD, palette.HAIR_WHITE, palette.LEATHER, palette.LEAF, half=21)]}))
 
 IDLE = Pose(front_hand=(14, 16), weapon=-28, back_hand=(-5, 16), lean=4, feet=((-10, 0), (11, 0)))
 SHOT = moves.shoot_bow(IDLE)
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": SHOT,
     "magic": moves.glowing(SHOT, (0.4, 0.8, 1.0, 0.3), "back"),
-    "defence": moves.guard(IDLE, front_hand=(12, -6), weapon=-75, back_hand=(8, -2), back_elbow=1),
-    "hit": moves.hit(IDLE, first=dict(weapon=-40)),
-    "win": moves.win(IDLE, up=(13, -14), weapon=-8),
+    "defence": moves.guard(IDLE, front_hand=(21, -3), weapon=-8, back_hand=(10, 2), back_elbow=1),
+    "hit": moves.hit(IDLE, first=dict(weapon=0, front_hand=(14, 2)), second=dict(weapon=4, front_hand=(17, 10))),
+    "win": moves.win(IDLE, up=(21, -7), weapon=0),
     "lose": moves.lose(IDLE, sag=dict(weapon=60), kneel=dict(front_hand=(15, 14), weapon=-70)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)

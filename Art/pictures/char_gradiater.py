@@ -19,7 +19,7 @@ LOOK = Look(Build(chest=29, waist=23, arm=8.4, leg=8.8, head=17.5, torso=26), pa
 
 IDLE = Pose(front_hand=(10, 12), weapon=-42, back_hand=(2, 13), feet=((-12, 0), (12, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.swing(IDLE, reach=18),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-95, release=-52), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, back_hand=(14, -4), front_hand=(-2, 12), weapon=160),

@@ -18,10 +18,10 @@ LOOK = Look(Build(chest=23, waist=18), palette.SKIN, palette.SHOW_VIOLET, palett
 
 IDLE = Pose(front_hand=(10, 9), weapon=-48, back_hand=(-6, 13), lean=2, feet=((-9, 0), (10, 0)))
 POSES = {
-    "idle": [IDLE],
-    "attack": moves.throw(IDLE),
-    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-80, release=-14), (0.45, 0.8, 1.0, 0.3), "tip"),
-    "defence": moves.guard(IDLE, front_hand=(9, -4), weapon=-125, back_hand=(12, 0)),
+    "idle": moves.breathe(IDLE),
+    "attack": moves.throw(IDLE, weapon=-20),
+    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-80, release=-42), (0.45, 0.8, 1.0, 0.3), "tip"),
+    "defence": moves.guard(IDLE, front_hand=(16, -4), weapon=-68, back_hand=(12, 2)),
     "hit": moves.hit(IDLE),
     "win": moves.win(IDLE, up=(6, -21), weapon=-60),
     "lose": moves.lose(IDLE, kneel=dict(front_hand=(14, 16), weapon=10)),

@@ -16,14 +16,14 @@ LOOK = Look(Build(chest=24, waist=20), palette.SKIN, palette.STEEL, palette.LEAT
 
 IDLE = Pose(front_hand=(8, 13), weapon=-82, two_hand=-20, back_hand=(0, 0), feet=((-10, 0), (11, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.thrust(IDLE),
-    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-72, release=-32, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
+    "magic": moves.glowing(moves.cast(IDLE, weapon_up=-48, release=-44, raise_to=(8, -4)), (0.45, 0.8, 1.0, 0.3), "tip"),
     "defence": moves.guard(IDLE, front_hand=(12, -3), weapon=-62),
-    "hit": moves.hit(IDLE, first=dict(weapon=-100), second=dict(weapon=-95)),
+    "hit": moves.hit(IDLE, first=dict(weapon=-66), second=dict(weapon=-70)),
     "win": [p.with_(two_hand=0) for p in moves.win(IDLE, up=(8, -12), weapon=-56)],
     "lose": moves.lose(IDLE, sag=dict(front_hand=(10, 16), weapon=18, two_hand=0),
-                       kneel=dict(front_hand=(12, 4), weapon=-86, two_hand=0)),
+                       kneel=dict(front_hand=(17, 4), weapon=-74, two_hand=0)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)
 character.common_effects(sheet, CLS, NAME, LIGHT, "crimson", "shards", "tall", magic_motif="runes")
@@ -47,7 +47,7 @@ def _(c, k, t):
     fx.spiral_thrust(c, LIGHT, k)
 
 
-@character.series(sheet, CLS, "skill_bleed", 3, 56, 64, "Crimson Thrust success: red drops and a slash mark on the "
-                  "bleeding target (shown at every bleed)", "`skill` `successfx`")
+@character.series(sheet, CLS, "skill_bleed", 3, 56, 64, "Crimson Thrust success: a dark gash bleeding, blood "
+                  "running from it in drips that fall as drops and splash below (shown at every bleed)", "`skill` `successfx`")
 def _(c, k, t):
-    fx.bleed(c, k, palette.CRIMSON)
+    fx.bleed(c, k)

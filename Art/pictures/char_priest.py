@@ -18,10 +18,10 @@ LOOK = Look(Build(chest=22, waist=18, arm=6.6), palette.SKIN, palette.VESTMENT, 
 
 IDLE = Pose(front_hand=(9, 13), weapon=-62, back_hand=(3, 16), feet=((-9, 0), (10, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.swing(IDLE, reach=19),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-88, release=-55), (0.5, 0.85, 1.0, 0.4), "tip"),
-    "defence": moves.guard(IDLE, front_hand=(8, -4), weapon=-115, back_hand=(14, -2)),
+    "defence": moves.guard(IDLE, front_hand=(16, -3), weapon=-70, back_hand=(14, 2)),
     "hit": moves.hit(IDLE),
     "win": moves.win(IDLE, up=(6, -21), weapon=-78),
     "lose": moves.lose(IDLE, kneel=dict(front_hand=(12, -2), weapon=88)),

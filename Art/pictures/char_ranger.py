@@ -18,12 +18,12 @@ LOOK = Look(Build(chest=21, waist=18, arm=6.6, leg=7.8), palette.SKIN, palette.C
 IDLE = Pose(hip=(-2, 8), lean=7, head=-4, front_hand=(13, 5), weapon=-6, two_hand=-13, feet=((-14, 0), (13, 0)))
 SHOT = moves.shoot_crossbow(IDLE)
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": SHOT,
     "magic": moves.glowing(SHOT, (0.45, 0.8, 1.0, 0.2), "tip"),
     "defence": moves.guard(IDLE, front_hand=(10, -6), weapon=-72),
     "hit": moves.hit(IDLE, first=dict(weapon=-40), second=dict(weapon=10)),
-    "win": moves.win(IDLE, up=(6, -20), weapon=-35),
+    "win": moves.win(IDLE, up=(20, -9), weapon=-45),
     "lose": moves.lose(IDLE, sag=dict(weapon=35, two_hand=0), kneel=dict(front_hand=(14, 14), weapon=8, two_hand=0)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)

@@ -17,7 +17,7 @@ LOOK = Look(Build(chest=22, waist=19), palette.SKIN, palette.TEAL, palette.TEAL,
 
 IDLE = Pose(front_hand=(12, 11), back_hand=(-7, 12), feet=((-9, 0), (10, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.turning(moves.throw(IDLE), 50),
     "magic": moves.turning(moves.glowing(moves.cast(IDLE), (0.45, 0.8, 1.0, 0.3), "both"), 35),
     "defence": moves.turning(moves.guard(IDLE, front_hand=(16, -4), back_hand=(14, 0)), 60),

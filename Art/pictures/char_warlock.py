@@ -19,7 +19,7 @@ LOOK = Look(Build(chest=22, waist=19), palette.SKIN, palette.SHADOW, palette.SHA
 IDLE = Pose(front_hand=(12, 5), back_hand=(-5, 14), feet=((-9, 0), (10, 0)))
 BLAZE = ("blaze",)
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.throw(IDLE),
     "magic": [p.with_(extra=BLAZE) if i in (1, 2) else p
               for i, p in enumerate(moves.glowing(moves.cast(IDLE), (0.45, 0.8, 1.0, 0.3), "front"))],

@@ -20,7 +20,7 @@ LOOK = Look(Build(chest=27, waist=22, arm=7.6, leg=8.6), palette.SKIN, palette.S
 
 IDLE = Pose(front_hand=(9, 15), weapon=-68, back_hand=(-2, 17), feet=((-11, 0), (11, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.swing(IDLE),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-92, release=-50), (0.45, 0.8, 1.0, 0.3), "front"),
     "defence": moves.guard(IDLE, back_hand=(15, -6), front_hand=(-3, 14), weapon=150),

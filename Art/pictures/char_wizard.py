@@ -16,14 +16,14 @@ LOOK = Look(Build(chest=23, waist=20), palette.SKIN, palette.FROST, palette.FROS
 
 IDLE = Pose(front_hand=(9, 12), weapon=-86, back_hand=(-4, 15), feet=((-9, 0), (10, 0)))
 POSES = {
-    "idle": [IDLE],
+    "idle": moves.breathe(IDLE),
     "attack": moves.glowing(moves.thrust(IDLE), (0.0, 0.3, 0.6, 0.0), "tip"),
     "magic": moves.glowing(moves.cast(IDLE, weapon_up=-62, release=-20, raise_to=(8, -8)), (0.5, 0.85, 1.0, 0.35),
                            "tip"),
     "defence": moves.guard(IDLE, front_hand=(12, -2), weapon=-70, back_hand=(12, -4)),
-    "hit": moves.hit(IDLE, first=dict(weapon=-110), second=dict(weapon=-100)),
+    "hit": moves.hit(IDLE, first=dict(weapon=-66), second=dict(weapon=-70)),
     "win": moves.win(IDLE, up=(8, -10), weapon=-55),
-    "lose": moves.lose(IDLE, sag=dict(front_hand=(10, 16), weapon=25), kneel=dict(front_hand=(12, 2), weapon=-86)),
+    "lose": moves.lose(IDLE, sag=dict(front_hand=(10, 16), weapon=25), kneel=dict(front_hand=(17, 2), weapon=-74)),
 }
 character.body(sheet, CLS, NAME, LOOK, POSES, LIGHT)
 character.common_effects(sheet, CLS, NAME, LIGHT, "ice-blue", "shards", "hex")

@@ -48,7 +48,7 @@ for kind in blocks.KINDS:
                    "matchui, under the gauge bar; `%spos:` (where lights land) at the icon" % kind)
     def _(c, kind=kind):
         ctx = c.ctx
-        plate = shapes.rounded_rect(14, 6, 164, 22, 11)
+        plate = shapes.rounded_rect(14, 6, 162, 22, 11)
         paint.shadow(c, plate, 0, 1.5, 1.5, 0.5)
         paint.outlined(ctx, plate, paint.vertical(6, 28, [(0, (0.06, 0.07, 0.16)), (1, (0.16, 0.19, 0.36))]), 1.4)
         paint.stroke(ctx, shapes.rounded_rect(33, 8, GAUGE_W + 2, GAUGE_H + 2, (GAUGE_H + 2) / 2),
@@ -167,7 +167,7 @@ for d in range(10):
 
     @sheet.picture("time_round%d.png" % d, 60, 80, "Revival countdown digit %d (red)" % d, "revival offer")
     def _(c, d=d):
-        ui.lettering(c, str(d), 30, 40, 70, fill=ui.RED_LETTERS, glow=(1.0, 0.9, 0.5))
+        ui.lettering(c, str(d), 30, 40, 70, fill=ui.RED_LETTERS, glow=(1.0, 0.9, 0.5), max_width=c.w, max_height=c.h)
 
 
 @sheet.picture("go_fx.png", 200, 200, "Burst behind the 'go' caption (additive, grows and fades)", "matchui `effectgo:`")
@@ -214,7 +214,7 @@ for frame in range(1, 5):
         ctx = c.ctx
         t = frame / 4.0
         r = 18 + 40 * t
-        paint.soft_disc(ctx, 64, 70, r + 16, (0.6, 1.0, 0.5), 0.45 * (1.2 - t * 0.6), core=0.3)
+        paint.soft_disc(ctx, 64, 70, min(r + 16, 56), (0.6, 1.0, 0.5), 0.45 * (1.2 - t * 0.6), core=0.3)
         ctx.new_path()
         ctx.save()
         ctx.translate(64, 88 - 30 * t)
@@ -231,7 +231,8 @@ for frame in range(1, 5):
             paint.outlined(ctx, arrow, paint.vertical(y - 12, y + 10, [(0, WHITE), (1, (0.5, 1.0, 0.4))]), 1.0)
         for i in range(6):
             a = i * math.pi / 3 + t
-            paint.fill(ctx, shapes.star(64 + (r + 6) * math.cos(a), 70 + (r + 6) * 0.45 * math.sin(a) - 20 * t, 5, 1.2, 4),
+            ring = min(r + 6, 54)
+            paint.fill(ctx, shapes.star(64 + ring * math.cos(a), 70 + ring * 0.45 * math.sin(a) - 20 * t, 5, 1.2, 4),
                        (1, 1, 0.8, 1.0 - 0.6 * t))
 
 
@@ -292,7 +293,8 @@ def _(c):
 
 @sheet.picture("vs.png", 150, 110, "The big 'VS' of the versus screen (breathes)", "stageui `vs:`")
 def _(c):
-    ui.lettering(c, "VS", 75, 55, 84, fill=ui.RED_LETTERS, glow=(1.0, 0.75, 0.2), tracking=-0.02)
+    ui.lettering(c, "VS", 75, 55, 84, fill=ui.RED_LETTERS, glow=(1.0, 0.75, 0.2), tracking=-0.02, max_width=c.w,
+                 max_height=c.h)
 
 
 for n, rays in ((1, 12), (2, 18)):

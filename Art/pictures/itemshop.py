@@ -29,7 +29,7 @@ def chest_body(ctx, ramp, top, bottom):
 def closed_box(c, kind):
     ctx = c.ctx
     ramp, emblem, _ = BOXES[kind]
-    paint.fill(ctx, shapes.ellipse(55, 94, 46, 6), (0, 0, 0, 0.3))
+    paint.fill(ctx, shapes.ellipse(55, 94, 46, 4.5), (0, 0, 0, 0.3))
     chest_body(ctx, ramp, 50, 92)
     lid = shapes.union(shapes.rounded_rect(6, 22, BOX_W - 12, 32, 14))
     paint.outlined(ctx, lid, paint.vertical(22, 54, [(0, palette.lighter(ramp.light, 0.2)), (1, ramp.base)]), 1.8)
@@ -45,7 +45,7 @@ def closed_box(c, kind):
 def open_box(c, kind):
     ctx = c.ctx
     ramp, emblem, _ = BOXES[kind]
-    paint.fill(ctx, shapes.ellipse(55, 104, 46, 6), (0, 0, 0, 0.3))
+    paint.fill(ctx, shapes.ellipse(55, 104, 46, 4.5), (0, 0, 0, 0.3))
     # Light pouring out.
     beam = shapes.polygon([(22, 62), (88, 62), (110, 0), (0, 0)])
     paint.fill(ctx, beam, paint.vertical(0, 62, [(0, (1, 0.95, 0.7), 0.0), (1, (1, 0.95, 0.7), 0.85)]))
@@ -71,6 +71,7 @@ def glow_of(c, draw):
     halo = c.layer()
     halo.paint_layer(layer)
     halo.blur(4)
+    halo.fade_edges(4)
     c.paint_layer(halo, 0.9)
     c.paint_layer(layer, 0.85)
 

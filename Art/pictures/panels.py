@@ -17,18 +17,18 @@ PANELS = {
 for name, (w, h, about, use) in PANELS.items():
     @sheet.picture(name, w, h, about + ": navy with a gold rim", use)
     def _(c, w=w, h=h):
-        ui.panel(c, 4, 2, w - 8, h - 8)
+        ui.panel(c, 4, 3.5, w - 8, h - 10)
 
 
 @sheet.picture("msgbox_bg.png", 300, 190, "Message box card: parchment in a wooden frame (the game writes black text on it)",
                "messagebox_alter, messagebox_confirm `messagebg:` (the layout's first child)")
 def _(c):
-    ui.parchment(c, 4, 2, 292, 182)
+    ui.parchment(c, 4, 3.5, 292, 180)
 
 
 @sheet.picture("notice_bg.png", 300, 240, "Notice card: taller parchment for longer texts", "notice `noticebg:`")
 def _(c):
-    ui.parchment(c, 4, 2, 292, 232)
+    ui.parchment(c, 4, 3.5, 292, 230)
 
 
 TITLES = {
@@ -48,7 +48,7 @@ for name, (words, use) in TITLES.items():
         ui.ribbon(c, text)
 
 
-@sheet.worded("quest_result.png", 240, 64, {"eng": "Quest Clear!", "kor": "퀘스트 완료!", "jpn": "クエスト達成!"},
+@sheet.worded("quest_result.png", 240, 64, {"eng": "Quest Clear!", "kor": "퀘스트 완료!", "jpn": "クエスト達成！"},
               "Stamp shown when a quest is completed", "questui `result:`")
 def _(c, text):
     ctx = c.ctx
@@ -86,14 +86,14 @@ def _(c):
                "campaigncharselectui `inven1:`…`inven15:`")
 def _(c):
     ctx = c.ctx
-    cell = shapes.rounded_rect(2, 2, 42, 42, 8)
-    paint.outlined(ctx, cell, paint.vertical(2, 44, [(0, (0.06, 0.07, 0.17)), (1, (0.15, 0.18, 0.36))]), 1.3)
+    cell = shapes.rounded_rect(2.5, 2.5, 41, 41, 8)
+    paint.outlined(ctx, cell, paint.vertical(2.5, 43.5, [(0, (0.06, 0.07, 0.17)), (1, (0.15, 0.18, 0.36))]), 1.3)
     paint.stroke(ctx, shapes.rounded_rect(4.5, 4.5, 37, 37, 6), (1, 1, 1, 0.1), 1)
 
 
 def equipment_slot(c, silhouette):
     ctx = c.ctx
-    cell = shapes.rounded_rect(2, 2, c.w - 4, c.h - 4, 10)
+    cell = shapes.rounded_rect(2.8, 2.8, c.w - 5.6, c.h - 5.6, 10)
     paint.outlined(ctx, cell, paint.vertical(2, c.h, [(0, (0.08, 0.09, 0.2)), (1, (0.18, 0.21, 0.42))]), 1.6)
     paint.stroke(ctx, shapes.rounded_rect(5, 5, c.w - 10, c.h - 10, 8), (*palette.GOLD.base, 0.8), 1.4)
     layer = c.layer()
@@ -125,4 +125,4 @@ def _(c):
 
 @sheet.picture("value_plate.png", 80, 24, "Small dark plate for a number (stats, prices)", "every screen's number labels")
 def _(c):
-    ui.plate(c, 2, 2, 76, 20, alpha=0.8)
+    ui.plate(c, 2.5, 2.5, 75, 19, alpha=0.8)

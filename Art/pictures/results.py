@@ -24,13 +24,13 @@ for letter, ramp in POLLEN.items():
         ctx = c.ctx
         # Each colour its own little shape: petals, a star, a diamond, a ribbon curl.
         if letter in "bp":
-            path = shapes.ellipse(7, 7, 6, 3.6)
+            path = shapes.ellipse(7, 7, 5.0, 3.1)
         elif letter == "y":
-            path = shapes.star(7, 7, 6.5, 2.8, 5, smooth=0.5)
+            path = shapes.star(7, 7.3, 5.8, 2.5, 5, smooth=0.5)
         elif letter == "g":
-            path = shapes.regular(7, 7, 6.3, 4, smooth=1)
+            path = shapes.regular(7, 7, 5.6, 4, smooth=1)
         else:
-            path = shapes.heart(7, 7.3, 11.5)
+            path = shapes.heart(7, 7.1, 9.6)
         paint.outlined(ctx, path, paint.vertical(1, 13, [(0, ramp.light), (1, ramp.base)]), 0.8)
         paint.gloss(ctx, path, 1, 7, 0.6)
 
@@ -41,7 +41,7 @@ def _(c):
     cone = shapes.polygon([(64, 0), (96, 0), (156, 300), (4, 300)])
     ctx.new_path()
     cone(ctx)
-    ctx.set_source(paint.vertical(0, 310, [(0, (1.0, 0.97, 0.85), 0.05), (1, (1.0, 0.97, 0.85), 0.55)]))
+    ctx.set_source(paint.vertical(0, 310, [(0, (1.0, 0.97, 0.85), 0.0), (1, (1.0, 0.97, 0.85), 0.55)]))
     ctx.fill()
     paint.fill(ctx, shapes.ellipse(80, 300, 76, 16), paint.radial(80, 300, 76, [(0, (1, 1, 0.9), 0.8), (1, (1, 1, 0.9), 0.0)]))
 
@@ -57,10 +57,10 @@ def _(c):
 def _(c):
     ctx = c.ctx
     ctx.new_path()
-    ctx.arc(48, 48, 38, 0, 2 * math.pi)
+    ctx.arc(48, 48, 35, 0, 2 * math.pi)
     ctx.set_line_width(6)
     ctx.set_source_rgba(1, 0.95, 0.7, 0.85)
     ctx.stroke()
     for i in range(8):
         a = i * math.pi / 4
-        paint.fill(ctx, shapes.star(48 + 40 * math.cos(a), 48 + 40 * math.sin(a), 8, 2.5, 4, rotation=a), WHITE)
+        paint.fill(ctx, shapes.star(48 + 36 * math.cos(a), 48 + 36 * math.sin(a), 7.5, 2.4, 4, rotation=a), WHITE)

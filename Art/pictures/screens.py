@@ -14,7 +14,7 @@ sheet = Sheet()
 def logo(c):
     ctx = c.ctx
     cx = c.w / 2
-    paint.radial_burst(ctx, cx, c.h * 0.5, c.w * 0.5, (1.0, 0.85, 0.45), rays=14, width=0.5, alpha=0.5)
+    paint.radial_burst(ctx, cx, c.h * 0.5, c.h * 0.48, (1.0, 0.85, 0.45), rays=14, width=0.5, alpha=0.5)
     # A shield-shaped plaque behind the name, the four blocks along its foot.
     plaque = shapes.polygon([(c.w * 0.1, c.h * 0.12), (c.w * 0.9, c.h * 0.12), (c.w * 0.95, c.h * 0.5),
                              (c.w * 0.9, c.h * 0.82), (cx, c.h * 0.94), (c.w * 0.1, c.h * 0.82), (c.w * 0.05, c.h * 0.5)],
@@ -174,12 +174,12 @@ for boss in (False, True):
             stone = palette.STONE
             if pressed:
                 roof, stone = roof.darker(0.25), stone.darker(0.25)
-            icons.castle(ctx, 32, 58 + dy, 56 if boss else 48, ramp=stone, roof=roof)
+            icons.castle(ctx, 32, 58 + dy, 50 if boss else 48, ramp=stone, roof=roof)
 
 
 @sheet.picture("lock_small.png", 28, 34, "Small padlock over a castle not reached yet", "stageselectui `lock1:`…`lock10:`")
 def _(c):
-    icons.lock(c.ctx, 14, 18, 28)
+    icons.lock(c.ctx, 14, 17, 25)
 
 
 # Character screen -------------------------------------------------------------------------
@@ -192,7 +192,7 @@ def _(c):
     ctx = c.ctx
     ui.panel(c, 8, 30, 368, 404)
     ped_y = 440 - 308
-    paint.soft_disc(ctx, 192, ped_y - 40, 120, (0.6, 0.75, 1.0), 0.35)
+    paint.soft_disc(ctx, 192, ped_y - 40, 88, (0.6, 0.75, 1.0), 0.35)
     pedestal = shapes.ellipse(192, ped_y + 6, 70, 16)
     paint.outlined(ctx, shapes.ellipse(192, ped_y + 12, 70, 16), palette.STONE.dark, 1.5)
     paint.outlined(ctx, pedestal, paint.vertical(ped_y - 10, ped_y + 22, [(0, palette.STONE.light), (1, palette.STONE.base)]), 1.5)
@@ -213,8 +213,8 @@ def _(c):
 
 
 def big_lock(ctx):
-    paint.soft_disc(ctx, 60, 80, 60, (1.0, 0.85, 0.4), 0.35)
-    icons.lock(ctx, 60, 76, 124)
+    paint.soft_disc(ctx, 60, 78, 56, (1.0, 0.85, 0.4), 0.35)
+    icons.lock(ctx, 60, 74, 112)
 
 
 # Seven shards of the big lock: wedges around a point a little below its middle.
@@ -272,7 +272,7 @@ for i in range(7):
 @sheet.picture("daily_gift.png", 140, 120, "The daily reward: an open gift with a cube rising from it", "dailyui")
 def _(c):
     ctx = c.ctx
-    paint.radial_burst(ctx, 70, 50, 70, (1.0, 0.9, 0.5), rays=12, width=0.5, alpha=0.6)
+    paint.radial_burst(ctx, 70, 50, 48, (1.0, 0.9, 0.5), rays=12, width=0.5, alpha=0.6)
     box = shapes.rounded_rect(30, 62, 80, 50, 6)
     paint.outlined(ctx, box, paint.vertical(62, 112, [(0, palette.BUTTON_RED.light), (1, palette.BUTTON_RED.dark)]), 1.6)
     paint.fill(ctx, shapes.rounded_rect(62, 62, 16, 50, 2), palette.GOLD.base)
@@ -285,7 +285,7 @@ def _(c):
 @sheet.picture("heart_big.png", 96, 88, "A big heart with a little clock: the hearts that refill over time", "heartui")
 def _(c):
     ctx = c.ctx
-    icons.heart(ctx, 46, 46, 80)
+    icons.heart(ctx, 46, 44, 76)
     clock = shapes.circle(74, 66, 15)
     paint.outlined(ctx, clock, WHITE, 1.5)
     ctx.new_path()

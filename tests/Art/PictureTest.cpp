@@ -1,5 +1,6 @@
 // The packaged pictures: every name the code, the data or the layouts ask for is found by the
-// game's look-up in every language at both resolutions, and the two resolutions agree.
+// game's look-up in every language at both resolutions, the two resolutions agree, and nothing
+// drawn is cut off by a picture's edge unless the picture is meant to reach it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 
 #include <map>
 #include <memory>
+#include <regex>
+#include <string_view>
+#include <vector>
 
 #include "AssetNames.h"
 #include "ResourceTree.h"
@@ -21,6 +25,86 @@ struct SurfaceCloser {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceCloser>;
+
+// The sides of a picture, as bits.
+enum Side : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8, kAllSides = 15 };
+
+std::string sideNames(unsigned sides)
+{
+    std::string names;
+    for (const auto& [side, name] : {std::pair{kTop, "top"}, {kBottom, "bottom"}, {kLeft, "left"}, {kRight, "right"}}) {
+        if ((sides & side) != 0) {
+            names += names.empty() ? name : std::string(", ") + name;
+        }
+    }
+    return names;
+}
+
+// Pictures meant to reach some of their edges: everything else keeps clear of all four, so no
+// glow, shadow, outline or limb is cut off in a straight line.
+struct EdgeRule {
+    std::regex name;
+    unsigned sides;
+    std::string_view why;
+};
+
+const std::vector<EdgeRule>& edgeRules()
+{
+    static const std::vector<EdgeRule> rules = {
+        {std::regex(R"((battlebg[0-9]+|mainbg|map_bg|title_bg)\.png)"), kAllSides, "fills the screen or the stage"},
+        {std::regex(R"(fx-damage\.png)"), kAllSides, "a flash over the whole stage"},
+        {std::regex(R"(puzzlebox\.png)"), kAllSides, "the board's cells, edge to edge"},
+        {std::regex(R"(battlebar\.png)"), kLeft | kRight, "spans the screen's width"},
+        {std::regex(R"((gauge_(attack|magic|guard|skill)|hp_bar_(player|enemy)|puzzlegage_(white|bright[0-9]+))\.png)"),
+         kAllSides, "a bar the game shows cut to its fill, filling its trough"},
+        {std::regex(R"(lock_piece[0-9]+\.png)"), kAllSides, "a shard cut from the big lock, meeting the other shards"},
+        {std::regex(R"([a-z]+_(idle|attack|magic|defence|hit|win|lose)_[0-9]+\.png)"), kBottom,
+         "a fighter's body frame: the feet stand on the bottom edge"},
+    };
+    return rules;
+}
+
+// The edges a picture may reach by the rules above.
+unsigned allowedSides(const std::string& name)
+{
+    unsigned sides = 0;
+    for (const EdgeRule& rule : edgeRules()) {
+        if (std::regex_match(name, rule.name)) {
+            sides |= rule.sides;
+        }
+    }
+    return sides;
+}
+
+// Above this alpha (3 %) a pixel on the border is seen, on any background, as a cut.
+constexpr int kVisibleAlpha = 8;
+
+// The sides along which a picture has a visible pixel on its border row or column.
+unsigned touchedSides(SDL_Surface* picture)
+{
+    Surface rgba(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        return kAllSides;
+    }
+    const auto alpha = [&](int x, int y) {
+        return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
+    unsigned sides = 0;
+    const auto mark = [&](int x, int y, Side side) {
+        if (alpha(x, y) > kVisibleAlpha) {
+            sides |= side;
+        }
+    };
+    for (int x = 0; x < rgba->w; ++x) {
+        mark(x, 0, kTop);
+        mark(x, rgba->h - 1, kBottom);
+    }
+    for (int y = 0; y < rgba->h; ++y) {
+        mark(0, y, kLeft);
+        mark(rgba->w - 1, y, kRight);
+    }
+    return sides;
+}
 
 class PictureTest : public ::testing::Test {
 protected:
@@ -169,6 +253,30 @@ TEST_F(PictureTest, EveryPictureDecodesAndIpadIsTwiceIphonehd)
         EXPECT_EQ(other->second.second, size.second * 2) << twin.string() << " is not twice as high as " << file.string();
     }
     EXPECT_GT(checked, 0u) << "no pictures packaged under " << QV_RESOURCES_DIR;
+}
+
+TEST_F(PictureTest, NothingDrawnTouchesAPicturesEdgeUnlessItIsMeantTo)
+{
+    std::vector<bool> ruleUsed(edgeRules().size(), false);
+    for (const fs::path& folder : pictureFolders()) {
+        for (const fs::path& file : tree.filesIn(folder)) {
+            if (file.extension() != ".png" || isFontPage(file)) {
+                continue;  // a font page packs its glyphs to the edge
+            }
+            const std::string name = file.filename().string();
+            for (size_t i = 0; i < edgeRules().size(); ++i) {
+                ruleUsed[i] = ruleUsed[i] || std::regex_match(name, edgeRules()[i].name);
+            }
+            Surface picture(IMG_Load((tree.root() / file).string().c_str()));
+            ASSERT_TRUE(picture) << file.string() << ": " << IMG_GetError();
+            const unsigned cut = touchedSides(picture.get()) & ~allowedSides(name);
+            EXPECT_EQ(cut, 0u) << file.string() << " is drawn up to its " << sideNames(cut) << " edge";
+        }
+    }
+    // A rule that matches nothing has outlived its pictures and would excuse the next one by accident.
+    for (size_t i = 0; i < edgeRules().size(); ++i) {
+        EXPECT_TRUE(ruleUsed[i]) << "no packaged picture is " << edgeRules()[i].why;
+    }
 }
 
 TEST_F(PictureTest, EveryIpadPictureHasAnIphonehdVersion)

@@ -109,10 +109,28 @@ def decay(seconds, rate, attack=0.002):
     return env
 
 
-def fade_out(signal, seconds):
+def _fade_curve(signal, seconds):
+    """The rising half of a fade over `seconds` (at most the whole signal), cubic so that the
+    quiet end stays near silence for a while instead of ramping straight into it: a sound faded
+    over 40 ms is 36 dB down 10 ms before it ends. Shaped to multiply mono or stereo samples."""
     n = min(len(signal), n_samples(seconds))
-    out = signal.copy()
-    out[-n:] *= numpy.linspace(1.0, 0.0, n)
+    curve = numpy.linspace(0.0, 1.0, n) ** 3
+    return curve[:, None] if numpy.ndim(signal) == 2 else curve
+
+
+def fade_out(signal, seconds):
+    """The signal falling to silence over its last `seconds`; the last sample is 0."""
+    curve = _fade_curve(signal, seconds)
+    out = numpy.array(signal, dtype=numpy.float64)
+    out[len(out) - len(curve):] *= curve[::-1]
+    return out
+
+
+def fade_in(signal, seconds):
+    """The signal rising from silence over its first `seconds`; the first sample is 0."""
+    curve = _fade_curve(signal, seconds)
+    out = numpy.array(signal, dtype=numpy.float64)
+    out[:len(curve)] *= curve
     return out
 
 

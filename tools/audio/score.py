@@ -17,8 +17,8 @@ A note is pitch+octave (c4, f#5, bb3) or a rest r, a chord joins pitches with + 
 the kit voice plays k (kick), s (snare), h (hat), o (open hat), c (crash), t (tom), x (shaker).
 ":beats" gives the length (1, .5, 1.5, 1/3); without it the previous length holds. | closes a bar
 and every bar must hold exactly `meter` beats; % repeats the previous bar. The rendered track
-is exactly the song's length, and whatever rings past the end is folded onto the start, so the
-file loops without a seam.
+is exactly the song's length, whatever rings past the end is folded onto the start, and both
+ends dip to silence for a few milliseconds, so the file loops without a seam or a click.
 """
 import argparse
 import math
@@ -53,6 +53,10 @@ DRUMS = {
     "t": lambda: t.tom(110, 0.3),
     "x": lambda: t.shaker(0.08),
 }
+
+
+# How long each end of a track takes to reach silence at the loop point.
+LOOP_FADE_SECONDS = 0.04
 
 
 class ScoreError(Exception):
@@ -180,7 +184,11 @@ def render(score):
             twice = numpy.concatenate([mixdown[:, ch], mixdown[:, ch]])
             mixdown[:, ch] = s.reverb(twice, size=1.0 + 0.1 * ch, wet=score.reverb)[length:]
     peak = numpy.max(numpy.abs(mixdown)) or 1.0
-    return numpy.tanh(mixdown / peak * 1.1) * 0.9
+    mixdown = numpy.tanh(mixdown / peak * 1.1) * 0.9
+    # The player jumps from the last sample straight to the first; however well the tails fold,
+    # a loud sample meeting a different loud one is a click. Both ends come down to silence for
+    # a moment, a dip too short to hear as a pause.
+    return s.fade_in(s.fade_out(mixdown, LOOP_FADE_SECONDS), LOOP_FADE_SECONDS)
 
 
 def play(inst, symbol, seconds, cache):

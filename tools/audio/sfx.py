@@ -7,8 +7,8 @@
 
 A recipe file makes an `Effects` named `effects` and decorates one function per effect with
 effects.effect(name, about); the function returns the samples (see qvsynth). Every effect is
-brought to the same loudness (a soft limiter lets short hits stand up to long sounds) and faded out
-over its last milliseconds, so none clicks.
+brought to the same loudness (a soft limiter lets short hits stand up to long sounds) and faded to
+silence over its last 60 ms (less for the shortest), so none clicks.
 """
 import argparse
 import importlib.util
@@ -39,6 +39,12 @@ def load(path):
     return module.effects
 
 
+# The tail every effect fades to silence over (at most 40 % of a short effect): long enough that
+# its last 10 ms are far below hearing, so a sound cut off by the mixer or ending on a loud
+# partial never clicks.
+TAIL_SECONDS = 0.06
+
+
 def level(samples):
     """Same loudness for every effect: gain towards a common RMS, at most 1.6 x the gain that
     would reach the peak limit, with tanh rounding off the few peaks that pass it."""
@@ -52,7 +58,8 @@ def render(args):
     effects = load(args.recipes)
     os.makedirs(args.out, exist_ok=True)
     for name, _, make in effects.recipes:
-        samples = qvsynth.fade_out(level(make()), 0.01)
+        samples = level(make())
+        samples = qvsynth.fade_out(samples, min(TAIL_SECONDS, 0.4 * len(samples) / qvsynth.RATE))
         target = os.path.join(args.out, name)
         qvsynth.write_wav(target + ".tmp", samples)
         os.replace(target + ".tmp", target)

@@ -110,12 +110,17 @@ void AvataEntity::reciverAnimation(void*, void* message)
     if (std::unique_ptr<RegistryExcute> ready = std::move(readyCallback)) {
         ready->registryExcute();
     }
-    setCurrentAnimation("idle", nullptr);
+    setCurrentAnimation(kIdle, nullptr);
+}
+
+float AvataEntity::breathDelay()
+{
+    return static_cast<float>(InternalDataPool::drawRandom() % kBreathDelaySteps) * kBreathDelayStep;
 }
 
 void AvataEntity::breathe(AnimationEntity* animation)
 {
-    const float delay = static_cast<float>(InternalDataPool::drawRandom() % kBreathDelaySteps) * kBreathDelayStep;
+    const float delay = breathDelay();
     const gfx::RefPtr<gfx::FiniteTimeAction> breath(gfx::Sequence::create(
         {gfx::ScaleTo::create(kBreathSeconds, 1.0f, kBreathHeight), gfx::ScaleTo::create(kBreathSeconds, 1.0f, 1.0f)}));
     // The node the actions run on is kept alive by them, so the call finds it; the breath is kept
@@ -140,11 +145,18 @@ void AvataEntity::setCurrentAnimation(const std::string& name, RegistryExcute* c
         return;
     }
     current->setVisible(true);
-    current->setOnce(true);
+    // An idle drawn frame by frame is a breath, repeated for as long as the character stands;
+    // every other animation plays once and holds its last frame, which the battle waits for.
+    const bool drawnBreath = name == kIdle && current->getTimeLineCount() > 1;
+    current->setOnce(!drawnBreath);
     if (given != nullptr) {
         current->setFrameCallback(given.release());
     }
-    if (current->getTimeLineCount() <= 1) {
+    if (drawnBreath) {
+        // Started a moment into the breath, as a squashed one starts after a moment: two
+        // fighters that stand idle together do not breathe in step.
+        current->update(breathDelay());
+    } else if (current->getTimeLineCount() <= 1) {
         breathe(current);
     }
 }

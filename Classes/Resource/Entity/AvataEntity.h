@@ -16,10 +16,13 @@ class AvataDataInfoCopy;
 // A character on screen: its body animations by name (idle, attack, magic, defence, hit, win,
 // lose), loaded from its character data through the resource pool, one of them current. Only the
 // current animation is updated and drawn; each plays through once and stops on its last frame,
-// and one of a single frame breathes instead. Colour, opacity and flips go to every animation.
+// except an idle of several frames (a drawn breath), which repeats; one of a single frame
+// breathes by a slow squash instead. Colour, opacity and flips go to every animation.
 // Made with `create` (autoreleased); main thread only.
 class AvataEntity : public Entity {
 public:
+    static constexpr const char* kIdle = "idle";
+
     // `data` (borrowed) must outlive the entity's loading.
     static AvataEntity* create(AvataDataInfoCopy* data);
 
@@ -32,8 +35,8 @@ public:
     // Keeps the loaded animations by name, runs the ready callback once and shows "idle".
     void reciverAnimation(void* requester, void* message);
     // The animation `name` becomes current (none when the character has no such animation), after
-    // the current one is hidden, stopped and reset. It plays once; `callback` (owned, may be null)
-    // replaces its frame callback.
+    // the current one is hidden, stopped and reset. It plays once (an idle of several frames
+    // repeats); `callback` (owned, may be null) replaces its frame callback.
     void setCurrentAnimation(const std::string& name, RegistryExcute* callback);
     // Runs once the animations are loaded (owned).
     void setReadyCallback(RegistryExcute* callback) { readyCallback.reset(callback); }
@@ -66,6 +69,8 @@ private:
     // The name under which the resource pool knows one of this character's animations (it keeps
     // returned animations by name, so the character's name is part of it).
     std::string resourceNameOf(const std::string& animation) const;
+    // A short random delay (below 0.2 s) before a breath starts.
+    static float breathDelay();
     // The endless scale to 95 % height and back, after a short random delay.
     static void breathe(AnimationEntity* animation);
     template <typename Apply>

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -58,6 +59,7 @@ protected:
 
     LoadRequester requester;
     std::unique_ptr<AvataDataInfoCopy> data;
+    std::unique_ptr<AvataDataInfoCopy> breathingData;   // for a second character a test adds
     AvataEntity* avatar;
     LayerUI* layer;
 };
@@ -131,6 +133,52 @@ TEST_F(AvataEntityTest, SwitchingAnimationsPlaysTheNewOneOnceAndStopsTheOld)
     avatar->setCurrentAnimation("no-such-animation", nullptr);
     EXPECT_EQ(avatar->getCurrentAnimation(), nullptr);
     EXPECT_FALSE(attack->isVisible());
+}
+
+TEST_F(AvataEntityTest, AnIdleOfSeveralFramesRepeatsItsBreathWithoutSquashing)
+{
+    // The character's idle is drawn as a breath: in, held, out, rest.
+    AvataDataInfo breathing;
+    breathing.name = "Breather";
+    addAnimation(breathing, "idle", {"breather-idle-1.png", "breather-idle-2.png", "breather-idle-3.png"});
+    addAnimation(breathing, "attack", {"breather-attack-1.png", "breather-attack-2.png"});
+    breathingData = std::make_unique<AvataDataInfoCopy>(breathing);
+    AvataEntity* breather = AvataEntity::create(breathingData.get());
+    auto* sender = new SI_EntitySender(requester.getRegisterID());
+    sender->addEntity(breather);
+    sender->addObserveID(kLayerUI);
+    scene()->addSubjectInfo(sender);
+    breather->requestAnimation();
+    ASSERT_TRUE(stepFramesUntil([&] { return breather->isLoaded(); }));
+    AnimationEntity* idle = breather->getCurrentAnimation();
+    ASSERT_EQ(idle, breather->getAnimation("idle"));
+
+    std::vector<int> shown;
+    for (int frame = 0; frame < 60; ++frame) {   // 1 s: more than two rounds of 0.3 s
+        stepFrame();
+        if (shown.empty() || shown.back() != idle->getFrameIndex()) {
+            shown.push_back(idle->getFrameIndex());
+        }
+        EXPECT_EQ(idle->getScaleY(), 1) << "a drawn breath is not squashed as well";
+    }
+    EXPECT_FALSE(idle->isFinished());
+    EXPECT_GE(idle->getLoopCount(), 2);
+    // It may start a moment into the breath, then goes round the frames in order.
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_LE(shown.front(), 1) << "the start is less than 0.2 s into the breath";
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3) << "frame change " << i;
+    }
+    EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
+
+    // Any other animation still plays once, and idle repeats again when it comes back.
+    breather->setCurrentAnimation("attack", nullptr);
+    AnimationEntity* attack = breather->getCurrentAnimation();
+    ASSERT_TRUE(stepFramesUntil([&] { return attack->isFinished(); }));
+    breather->setCurrentAnimation("idle", nullptr);
+    stepFrames(40);
+    EXPECT_FALSE(idle->isFinished());
+    EXPECT_GE(idle->getLoopCount(), 1);
 }
 
 } // namespace

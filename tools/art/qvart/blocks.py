@@ -75,3 +75,4 @@ def flash(canvas, kind, size):
     paint.glow(canvas, path, ramp.light, size * 0.16)
     paint.fill(ctx, path, paint.radial(cx, cy, size * 0.6, [(0, palette.WHITE), (0.6, palette.WHITE, 0.95),
                                                             (1, ramp.light, 0.9)]))
+    canvas.fade_edges(3)

@@ -65,6 +65,19 @@ class Canvas:
         px[...] = numpy.clip(img + 0.5, 0, 255).astype(numpy.uint8)
         self.surface.mark_dirty()
 
+    def fade_edges(self, points):
+        """Fades the canvas to nothing towards its border, over `points` from each edge: what a
+        blur spreads past the picture's edge then ends softly inside it instead of being cut."""
+        px = self.pixels()
+        height, width = px.shape[:2]
+        span = max(1.0, points * self.scale)
+        ramp_x = numpy.clip(numpy.minimum(numpy.arange(width) + 0.5, width - numpy.arange(width) - 0.5) / span, 0, 1)
+        ramp_y = numpy.clip(numpy.minimum(numpy.arange(height) + 0.5, height - numpy.arange(height) - 0.5) / span, 0, 1)
+        # Premultiplied pixels: scaling all four channels keeps the colour and lowers the alpha.
+        factor = (ramp_y[:, None] * ramp_x[None, :]) ** 2
+        px[...] = (px * factor[:, :, None] + 0.5).astype(numpy.uint8)
+        self.surface.mark_dirty()
+
     def save(self, path):
         self.surface.write_to_png(path)
 

@@ -8,7 +8,7 @@ from . import figure, fx
 
 # The animations, with what each frame shows.
 ANIMATIONS = (
-    ("idle", ("ready stance",)),
+    ("idle", ("ready stance, at rest", "breathing in", "full breath", "breathing out")),
     ("attack", ("wind-up", "raise", "strike (the projectile leaves)", "recover")),
     ("magic", ("gather", "cast", "release (the spell leaves)", "recover")),
     ("defence", ("raise the guard", "hold the guard")),
@@ -27,9 +27,24 @@ def body(sheet, cls, name, look, poses, light):
             raise ValueError("%s %s has %d frames, not %d" % (cls, animation, len(frames), len(steps)))
         about = "%s %s: %s" % (name, animation, ", ".join(steps))
         for n, pose in enumerate(frames, 1):
-            sheet.picture("%s_%s_%d.png" % (cls, animation, n), look.width, figure.FRAME_H, about,
-                          "%s.sm `ani` `%s`" % (cls, animation))(
-                lambda c, pose=pose: figure.draw(c, look, pose, light))
+            name_n = "%s_%s_%d.png" % (cls, animation, n)
+            sheet.picture(name_n, look.width, figure.FRAME_H, about, "%s.sm `ani` `%s`" % (cls, animation))(
+                lambda c, pose=pose, name_n=name_n: _draw_clear_of_face(c, look, pose, light, name_n))
+
+
+def _draw_clear_of_face(canvas, look, pose, light, name):
+    """Draws a body frame, refusing one whose near arm, hand or weapon hides the face: a raised
+    arm must reach forward past it (the head is big beside the arm)."""
+    fig = figure.draw(canvas, look, pose, light)
+    crossing = fig.face_crossings()
+    if crossing:
+        raise ValueError("%s: the near %s %s drawn across the face; move the near hand clear of it"
+                         % (name, " and ".join(crossing), "is" if len(crossing) == 1 else "are"))
+
+
+# Effects fade out over this much at their picture's border: a trail, a glow or a spray that
+# reaches the edge ends softly instead of in a straight cut.
+EFFECT_EDGE_FADE = 3.0
 
 
 def series(sheet, cls, effect, count, width, height, about, use):
@@ -39,9 +54,14 @@ def series(sheet, cls, effect, count, width, height, about, use):
         for k in range(count):
             t = k / (count - 1) if count > 1 else 0.0
             sheet.picture("%s_%s_%d.png" % (cls, effect, k + 1), width, height, about, "%s.sm `fx` %s" % (cls, use))(
-                lambda c, k=k, t=t: draw(c, k, t))
+                lambda c, k=k, t=t: _draw_effect(c, draw, k, t))
         return draw
     return declare
+
+
+def _draw_effect(canvas, draw, k, t):
+    draw(canvas, k, t)
+    canvas.fade_edges(EFFECT_EDGE_FADE)
 
 
 def common_effects(sheet, cls, name, light, colour, motif, guard_shape, magic_motif=None):

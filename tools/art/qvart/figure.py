@@ -157,6 +157,7 @@ class Fig:
         self.forward = rotate((1.0, 0.0), pose.lean)
         mid = canvas.w / 2
         self.tip = None   # the held weapon's business end, set by the weapon as it is drawn
+        self.held = []    # further (start, end) reaches of what the near hand holds (a bow's limbs)
 
         ankles = [(mid + x, GROUND - ANKLE - lift) for x, lift in pose.feet]
         pelvis = (mid + pose.hip[0], GROUND - b.hip + pose.hip[1])
@@ -193,6 +194,7 @@ class Fig:
             elbow, end = ik(shoulder, _add(shoulder, hand), b.upper_arm, b.forearm, bend)
             self.elbows.append(elbow)
             self.hands.append(end)
+        self._clear_face_with_near_arm(pose.front_hand, pose.front_elbow)
         if pose.two_hand:
             grip = _add(self.hands[1], rotate((1.0, 0.0), pose.weapon), pose.two_hand)
             self.elbows[0], self.hands[0] = ik(self.shoulders[0], grip, b.upper_arm, b.forearm, pose.back_elbow)
@@ -205,6 +207,52 @@ class Fig:
         """A point of the head in head radii: u forward (the face side), v down."""
         r = self.build.head
         return _add(self.head_centre, rotate((u * r, v * r), self.head_angle))
+
+    # The part of the head the eyes, brows and mouth take, an ellipse in head radii (centre u
+    # towards the face and v down, half-axes): what a raised arm or weapon must never cross.
+    FACE = (0.42, 0.1, 0.58, 0.55)
+    # A weapon held upright in front of the body may pass the front edge of the face.
+    FACE_FOR_WEAPONS = (0.3, 0.08, 0.45, 0.5)
+
+    def _clear_face_with_near_arm(self, hand, bend):
+        """The head is big beside the arm, so a near hand raised anywhere above the shoulder would
+        be drawn over the face. Such a hand reaches forward instead, past the face, as far up as
+        the arm allows: first with the elbow dropped below the arm, then further forward."""
+        b = self.build
+        shoulder = self.shoulders[1]
+        target = _add(shoulder, hand)
+        for _ in range(60):
+            for elbow_bend in ((bend, 1.0) if bend < 0 else (bend,)):
+                elbow, end = ik(shoulder, target, b.upper_arm, b.forearm, elbow_bend)
+                self.elbows[1], self.hands[1] = elbow, end
+                if not self._near_arm_over_face():
+                    return
+            target = (target[0] + 1.0, target[1])
+
+    def _near_arm_over_face(self):
+        return any(name != "weapon" for name in self.face_crossings())
+
+    def face_crossings(self):
+        """What of the near side is drawn over the face: "arm", "hand" or "weapon" (from the hand
+        to the weapon's tip, once drawn), each listed once."""
+        b = self.build
+        parts = [("arm", self.shoulders[1], self.elbows[1], b.arm * 0.4),
+                 ("arm", self.elbows[1], self.hands[1], b.arm * 0.4),
+                 ("hand", self.hands[1], self.hands[1], b.hand)]
+        if self.tip is not None:
+            parts.append(("weapon", self.hands[1], self.tip, 1.0))
+        parts += [("weapon", start, end, 1.5) for start, end in self.held]
+        return sorted({name for name, start, end, width in parts
+                       if self._over(self.FACE_FOR_WEAPONS if name == "weapon" else self.FACE, start, end, width)})
+
+    def _over(self, face, start, end, width):
+        cu, cv, au, av = (k * self.build.head for k in face)
+        for k in range(21):
+            p = _add(start, _sub(end, start), k / 20)
+            u, v = rotate(_sub(p, self.head_centre), -self.head_angle)
+            if ((u - cu) / (au + width)) ** 2 + ((v - cv) / (av + width)) ** 2 < 1.0:
+                return True
+        return False
 
     def hand_angle(self, i):
         """The direction of forearm i (0 far, 1 near) in degrees."""
@@ -227,6 +275,10 @@ class Fig:
     def weapon_point(self, along):
         """The canvas point `along` points out along the held weapon from the near hand."""
         return _add(self.hands[1], rotate((1.0, 0.0), self.pose.weapon), along)
+
+    def held_point(self, local):
+        """The canvas point of a point in the held weapon's frame (x along it, y across)."""
+        return _add(self.hands[1], rotate(local, self.pose.weapon))
 
 
 class _Frame:
@@ -494,7 +546,7 @@ def smear(ctx, fig, colour):
 
 
 def draw(canvas, look, pose, effect_colour=palette.FX_BLUE_WHITE):
-    """Paints one frame of a character."""
+    """Paints one frame of a character; returns its posed figure."""
     fig = Fig(canvas, look, pose)
     ctx = canvas.ctx
     gear = look.gear
@@ -543,3 +595,4 @@ def draw(canvas, look, pose, effect_colour=palette.FX_BLUE_WHITE):
         for point in points:
             hand_glow(canvas, point, effect_colour, pose.glow)
     layer("front_over")
+    return fig

@@ -14,7 +14,7 @@ import math
 import cairo
 
 from . import paint, palette, shapes
-from .palette import WHITE
+from .palette import INK, WHITE
 
 
 def _halo_fill(canvas, path, light, blur, alpha=1.0, core_alpha=1.0, core_shrink=None):
@@ -663,24 +663,45 @@ def question_mark(ctx, x, y, s, ramp):
     paint.outlined(ctx, shapes.circle(x, y + s * 0.34, s * 0.09), ramp.light, 0.8)
 
 
-def bleed(canvas, k, ramp=palette.CRIMSON):
-    """A fresh cut and drops of blood falling from it: the slash, then drops lower each frame."""
+def bleed(canvas, k, ramp=palette.BLOOD):
+    """A fresh cut that bleeds: a dark gash with a wet red edge, blood running from it in drips
+    that stretch, let go as drops and splash below, lower in each frame (k = 0, 1, 2)."""
     ctx = canvas.ctx
     w, h = canvas.w, canvas.h
-    cut = shapes.polygon([(w * 0.18, h * 0.2), (w * 0.55, h * 0.36), (w * 0.84, h * 0.56), (w * 0.52, h * 0.42)], smooth=1.5)
-    paint.outlined(ctx, cut, paint.vertical(h * 0.2, h * 0.56, [(0, ramp.light), (1, ramp.dark)]), 1.0)
-    for i, (x, y0) in enumerate(((0.34, 0.34), (0.55, 0.42), (0.72, 0.5))):
-        fall = h * (0.08 + 0.12 * k + 0.03 * i)
-        drop(ctx, w * x, h * y0 + fall, h * (0.085 - 0.012 * i) * (1 - 0.12 * k), ramp)
+    ink = palette.darker(ramp.dark, 0.35)
+    gash = shapes.polygon([(w * 0.16, h * 0.2), (w * 0.55, h * 0.35), (w * 0.86, h * 0.55), (w * 0.52, h * 0.41)], smooth=1.5)
+    paint.outlined(ctx, gash, ramp.dark, 0.9, ink=ink)
+    paint.stroke(ctx, shapes.polyline([(w * 0.24, h * 0.245), (w * 0.55, h * 0.37), (w * 0.78, h * 0.51)]), ramp.light, 0.9)
+    for i, (x, y0) in enumerate(((0.33, 0.3), (0.55, 0.38), (0.72, 0.47))):
+        r = h * (0.062 - 0.008 * i)
+        # The drip runs down from the cut; from the second frame the drop has let go of it.
+        run = h * (0.1 + 0.14 * k + 0.04 * i)
+        trail_end = y0 * h + (run if k == 0 else run * 0.35)
+        paint.inked_line(ctx, shapes.polyline([(w * x, y0 * h), (w * x, trail_end)]), ramp.base, r * (0.9 - 0.2 * k), 0.5,
+                         ink=ink)
+        if k == 0:
+            drop(ctx, w * x, y0 * h + run, r * 1.05, ramp, ink)
+        else:
+            drop(ctx, w * x, y0 * h + run + r * 1.5, r * (1 - 0.1 * k), ramp, ink)
     if k > 0:
-        for x, y in ((0.26, 0.84), (0.62, 0.87)):
-            paint.outlined(ctx, shapes.ellipse(w * x, h * y, h * 0.05 * k, h * 0.02 * k), ramp.base, 0.7)
+        for x, y in ((0.3, 0.88), (0.64, 0.9)):
+            splash(ctx, w * x, h * y, h * 0.045 * (0.6 + 0.4 * k), ramp, ink)
 
 
-def drop(ctx, x, y, r, ramp):
-    path = shapes.polygon([(x, y - r * 2.1), (x + r, y - r * 0.2), (x, y + r), (x - r, y - r * 0.2)], smooth=r * 0.7)
-    paint.outlined(ctx, path, paint.vertical(y - r * 2, y + r, [(0, ramp.light), (1, ramp.dark)]), 0.8)
-    paint.fill(ctx, shapes.circle(x - r * 0.3, y - r * 0.3, r * 0.25), (*WHITE, 0.8))
+def drop(ctx, x, y, r, ramp, ink=INK):
+    """A drop of liquid falling: pointed on top, round below, with a wet highlight."""
+    path = shapes.polygon([(x, y - r * 2.3), (x + r, y - r * 0.1), (x, y + r), (x - r, y - r * 0.1)], smooth=r * 0.75)
+    paint.outlined(ctx, path, paint.vertical(y - r * 2, y + r, [(0, ramp.light), (0.5, ramp.base), (1, ramp.dark)]), 0.6,
+                   ink=ink)
+    paint.fill(ctx, shapes.ellipse(x - r * 0.35, y - r * 0.35, r * 0.2, r * 0.32), (*WHITE, 0.85))
+
+
+def splash(ctx, x, y, r, ramp, ink=INK):
+    """A splash where drops land: a flat pool with droplets thrown round it."""
+    paint.outlined(ctx, shapes.ellipse(x, y, r * 1.6, r * 0.55), ramp.base, 0.5, ink=ink)
+    for dx, dy, s in ((-2.2, -0.9, 0.32), (2.1, -1.1, 0.28), (0.4, -1.6, 0.22)):
+        paint.outlined(ctx, shapes.circle(x + dx * r, y + dy * r, s * r), ramp.base, 0.4, ink=ink)
+    paint.fill(ctx, shapes.ellipse(x - r * 0.5, y - r * 0.15, r * 0.5, r * 0.12), (*WHITE, 0.5))
 
 
 def vortex(canvas, light, k):

@@ -215,6 +215,9 @@ def bow(wood=palette.DARK_WOOD, string=palette.HAIR_WHITE, arrow=palette.LEATHER
                 ctx.curve_to(3.5, half * 0.35, -bend + 2, half * 0.7, *tips[1])
             paint.inked_line(c, limbs, wood.base, 4.0, OW)
             paint.stroke(c, limbs, (*wood.light, 0.8), 1.0)
+            for sign in (-1, 1):
+                fig.held.append((fig.held_point((3.0, 0.0)), fig.held_point((3.5, sign * half * 0.35))))
+                fig.held.append((fig.held_point((3.5, sign * half * 0.35)), fig.held_point(tips[(sign + 1) // 2])))
             paint.outlined(c, shapes.rounded_rect(-0.5, -4.5, 5, 9, 2), _across(palette.LEATHER, 4.5), OW * 0.8)
     return draw
 

@@ -1,12 +1,14 @@
 """Item icons: one weapon and one armour shape per character class, dressed by grade.
 
 A grade (1-7) sets the tile's frame colour, the metal of the item (iron, steel, gold, radiant),
-the colour of its gems and cloth, and a row of pips; grades 5 and up glow. Everything is drawn
-in a 40 x 40 point box and scaled to the canvas.
+the colour of its gems and cloth, and a numbered badge in the corner; grades 5 and up glow, and
+the frame grows with the grade (corner studs from 3, a second rim from 5, a white-gold crown of
+rays at 7), so grades read at 1x by number and frame as well as by hue. Everything is drawn in a
+40 x 40 point box and scaled to the canvas.
 """
 import math
 
-from . import icons, paint, palette, shapes
+from . import icons, paint, palette, shapes, text
 from .palette import INK, WHITE
 
 CLASSES = ("warrior", "archer", "magician", "pikeman", "wizard", "ranger", "priest", "sorcerer", "gradiater", "warlock")
@@ -28,23 +30,41 @@ def accent(grade):
 
 
 def tile(ctx, grade):
+    """The grade's frame: its colour, and more of it as the grade rises. The frame ends a point
+    inside the box, outline included, so icons side by side in the inventory keep a gap."""
     ramp = accent(grade)
-    frame = shapes.rounded_rect(1.5, 1.5, 37, 37, 8)
-    paint.outlined(ctx, frame, paint.vertical(1, 39, [(0, ramp.light), (0.5, ramp.base), (1, ramp.dark)]), 1.1)
-    inner = shapes.rounded_rect(4.5, 4.5, 31, 31, 6)
+    frame = shapes.rounded_rect(2.5, 2.5, 35, 35, 8)
+    paint.outlined(ctx, frame, paint.vertical(2.5, 37.5, [(0, ramp.light), (0.5, ramp.base), (1, ramp.dark)]), 1.1)
+    inner = shapes.rounded_rect(4.8, 4.8, 30.4, 30.4, 6)
     paint.fill(ctx, inner, paint.radial(20, 17, 24, [(0, palette.lighter(ramp.dark, 0.25)), (1, palette.darker(ramp.dark, 0.45))]))
     if grade >= 5:
         paint.clipped(ctx, inner, lambda: paint.radial_burst(ctx, 20, 19, 26, ramp.light, rays=10, width=0.4,
                                                              alpha=0.25 + 0.08 * (grade - 5)))
-    paint.gloss(ctx, frame, 1.5, 12, 0.35)
+        # A second, light rim inside the frame.
+        paint.stroke(ctx, shapes.rounded_rect(4.8, 4.8, 30.4, 30.4, 6), palette.lighter(ramp.light, 0.3), 0.9)
+    if grade >= 7:
+        paint.clipped(ctx, inner, lambda: paint.radial_burst(ctx, 20, 19, 28, WHITE, rays=16, width=0.35, alpha=0.35))
+    paint.gloss(ctx, frame, 2.5, 12, 0.35)
+    if grade >= 3:
+        for x, y in ((5.2, 5.2), (34.8, 5.2), (5.2, 34.8)):
+            paint.outlined(ctx, shapes.circle(x, y, 1.9), metal(grade).light, 0.55)
 
 
-def pips(ctx, grade):
+def badge(ctx, grade):
+    """The grade as a number on a dark round badge in the lower right corner: big enough to read
+    on a 40-pixel icon."""
     ramp = accent(grade)
-    w = grade * 4.2
-    x0 = 20 - w / 2 + 2.1
-    for i in range(grade):
-        paint.outlined(ctx, shapes.star(x0 + i * 4.2, 35.2, 2.3, 1.0, 4, rotation=0), palette.lighter(ramp.light, 0.4), 0.45)
+    cx, cy, r = 31.5, 31.5, 6.4
+    disc = shapes.circle(cx, cy, r)
+    paint.outlined(ctx, disc, paint.vertical(cy - r, cy + r, [(0, ramp.base), (1, ramp.dark)]), 1.0)
+    paint.stroke(ctx, shapes.circle(cx, cy, r - 1.3), palette.lighter(ramp.light, 0.4), 0.7)
+    fonts = text.chain()
+    size = 10.5
+    digit = str(grade)
+    w = fonts.width(digit, size)
+    path = fonts.path(digit, cx - w / 2, cy + fonts.main.cap_height * size / 2, size)
+    paint.stroke(ctx, path, INK, 1.6)
+    paint.fill(ctx, path, WHITE)
 
 
 def _line(ctx, points, width, colour, outline=0.9):
@@ -95,10 +115,10 @@ def w_wizard(ctx, g):
     """A frost staff: a crystal of ice held in a forked head."""
     _line(ctx, [(12, 35), (19, 16), (17, 12)], 2.8, WOODEN.base)
     ice = palette.Ramp("#ffffff", "#aee6ff", "#3f8fd0")
-    paint.soft_disc(ctx, 21, 9, 10, ice.light, 0.6)
-    crystal = shapes.polygon([(21, 1.5), (25.5, 8), (21.5, 16), (16.5, 9)], smooth=0.4)
-    _fill(ctx, crystal, ice, 1.5, 16)
-    _line(ctx, [(21, 3), (21.3, 14)], 0.6, WHITE, 0.0)
+    paint.soft_disc(ctx, 21, 10, 7.5, ice.light, 0.6)
+    crystal = shapes.polygon([(21, 3.5), (25.5, 9), (21.5, 16), (16.5, 10)], smooth=0.4)
+    _fill(ctx, crystal, ice, 3.5, 16)
+    _line(ctx, [(21, 5), (21.3, 14)], 0.6, WHITE, 0.0)
     _line(ctx, [(15, 13.5), (17, 15.5)], 1.6, metal(g).base, 0.6)
     _line(ctx, [(26, 12.5), (23.5, 14.5)], 1.6, metal(g).base, 0.6)
     paint.outlined(ctx, shapes.circle(19, 17, 1.6), accent(g).light, 0.5)
@@ -297,5 +317,5 @@ def draw_item(canvas, cls, slot, grade):
     ctx.scale(canvas.w / 40.0, canvas.h / 40.0)
     tile(ctx, grade)
     (WEAPONS if slot == "weapon" else ARMOURS)[cls](ctx, grade)
-    pips(ctx, grade)
+    badge(ctx, grade)
     ctx.restore()

@@ -2,9 +2,9 @@
 
 Each function takes the class's idle `Pose` (where its hands rest, how it holds its weapon) and
 returns the frames of one animation, so the ten classes move alike while each keeps its own
-stance and weapon. Frame counts follow the data: attack and magic 4 (the projectile leaves as the
-third starts, so the third is the release), defence 2, hit 2, win 3, lose 2; the last frame of
-each is a pose that can be held.
+stance and weapon. Frame counts follow the data: idle 4 (a breath the game repeats), attack and
+magic 4 (the projectile leaves as the third starts, so the third is the release), defence 2, hit
+2, win 3, lose 2; the last frame of each other animation is a pose that can be held.
 
 Hands are relative to their shoulders (x forward, y down; an arm reaches about 24 points);
 `weapon` is the held weapon's direction in degrees (0 forward, -90 up, 90 down).
@@ -15,13 +15,24 @@ def _frames(idle, *changes):
     return [idle.with_(**c) for c in changes]
 
 
+def breathe(idle):
+    """The ready stance breathing: at rest, breathing in (the body rises on its planted feet,
+    the shoulders and hands lift, the head tips up a little), the full breath, breathing out. The
+    game repeats it for as long as the fighter stands idle; the first frame is the portrait."""
+    def lifted(k):
+        return dict(hip=(idle.hip[0], idle.hip[1] - 1.4 * k), head=idle.head - 2.5 * k,
+                    front_hand=(idle.front_hand[0], idle.front_hand[1] - 1.2 * k),
+                    back_hand=(idle.back_hand[0], idle.back_hand[1] - 1.2 * k), cape=idle.cape + 0.15 * k)
+    return [idle] + _frames(idle, lifted(0.55), lifted(1.0), lifted(0.45))
+
+
 def swing(idle, reach=17.0, low=8.0, follow=30.0):
     """A one-handed overhead swing that ends in a lunge (sword, gladius, mace)."""
     return _frames(
         idle,
         dict(lean=-9, hip=(-4, 2), feet=((-13, 0), (9, 0)), front_hand=(-13, -6), front_elbow=-1, weapon=-160,
              face="fierce", cape=0.3),
-        dict(lean=-5, hip=(-2, -1), feet=((-12, 0), (11, 0)), front_hand=(-2, -21), front_elbow=-1, weapon=-105,
+        dict(lean=-5, hip=(-2, -1), feet=((-12, 0), (11, 0)), front_hand=(-13, -13), front_elbow=-1, weapon=-128,
              face="shout", cape=0.2),
         dict(lean=15, hip=(8, 5), feet=((-15, 0), (19, 0)), front_hand=(reach, low), front_elbow=1, weapon=46,
              face="shout", cape=-1, smear=("arc", -120, 18, 44, 10)),
@@ -45,16 +56,16 @@ def thrust(idle, reach=16.0):
 
 def shoot_bow(idle):
     """Nock, draw to the cheek, release (the string snaps forward), follow through."""
-    aim = dict(front_hand=(22, 10), weapon=-4)
+    aim = dict(front_hand=(22, 10), weapon=4)
     return _frames(
         idle,
         dict(aim, lean=-2, back_hand=(12, 11), back_elbow=1, extra=("nocked",), face="fierce",
-             front_hand=(20, 13), weapon=-2),
+             front_hand=(20, 13), weapon=6),
         dict(aim, lean=-5, hip=(-3, 1), back_hand=(-6, 7), back_elbow=1, extra=("nocked",), face="focus",
              feet=((-12, 0), (10, 0))),
         dict(aim, lean=-6, hip=(-4, 1), back_hand=(-16, 3), back_elbow=1, face="shout", feet=((-13, 0), (10, 0)),
              cape=0.4),
-        dict(lean=0, hip=(-2, 1), front_hand=(20, 10), weapon=-8, back_hand=(-12, 10), face="fierce",
+        dict(lean=0, hip=(-2, 1), front_hand=(20, 10), weapon=2, back_hand=(-12, 10), face="fierce",
              feet=((-12, 0), (10, 0))),
     )
 
@@ -71,15 +82,17 @@ def shoot_crossbow(idle):
     )
 
 
-def throw(idle, hand="front"):
+def throw(idle, hand="front", weapon=None):
     """A flick of the wrist that throws something small (a card, a shard, ash): draw back,
-    cock, snap forward, follow through."""
+    cock, snap forward, follow through. `weapon` turns what the hand holds while drawn back
+    (pointing forward keeps a wand clear of the face)."""
     key = hand + "_hand"
     elbow = hand + "_elbow"
+    drawn_back = {} if weapon is None else {"weapon": weapon}
     return _frames(
         idle,
         {key: (-12, -2), elbow: 1, "lean": -8, "hip": (-3, 1), "face": "fierce", "cape": 0.3,
-         "feet": ((-13, 0), (9, 0))},
+         "feet": ((-13, 0), (9, 0)), **drawn_back},
         {key: (-6, -18), elbow: -1, "lean": -6, "hip": (-3, 0), "face": "shout", "cape": 0.2,
          "feet": ((-13, 0), (10, 0))},
         {key: (22, -4), elbow: 1, "lean": 13, "hip": (6, 3), "face": "shout", "cape": -1,

@@ -116,6 +116,7 @@ def glow(canvas, path, colour, radius, alpha=1.0):
     layer.ctx.set_matrix(canvas.ctx.get_matrix())
     fill(layer.ctx, path, colour)
     layer.blur(radius)
+    layer.fade_edges(radius)
     canvas.paint_layer(layer, alpha)
 
 
@@ -127,6 +128,7 @@ def shadow(canvas, path, dx=0.0, dy=2.0, radius=2.0, alpha=0.45):
     layer.ctx.translate(dx, dy)
     fill(layer.ctx, path, INK)
     layer.blur(radius)
+    layer.fade_edges(radius)
     canvas.paint_layer(layer, alpha)
 
 

@@ -75,7 +75,7 @@ GRADES = [
     Ramp("#dcb0ff", "#9b59e6", "#4d2391"),
     Ramp("#ffd59a", "#f5912f", "#9c4512"),
     Ramp("#ff9d96", "#e23b43", "#7d1226"),
-    Ramp("#fff7b8", "#ffd23a", "#b86e0a"),
+    Ramp("#ffffff", "#fff0a8", "#d9a21c"),   # radiant: far paler than the orange of grade 5
 ]
 
 # Characters: skin and hair.
@@ -97,6 +97,8 @@ KNIGHT_BLUE = Ramp("#9cc8ff", "#2f6fd6", "#163576")
 LEAF = Ramp("#c2f58a", "#4fae48", "#1f5a2c")
 SHOW_VIOLET = Ramp("#dcb0ff", "#8a4fd8", "#3e1d78")
 CRIMSON = Ramp("#ff9090", "#d22e3c", "#6e1020")
+# Blood: a deep, saturated red, wet and dark, so drops read as bleeding rather than as red beads.
+BLOOD = Ramp("#ff4a40", "#c4101c", "#5c040e")
 FROST = Ramp("#eefaff", "#92d2f7", "#3576b8")
 CHARCOAL = Ramp("#8a8aa0", "#4a4a60", "#1e1e2c")
 VESTMENT = Ramp("#ffffff", "#f2f0e8", "#b8b2a0")

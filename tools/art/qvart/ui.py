@@ -15,23 +15,39 @@ BLUE_LETTERS = (palette.hex_colour("#e8fbff"), palette.hex_colour("#6fd0ff"), pa
 
 
 def lettering(canvas, words, cx, cy, size, fill=GOLD_LETTERS, outline=None, max_width=None, shadow=True,
-              tracking=0.02, glow=None):
+              tracking=0.02, glow=None, max_height=None):
     """Words as a game caption: gradient letters inside a thick dark outline, with a soft
-    shadow (and an optional coloured glow) behind. Returns the laid-out line."""
+    shadow (and an optional coloured glow) behind. max_width and max_height bound everything
+    drawn, glow and shadow included: the words shrink until it all fits, so nothing is cut at the
+    picture's edge. Returns the laid-out line."""
     ctx = canvas.ctx
-    outline = outline if outline is not None else max(1.2, size * 0.09)
-    line = text.Line(words, size, max_width=max_width - outline * 2 if max_width else None, tracking=tracking)
+    given_outline = outline
+    line = text.Line(words, size, tracking=tracking)
+    # The outline, glow and shadow grow with the words, so shrinking to fit is repeated until the
+    # whole drawing is inside the bounds (twice is enough but for the thinnest outline's floor).
+    for _ in range(3):
+        outline = given_outline if given_outline is not None else max(1.2, line.size * 0.09)
+        reach = _lettering_reach(outline, shadow, glow)
+        fit = 1.0
+        if max_width:
+            fit = min(fit, max_width / (line.width + 2 * reach))
+        if max_height:
+            top, bottom = _vertical_extent(ctx, line.path_centred(cx, cy))
+            fit = min(fit, max_height / (bottom - top + 2 * reach))
+        if fit >= 1.0:
+            break
+        line = text.Line(words, line.size * fit * 0.999, tracking=tracking)
     path = line.path_centred(cx, cy)
     if glow:
         halo = canvas.layer()
-        paint.stroke(halo.ctx, path, glow, outline * 5)
-        halo.blur(outline * 3)
+        paint.stroke(halo.ctx, path, glow, outline * GLOW_WIDTH)
+        halo.blur(outline * GLOW_BLUR)
         canvas.paint_layer(halo, 0.8)
     if shadow:
         layer = canvas.layer()
-        layer.ctx.translate(0, outline * 0.8)
-        paint.stroke(layer.ctx, path, INK, outline * 2.6)
-        layer.blur(outline * 1.2)
+        layer.ctx.translate(0, outline * SHADOW_DROP)
+        paint.stroke(layer.ctx, path, INK, outline * SHADOW_WIDTH)
+        layer.blur(outline * SHADOW_BLUR)
         canvas.paint_layer(layer, 0.55)
     paint.stroke(ctx, path, INK, outline * 2)
     top = cy - line.cap * 0.75
@@ -41,6 +57,33 @@ def lettering(canvas, words, cx, cy, size, fill=GOLD_LETTERS, outline=None, max_
     # A thin shine on the upper half of the letters.
     paint.gloss(ctx, path, top, cy - line.cap * 0.05, 0.35)
     return line
+
+
+# The glow and the shadow of lettering, in outlines: stroke widths, blur radii and the drop.
+GLOW_WIDTH, GLOW_BLUR = 4.0, 2.0
+SHADOW_WIDTH, SHADOW_BLUR, SHADOW_DROP = 2.6, 1.2, 0.8
+
+
+def _lettering_reach(outline, shadow, glow):
+    """How far lettering's paint reaches beyond the glyph outlines: half the widest stroke plus
+    where its blur fades out (the canvas's blur spreads 1.5 x its radius)."""
+    reach = outline   # half the ink stroke
+    if shadow:
+        reach = max(reach, outline * (SHADOW_WIDTH / 2 + 1.5 * SHADOW_BLUR + SHADOW_DROP))
+    if glow:
+        reach = max(reach, outline * (GLOW_WIDTH / 2 + 1.5 * GLOW_BLUR))
+    return reach
+
+
+def _vertical_extent(ctx, path):
+    """Top and bottom of a path builder's ink, in the context's units."""
+    ctx.save()
+    ctx.new_path()
+    path(ctx)
+    _, top, _, bottom = ctx.path_extents()
+    ctx.new_path()
+    ctx.restore()
+    return top, bottom
 
 
 def label(canvas, words, cx, cy, size, colour=WHITE, max_width=None):
@@ -135,6 +178,10 @@ def plate(canvas, x, y, w, h, radius=None, alpha=0.8):
 
 
 LIP = 4.0
+# Buttons' outline, and the clear margin every button keeps inside its picture (outline included),
+# so no edge of a button is cut by its picture's border.
+BUTTON_OUTLINE = 1.6
+EDGE_GAP = 1.0
 
 
 def button_body(canvas, ramp, pressed, radius=None, shape="pill"):
@@ -142,17 +189,18 @@ def button_body(canvas, ramp, pressed, radius=None, shape="pill"):
     pressed it sinks onto the lip and darkens. Returns the face's (x, y, w, h)."""
     ctx = canvas.ctx
     w, h = canvas.w, canvas.h
-    inset = 2.0
+    inset = EDGE_GAP + BUTTON_OUTLINE
     face_h = h - LIP - inset * 2
     radius = radius if radius is not None else (face_h / 2 if shape == "pill" else face_h * 0.28)
     drop = LIP if pressed else 0.0
     lip = shapes.rounded_rect(inset, inset + LIP, w - inset * 2, face_h, radius)
-    paint.outlined(ctx, lip, palette.darker(ramp.dark, 0.25), 1.6)
+    paint.outlined(ctx, lip, palette.darker(ramp.dark, 0.25), BUTTON_OUTLINE)
     face = shapes.rounded_rect(inset, inset + drop, w - inset * 2, face_h, radius)
     light, base, dark = (ramp.light, ramp.base, ramp.dark)
     if pressed:
         light, base, dark = (palette.darker(c, 0.18) for c in (light, base, dark))
-    paint.outlined(ctx, face, paint.vertical(inset + drop, inset + drop + face_h, [(0, light), (0.5, base), (1, dark)]), 1.6)
+    paint.outlined(ctx, face, paint.vertical(inset + drop, inset + drop + face_h, [(0, light), (0.5, base), (1, dark)]),
+                   BUTTON_OUTLINE)
     paint.inner_shade(ctx, face, palette.WHITE, 1.2, 0.35 if not pressed else 0.15)
     if not pressed:
         paint.gloss(ctx, face, inset + drop, inset + drop + face_h * 0.48, 0.45)
@@ -178,15 +226,16 @@ def button(canvas, ramp, pressed, words=None, icon=None, size=None, shape="pill"
 def round_button(canvas, ramp, pressed, icon):
     """A round icon button (sound switches, help, close)."""
     ctx = canvas.ctx
-    r = min(canvas.w, canvas.h - LIP) / 2 - 2
+    inset = EDGE_GAP + BUTTON_OUTLINE
+    r = min(canvas.w, canvas.h - LIP) / 2 - inset
     cx = canvas.w / 2
-    cy = r + 2 + (LIP if pressed else 0)
-    paint.outlined(ctx, shapes.circle(cx, r + 2 + LIP, r), palette.darker(ramp.dark, 0.25), 1.6)
+    cy = r + inset + (LIP if pressed else 0)
+    paint.outlined(ctx, shapes.circle(cx, r + inset + LIP, r), palette.darker(ramp.dark, 0.25), BUTTON_OUTLINE)
     light, base, dark = (ramp.light, ramp.base, ramp.dark)
     if pressed:
         light, base, dark = (palette.darker(c, 0.18) for c in (light, base, dark))
     face = shapes.circle(cx, cy, r)
-    paint.outlined(ctx, face, paint.vertical(cy - r, cy + r, [(0, light), (0.5, base), (1, dark)]), 1.6)
+    paint.outlined(ctx, face, paint.vertical(cy - r, cy + r, [(0, light), (0.5, base), (1, dark)]), BUTTON_OUTLINE)
     paint.inner_shade(ctx, face, WHITE, 1.2, 0.3)
     if not pressed:
         paint.gloss(ctx, face, cy - r, cy, 0.45)
@@ -202,9 +251,11 @@ def ribbon(canvas, words, fill=palette.BUTTON_RED):
     tail_w = h * 0.9
     for sign in (-1, 1):
         x_in = w / 2 + sign * (w / 2 - tail_w * 0.55)
-        x_out = w / 2 + sign * (w / 2 - 1)
-        tail = shapes.polygon([(x_in, top + h * 0.2), (x_out, top + h * 0.2), (x_out - sign * tail_w * 0.3, top + h * 0.2 + band_h / 2),
-                               (x_out, top + h * 0.2 + band_h), (x_in, top + h * 0.2 + band_h)], smooth=1)
+        # The tails hang a little below the band and end inside the picture, outline included.
+        x_out = w / 2 + sign * (w / 2 - 2)
+        drop = h * 0.08
+        tail = shapes.polygon([(x_in, top + drop), (x_out, top + drop), (x_out - sign * tail_w * 0.3, top + drop + band_h / 2),
+                               (x_out, top + drop + band_h), (x_in, top + drop + band_h)], smooth=1)
         paint.outlined(ctx, tail, paint.vertical(top, top + h, [(0, fill.base), (1, palette.darker(fill.dark, 0.2))]), 1.5)
     band = shapes.rounded_rect(tail_w * 0.4, top, w - tail_w * 0.8, band_h, 4)
     paint.shadow(canvas, band, 0, 2, 2, 0.4)
@@ -225,7 +276,7 @@ def ribbon(canvas, words, fill=palette.BUTTON_RED):
 def digit(canvas, d, fill=WHITE_LETTERS, size_ratio=1.0):
     """One digit filling its canvas (timers, rounds, stages, countdowns)."""
     lettering(canvas, str(d), canvas.w / 2, canvas.h / 2, canvas.h * 0.86 * size_ratio, fill=fill,
-              max_width=canvas.w * 1.3)
+              max_width=canvas.w, max_height=canvas.h)
 
 
 
