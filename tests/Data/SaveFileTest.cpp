@@ -243,6 +243,7 @@ TEST_F(SaveFileTest, AWellFormedFileWithoutTheRecordsEverySaveHasIsDamaged)
 TEST_F(SaveFileTest, TheFirstStartsSaveHoldsEveryRecordAGoodSaveNeeds)
 {
     useShippedData();
+    makeTable = nullptr;  // the game's tables, with the game's rule
     requiredRecords.reset();
     startPool();
     EXPECT_EQ(pool->getSaveLoadOutcome(), SaveFile::LoadOutcome::FirstStart);
