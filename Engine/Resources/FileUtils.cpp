@@ -28,14 +28,13 @@ FileUtils::FileUtils(std::string resourceRoot, std::string writablePath)
 std::string FileUtils::makeWritableFolder(const std::string& path)
 {
     if (path.empty()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "files: the system gives no writable folder; nothing can be saved");
-        return {};
+        return {};  // the system has none; the game says what that means for the player
     }
     const std::string folder = absoluteFolder(path);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "files: cannot create the writable folder %s (%s); nothing can be saved",
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "files: cannot create the writable folder %s: %s",
                      folder.c_str(), error ? error.message().c_str() : "not a folder");
         return {};
     }
