@@ -7,6 +7,7 @@
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SaveFile.h"
+#include "Engine/Layout/LogCapture.h"
 #include "Engine/Nodes/LabelTTF.h"
 #include "Engine/Resources/FileReader.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"
@@ -233,6 +234,26 @@ TEST_F(SaveFolderTest, WithoutAWritableFolderTheGamePlaysOnAndTellsThePlayer)
     for (const char* name : {"puzzle", "clientSaveData.sm", "clientSaveData.sm.tmp"}) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(workingFolder / name))) << name;
     }
+}
+
+// A game whose packaged resources are missing stops at launch with one line that says so, and
+// never reaches the point of reading or writing the data folder.
+TEST(MissingResourcesTest, TheGameStopsWithOneClearMessage)
+{
+    const gfx::test::TempFolder emptyResources;
+    const gfx::test::TempFolder writable;
+    HeadlessGame::Config config;
+    config.resourceRoot = emptyResources.path();
+    config.writablePath = writable.path();
+    const gfx::test::LogCapture log;
+    {
+        HeadlessGame game(config);
+        EXPECT_FALSE(game.launch());
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].priority, SDL_LOG_PRIORITY_CRITICAL);
+    EXPECT_NE(log.lines()[0].message.find("resources are missing"), std::string::npos) << log.lines()[0].message;
+    EXPECT_FALSE(fs::exists(fs::path(writable.path()) / "puzzle"));
 }
 
 } // namespace
