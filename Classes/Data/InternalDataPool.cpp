@@ -204,9 +204,11 @@ void InternalDataPool::initResoucreFolder()
 
 void InternalDataPool::initInfoSourcePoolProcess()
 {
-    if (!writablePath.empty() && makeFolder(writablePath)) {
+    const bool folderMade = !writablePath.empty() && makeFolder(writablePath);
+    if (folderMade) {
         makeFolder(writablePath + languageFolder);
-    } else if (saveProblem == SaveProblem::None) {
+    }
+    if (!folderMade || saveLoadOutcome == SaveFile::LoadOutcome::NoFolder) {
         saveProblem = SaveProblem::NoWritableFolder;
         logDataError("no writable folder%s%s: the game plays on without saving", writablePath.empty() ? "" : " ",
                      writablePath.c_str());
@@ -295,10 +297,7 @@ void InternalDataPool::loadClientSaveData()
 {
     XMLParser document;
     saveLoadOutcome = saveFile->load(document);
-    if (saveLoadOutcome == SaveFile::LoadOutcome::NoFolder) {
-        saveProblem = SaveProblem::NoWritableFolder;
-        logDataError("no writable folder: the game plays on without saving");
-    } else if (saveLoadOutcome == SaveFile::LoadOutcome::Unreadable) {
+    if (saveLoadOutcome == SaveFile::LoadOutcome::Unreadable) {
         saveProblem = SaveProblem::Unreadable;
     }
     takeRecords(document, saveDatas);
