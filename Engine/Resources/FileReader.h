@@ -32,11 +32,13 @@ public:
         bool cannotRead() const { return failure == Failure::NoPermission || failure == Failure::ReadError; }
     };
 
-    // Limits by kind of file, in bytes. Far above anything the game ships or writes, far below
-    // what would hurt a phone.
-    static constexpr std::size_t kSaveLimit = 4u << 20;      // the save and its backup
-    static constexpr std::size_t kDataLimit = 16u << 20;     // data, text, layout and font files
-    static constexpr std::size_t kPictureLimit = 32u << 20;  // one encoded picture
+    // Limits by kind of file, in bytes: far above anything the game ships or writes (a late
+    // game's save is under 2 KiB, the largest data file under 30 KiB, the largest picture under
+    // 700 KiB), low enough that even a file of tiny elements parses into tens of megabytes, not
+    // gigabytes.
+    static constexpr std::size_t kSaveLimit = 256u << 10;    // the save and its backup
+    static constexpr std::size_t kDataLimit = 2u << 20;      // data, text, layout and font files
+    static constexpr std::size_t kPictureLimit = 16u << 20;  // one encoded picture
 
     FileReader() = default;
     virtual ~FileReader() = default;
