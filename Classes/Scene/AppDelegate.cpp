@@ -40,7 +40,8 @@ bool hasPackagedResources()
         return false;
     }
     const char* language = services->device != nullptr ? gfx::languageCode(services->device->getLanguage()) : "eng";
-    const std::string texts = services->fileUtils->getResourceRoot() + language + "/" + InternalDataPool::kLocalizedFileName;
+    const std::string texts =
+        services->fileUtils->getResourceRoot() + language + "/" + InternalDataPool::kLocalizedFileName;
     if (!gfx::FileReader::isRegularFile(texts)) {
         SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "the game cannot start: its resources are missing (no %s)",
                         texts.c_str());

@@ -120,7 +120,7 @@ std::optional<PictureHeader> readTiff(Bytes& bytes, bool bigEndian)
         const std::uint32_t tag = bytes.ordered(entry, 2, bigEndian);
         const std::uint32_t type = bytes.ordered(entry + 2, 2, bigEndian);
         // A SHORT (3) sits in the first two bytes of the value field, a LONG (4) fills it.
-        const std::uint32_t value = type == 3 ? bytes.ordered(entry + 8, 2, bigEndian) : bytes.ordered(entry + 8, 4, bigEndian);
+        const std::uint32_t value = bytes.ordered(entry + 8, type == 3 ? 2 : 4, bigEndian);
         if (bytes.failed()) {
             return std::nullopt;
         }

@@ -39,9 +39,11 @@ ResourceFolders ResourceFolders::fromGame()
     return folders;
 }
 
-std::optional<std::vector<unsigned char>> ResourceFolders::readDataFile(const std::string& name, std::size_t maxBytes) const
+std::optional<std::vector<unsigned char>> ResourceFolders::readDataFile(const std::string& name,
+                                                                        std::size_t maxBytes) const
 {
-    gfx::FileReader::Result file = gfx::FileReader::standard().read(resourcePath + TextureLoadFile::lowerCase(name), maxBytes);
+    const std::string path = resourcePath + TextureLoadFile::lowerCase(name);
+    gfx::FileReader::Result file = gfx::FileReader::standard().read(path, maxBytes);
     if (!file.ok()) {
         return std::nullopt;
     }

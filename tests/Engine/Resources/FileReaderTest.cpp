@@ -108,15 +108,14 @@ TEST(FileReaderTest, InjectedFailuresAreReportedAndGiveNoBytes)
         std::function<void(FailingReader&)> inject;
         Failure failure;
     };
+    const auto openFails = [](int error) {
+        return [error](FailingReader& r) { r.onOpen = [error](const char*) { return int(failWith(error)); }; };
+    };
     const Case cases[] = {
-        {"permission refused", [](FailingReader& r) { r.onOpen = [](const char*) { return int(failWith(EACCES)); }; },
-         Failure::NoPermission},
-        {"operation not permitted", [](FailingReader& r) { r.onOpen = [](const char*) { return int(failWith(EPERM)); }; },
-         Failure::NoPermission},
-        {"open fails on the device", [](FailingReader& r) { r.onOpen = [](const char*) { return int(failWith(EIO)); }; },
-         Failure::ReadError},
-        {"no descriptors left", [](FailingReader& r) { r.onOpen = [](const char*) { return int(failWith(EMFILE)); }; },
-         Failure::ReadError},
+        {"permission refused", openFails(EACCES), Failure::NoPermission},
+        {"operation not permitted", openFails(EPERM), Failure::NoPermission},
+        {"open fails on the device", openFails(EIO), Failure::ReadError},
+        {"no descriptors left", openFails(EMFILE), Failure::ReadError},
         {"read error at once", [](FailingReader& r) { r.onRead = [](int, void*, std::size_t) { return failWith(EIO); }; },
          Failure::ReadError},
         {"read error after some bytes",

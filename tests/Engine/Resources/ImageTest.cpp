@@ -116,7 +116,8 @@ TEST(Image, PicturesDeclaringHugeDimensionsAreRefusedBeforeAnyPixelMemory)
         EXPECT_NE(error.find(c.dimensions), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
         error.clear();
-        EXPECT_EQ(Image::decodeMemory(c.bytes.data(), c.bytes.size(), Image::Format::Unknown, &error), nullptr) << c.name;
+        EXPECT_EQ(Image::decodeMemory(c.bytes.data(), c.bytes.size(), Image::Format::Unknown, &error), nullptr)
+            << c.name;
         EXPECT_NE(error.find(c.dimensions), std::string::npos) << c.name << ": " << error;
     }
     EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";

@@ -37,7 +37,8 @@ inline std::string pngHeader(std::uint32_t width, std::uint32_t height)
 // The start, an application segment, (fill bytes,) and a baseline frame header.
 inline std::string jpegHeader(std::uint16_t width, std::uint16_t height, bool fill = false)
 {
-    const std::string app = std::string("\xFF\xE0", 2) + bigEndian(16, 2) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    const std::string app =
+        std::string("\xFF\xE0", 2) + bigEndian(16, 2) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
     const std::string frame = std::string("\xFF\xC0", 2) + bigEndian(17, 2) + "\x08" + bigEndian(height, 2) +
                               bigEndian(width, 2) + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
     return std::string("\xFF\xD8", 2) + app + (fill ? std::string("\xFF\xFF", 2) : std::string()) + frame;
