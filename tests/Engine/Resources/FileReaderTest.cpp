@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace gfx {
 namespace {
@@ -51,6 +54,13 @@ TEST(FileReaderTest, ReadsOnlyRegularFilesWithinTheLimit)
     std::filesystem::create_symlink(small, folder.path("filelink"));
     std::filesystem::create_symlink(folder.path("nowhere"), folder.path("dangling"));
     std::filesystem::create_symlink("loop", folder.path("loop"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder.path("socket");
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << std::strerror(errno);
 
     struct Case {
         const char* name;
@@ -65,6 +75,7 @@ TEST(FileReaderTest, ReadsOnlyRegularFilesWithinTheLimit)
         {"dangling", Failure::Missing, 0},     {"folder", Failure::NotAFile, 0},
         {"folderlink", Failure::NotAFile, 0},  {"pipe", Failure::NotAFile, 0},
         {"endless", Failure::NotAFile, 0},     {"loop", Failure::NotAFile, 0},
+        {"socket", Failure::NotAFile, 0},
     };
     for (const Case& c : cases) {
         const FileReader::Result result = FileReader::standard().read(folder.path(c.name), 16);
@@ -76,6 +87,7 @@ TEST(FileReaderTest, ReadsOnlyRegularFilesWithinTheLimit)
             << c.name;
     }
     EXPECT_EQ(FileReader::standard().read("", 16).failure, Failure::Missing);
+    ::close(listening);
 }
 
 // A reader over the real system calls with one of them made to fail the way a disk, a card or
