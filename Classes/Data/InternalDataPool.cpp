@@ -60,9 +60,12 @@ void addSearchPathOnce(gfx::FileUtils& files, const std::string& path)
     files.addSearchPath(path);
 }
 
-void makeFolder(const std::string& path)
+// Makes the folder if it is missing; whether it is a folder now.
+bool makeFolder(const std::string& path)
 {
     ::mkdir(path.c_str(), 0744);
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -72,6 +75,27 @@ std::vector<int> InternalDataPool::allTables()
     return {eInternalData_GameInfomation, eInternalData_CharacterInfo, eInternalData_SoundInfo,
             eInternalData_SurvivalInfo,   eInternalData_CampaignInfo,  eInternalData_MultiPlayInfo,
             eInternalData_ItemInfo,       eInternalData_SlotInfo,      eInternalData_QuestInfo};
+}
+
+std::vector<std::string> InternalDataPool::firstStartRecords(const std::vector<int>& tables)
+{
+    std::vector<std::string> records;
+    for (int tableID : tables) {
+        switch (tableID) {
+        case eInternalData_GameInfomation:
+            records.emplace_back("gameinfomation");
+            break;
+        case eInternalData_SurvivalInfo:
+            records.emplace_back("suviverinfo");
+            break;
+        case eInternalData_CampaignInfo:
+            records.emplace_back("campaigninfo");
+            break;
+        default:
+            break;  // the others write their records only when something changes
+        }
+    }
+    return records;
 }
 
 InternalDataPool::InternalDataPool() : InternalDataPool(gameSetupMaker ? gameSetupMaker() : Setup{}) {}
@@ -97,6 +121,11 @@ InternalDataPool::InternalDataPool(Setup setup)
     if (saveFile == nullptr) {
         saveFile = std::make_unique<SaveFile>(writablePath, kSaveFileName);
     }
+    if (setup.requiredRecords) {
+        saveFile->setRequiredRecords(std::move(*setup.requiredRecords));
+    } else if (!setup.makeTable) {
+        saveFile->setRequiredRecords(firstStartRecords(tableIDs));
+    }
     addDataMessageMakers();
     initResoucreFolder();
     initInfoSourcePoolProcess();
@@ -120,7 +149,8 @@ void InternalDataPool::readEngine()
         return;
     }
     resourcePath = services->fileUtils->fullPathForFilename("");
-    writablePath = services->fileUtils->getWritablePath() + "puzzle/";
+    // Without a writable folder nothing is written anywhere, never into the working folder.
+    writablePath = services->fileUtils->hasWritablePath() ? services->fileUtils->getWritablePath() + "puzzle/" : "";
     if (services->device != nullptr) {
         language = static_cast<int>(services->device->getLanguage());
     }
@@ -158,15 +188,32 @@ void InternalDataPool::initResoucreFolder()
     resolutionFolder += "/";
 
     localDatas.allDeleteData();
-    loadLocalData(resourcePath + languageFolder + kLocalizedFileName);
-    loadLocalData(writablePath + languageFolder + kLocalizedFileName);
+    const std::string packagedTexts = resourcePath + languageFolder + kLocalizedFileName;
+    if (loadLocalData(packagedTexts) != XMLParser::LoadResult::Loaded) {
+        logDataError("the localized texts %s cannot be read or do not parse; screens show no texts",
+                     packagedTexts.c_str());
+    }
+    if (!writablePath.empty()) {
+        const std::string copiedTexts = writablePath + languageFolder + kLocalizedFileName;
+        if (loadLocalData(copiedTexts) == XMLParser::LoadResult::Unparseable) {
+            logDataError("the localized texts %s cannot be read or do not parse; they are left out",
+                         copiedTexts.c_str());
+        }
+    }
     loadClientSaveData();
 }
 
 void InternalDataPool::initInfoSourcePoolProcess()
 {
-    makeFolder(writablePath);
-    makeFolder(writablePath + languageFolder);
+    const bool folderMade = !writablePath.empty() && makeFolder(writablePath);
+    if (folderMade) {
+        makeFolder(writablePath + languageFolder);
+    }
+    if (!folderMade || saveLoadOutcome == SaveFile::LoadOutcome::NoFolder) {
+        saveProblem = SaveProblem::NoWritableFolder;
+        logDataError("no writable folder%s%s: the game plays on without saving", writablePath.empty() ? "" : " ",
+                     writablePath.c_str());
+    }
     // The packaged texts win over the writable copy; entries only the copy has stay.
     loadLocalData(resourcePath + languageFolder + kLocalizedFileName);
     if (const XMLColum* iso = getLocalColum("ISO")) {
@@ -239,17 +286,21 @@ GameDataObserve* InternalDataPool::createGameData(int tableID)
     }
 }
 
-void InternalDataPool::loadLocalData(const std::string& path)
+XMLParser::LoadResult InternalDataPool::loadLocalData(const std::string& path)
 {
     XMLParser document;
-    document.loadFile(path);
+    const XMLParser::LoadResult result = document.loadFile(path);
     takeRecords(document, localDatas);
+    return result;
 }
 
 void InternalDataPool::loadClientSaveData()
 {
     XMLParser document;
     saveLoadOutcome = saveFile->load(document);
+    if (saveLoadOutcome == SaveFile::LoadOutcome::Unreadable) {
+        saveProblem = SaveProblem::Unreadable;
+    }
     takeRecords(document, saveDatas);
     // The file of a restored backup is written again at once, so the next start reads it.
     if (saveLoadOutcome == SaveFile::LoadOutcome::RestoredBackup) {
@@ -396,8 +447,23 @@ bool InternalDataPool::endSaveBurst()
     return !saveDirty || writeSaveFile();
 }
 
+std::string InternalDataPool::takeSaveProblemText()
+{
+    if (saveProblem == SaveProblem::None || saveProblemTold) {
+        return {};
+    }
+    saveProblemTold = true;
+    const XMLColum* text =
+        localDatas.getData(saveProblem == SaveProblem::NoWritableFolder ? kNoFolderTextKey : kUnreadableTextKey);
+    return text != nullptr ? text->getValue() : std::string();
+}
+
 bool InternalDataPool::writeSaveFile()
 {
+    // A run that cannot save said so once when it found out; its records stay unsaved.
+    if (saveProblem != SaveProblem::None) {
+        return false;
+    }
     XMLParser document;
     auto* declaration = new XMLColum(nullptr);
     declaration->setKind(XMLColum::KIND_DECLARATION);

@@ -5,6 +5,7 @@
 #include "Data/GameDataObserve.h"
 #include "Data/GameRandom.h"
 #include "Data/SaveFile.h"
+#include "Data/XMLParser.h"
 #include "Data/XMLColum.h"
 #include "Engine/Base/RefPtr.h"
 #include "Kernel/GfxSubjectProcess.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,12 +55,27 @@ public:
         std::unique_ptr<DataMessageOutput> output;  // the game's: GamePoolsOutput
         std::vector<int> tables = allTables();
         TableMaker makeTable;  // tests make tables of their own
+        // The records a save must hold to count as good. Unset: those the game's tables write
+        // on the first start, when the tables are the game's; none otherwise.
+        std::optional<std::vector<std::string>> requiredRecords;
+    };
+    // Why this run does not save, if it does not.
+    enum class SaveProblem {
+        None,
+        NoWritableFolder,  // the device gives no folder the game may write to
+        Unreadable,        // the save is there but cannot be read; it is left untouched
     };
     // The tables the game creates, in creation order (the arcade table is not among them).
     static std::vector<int> allTables();
+    // The save records the game's tables of `tables` write on the first start: every save the
+    // game has written holds them.
+    static std::vector<std::string> firstStartRecords(const std::vector<int>& tables);
 
     static constexpr const char* kSaveFileName = "clientSaveData.sm";
     static constexpr const char* kLocalizedFileName = "localizedData.sm";
+    // The localized texts that tell the player why progress is not being saved.
+    static constexpr const char* kNoFolderTextKey = "MSG_NOSAVE_FOLDER";
+    static constexpr const char* kUnreadableTextKey = "MSG_NOSAVE_UNREADABLE";
 
     // A pool that is not the game's singleton (tests, benches): built and loaded at once.
     static gfx::RefPtr<InternalDataPool> create(Setup setup);
@@ -127,7 +144,8 @@ public:
     // The resource root followed by the language folder: where the data files are.
     std::string getResourcePathWithNationFolder() const { return resourcePath + languageFolder; }
     const std::string& getResourcePath() const { return resourcePath; }
-    // The engine's writable folder followed by "puzzle/": where the save file is.
+    // The engine's writable folder followed by "puzzle/": where the save file is; "" when the
+    // run has no writable folder.
     const std::string& getWritablePath() const { return writablePath; }
     // "ipad/" or "iphonehd/".
     const std::string& getResolutionFolder() const { return resolutionFolder; }
@@ -152,6 +170,12 @@ public:
     SaveFile& getSaveFile() { return *saveFile; }
     // What the last load found of the save file.
     SaveFile::LoadOutcome getSaveLoadOutcome() const { return saveLoadOutcome; }
+    // Why this run plays on without saving, or None. Said once in the log when found.
+    SaveProblem getSaveProblem() const { return saveProblem; }
+    // The localized text that tells the player about the save problem ("" when there is none);
+    // the first call after the problem is found returns it, later calls "", so the player is
+    // told once a run.
+    std::string takeSaveProblemText();
 
     // The game's table of `tableID`, or null for an id the game does not create.
     static GameDataObserve* createGameData(int tableID);
@@ -160,8 +184,9 @@ protected:
     explicit InternalDataPool(Setup setup);
     ~InternalDataPool() override;
 
-    // Top-level elements of a packaged text file into `map`, replacing entries of the same name.
-    void loadLocalData(const std::string& path);
+    // Top-level elements of a text file into the localized texts, replacing entries of the same
+    // name; how the file was found.
+    XMLParser::LoadResult loadLocalData(const std::string& path);
     void loadClientSaveData();
 
 private:
@@ -202,6 +227,8 @@ private:
     TableMaker makeTable;
     inline static GameSetupMaker gameSetupMaker;  // main thread, before launch
     SaveFile::LoadOutcome saveLoadOutcome = SaveFile::LoadOutcome::FirstStart;
+    SaveProblem saveProblem = SaveProblem::None;
+    bool saveProblemTold = false;
 };
 
 } // namespace qv

@@ -125,16 +125,22 @@ void QuestInfo::loadQuestSource(InternalDataPool& pool)
             }
         }
     }
+    // Missing data is not a damaged save: only quests that name what the data has are judged.
+    keepSavedQuests = !saved.empty() && (firstParts.empty() || secondParts.empty() || objectives.empty() ||
+                                         questNames.empty());
+    if (keepSavedQuests) {
+        logDataError("the quest or character data cannot be read; the saved quests are kept as they are");
+    }
     for (int slot = 0; slot < kSlots; ++slot) {
         std::unique_ptr<QuestSource> quest;
         if (static_cast<std::size_t>(slot) < saved.size()) {
             quest = createQuestSource(saved[static_cast<std::size_t>(slot)]);
-            if (quest == nullptr) {
+            if (quest == nullptr && !keepSavedQuests) {
                 logDataError("saved quest %d names parts or a character that do not exist; a new one is drawn",
                              slot + 1);
             }
         }
-        if (quest == nullptr) {
+        if (quest == nullptr && !keepSavedQuests) {
             quest = createQuestSource(0);
         }
         quests[static_cast<std::size_t>(slot)] = std::move(quest);
@@ -271,7 +277,7 @@ QuestSource* QuestInfo::getQuest(int slot) const
 void QuestInfo::saveQuestSource()
 {
     InternalDataPool* pool = getDataPool();
-    if (pool == nullptr) {
+    if (pool == nullptr || keepSavedQuests) {
         return;
     }
     XMLColum* record = pool->getSaveRecord(kRecord);

@@ -91,6 +91,9 @@ private:
     long long owedGold = 0;  // finished quests replaced but not yet paid
     int skipPrice = 0;       // cubes
     int successCount = 0;    // quests finished
+    // The quest or character data could not be read, so the saved quests cannot all be read
+    // back: the save keeps them as they are, and nothing is drawn in their place.
+    bool keepSavedQuests = false;
     std::string shareUrl;
     std::string shareText;
     std::string shareIcon;

@@ -1,5 +1,6 @@
 #include "Data/XMLParser.h"
 
+#include "Data/DataLog.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Resources/FileUtils.h"
@@ -30,22 +31,26 @@ XMLParser::LoadResult copyDocument(const tinyxml2::XMLDocument& document, XMLPar
 
 XMLParser::LoadResult XMLParser::loadFile(const char* path)
 {
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLError error = document.LoadFile(path);
-    if (error != tinyxml2::XML_ERROR_FILE_NOT_FOUND && error != tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED) {
-        return copyDocument(document, *this);
-    }
-    // Not a file the system opens by that name: the engine's file utilities also read files
-    // inside the application package and find relative names through the search paths.
+    // Through the bounded reader: a pipe, a folder or an oversized file under a data file's name
+    // is refused rather than read. A relative name is found by the engine's file utilities, which
+    // also read files inside the application package and search the search paths.
+    gfx::FileReader::Result read;
     const gfx::Services* services = gfx::Director::getInstance()->getServices();
-    if (services == nullptr || services->fileUtils == nullptr) {
+    if (path != nullptr && path[0] == '/') {
+        read = gfx::FileReader::standard().read(path, gfx::FileReader::kDataLimit);
+    } else if (services != nullptr && services->fileUtils != nullptr && path != nullptr) {
+        read = services->fileUtils->readFile(path, gfx::FileReader::kDataLimit);
+    } else {
         return LoadResult::Missing;
     }
-    const std::optional<std::vector<unsigned char>> bytes = services->fileUtils->getFileData(path);
-    if (!bytes) {
+    if (read.failure == gfx::FileReader::Failure::Missing) {
         return LoadResult::Missing;
     }
-    return loadText(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!read.ok()) {
+        logDataError("cannot read %s", read.error.c_str());
+        return LoadResult::Unparseable;
+    }
+    return loadText(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
 }
 
 XMLParser::LoadResult XMLParser::loadFile(const unsigned char* text)

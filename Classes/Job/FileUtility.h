@@ -5,9 +5,10 @@ namespace qv {
 // The file-system operations the engine's file utilities lack. Plain functions that keep no
 // state, safe from any thread (the loaders call them on job workers).
 
-// 1 when `path` names an existing file: opened directly, or else known to the engine's file
+// 1 when `path` names an existing regular file: directly, or else known to the engine's file
 // utilities (which also find files inside the application package and through the search
-// paths); 0 otherwise, also for a folder.
+// paths); 0 otherwise, also for a folder, a pipe or a device. The file is looked at, never
+// opened, so a named pipe cannot make it wait.
 int isExitFile(const char* path);
 
 // Creates the folder `path` with permission bits 0744 (the owner reads, writes and searches; the

@@ -10,6 +10,8 @@
 #include "Scene/Project.h"
 #include "Scene/SI_SceneLoader.h"
 
+#include <SDL_log.h>
+
 namespace qv {
 
 namespace {
@@ -23,6 +25,27 @@ gfx::AudioEngine* audio()
 {
     gfx::Services* services = gfx::Director::getInstance()->getServices();
     return services != nullptr ? services->audio.get() : nullptr;
+}
+
+// Whether the packaged resources are there: the localized texts of the device's language, which
+// every screen needs. Without them nothing could be shown, and each part of the game would fail
+// on its own; the game stops at once instead, saying why in one line.
+bool hasPackagedResources()
+{
+    const gfx::Services* services = gfx::Director::getInstance()->getServices();
+    if (services == nullptr || services->fileUtils == nullptr) {
+        SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "the game cannot start: no files are installed");
+        return false;
+    }
+    const char* language = services->device != nullptr ? gfx::languageCode(services->device->getLanguage()) : "eng";
+    const std::string texts =
+        services->fileUtils->getResourceRoot() + language + "/" + InternalDataPool::kLocalizedFileName;
+    if (!gfx::FileReader::isRegularFile(texts)) {
+        SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "the game cannot start: its resources are missing (no %s)",
+                        texts.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -54,6 +77,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     gScreenHeight = static_cast<int>(design.height);
     director->setDesignResolutionSize(design, gfx::ResolutionPolicy::NoBorder);
     director->setAnimationInterval(1.0 / 60);
+    if (!hasPackagedResources()) {
+        return false;
+    }
 
     Tz_Utils::shared()->setExitCallback(&uninstallProject);
     installProject();

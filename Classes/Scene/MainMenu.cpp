@@ -4,6 +4,7 @@
 #include "Data/InternalDataPool.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
+#include "Scene/Global/Resource/SaveProblemNotice.h"
 
 namespace qv {
 
@@ -32,6 +33,8 @@ void MainMenu::initScene()
             SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, data->getRegisterID()));
         reset->code = kStageResetCode;
         data->addSubjectInfo(reset);
+        // A run that cannot save says so when the player first reaches the menu.
+        showSaveProblemNotice(*data);
     }
     SI_SoundBGM::playSound(0, 0, true);
 }

@@ -32,12 +32,12 @@ void SdlAudioEngine::ChunkCloser::operator()(Mix_Chunk* chunk) const
 SdlAudioEngine::SdlAudioEngine(const FileUtils& fileUtils) : mFileUtils(fileUtils)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: no audio system (%s); the game is silent", SDL_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "audio: no audio system (%s); the game is silent", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: no audio device (%s); the game is silent", Mix_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "audio: no audio device (%s); the game is silent", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -62,12 +62,12 @@ Sound* SdlAudioEngine::load(std::map<std::string, std::unique_ptr<Sound, Closer>
     }
     const std::string path = mFileUtils.fullPathForFilename(name);
     if (path.empty()) {
-        SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: no sound %s in the search paths", name.c_str());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "audio: no sound %s in the search paths", name.c_str());
         return nullptr;
     }
     Sound* sound = loadFile(path.c_str());
     if (sound == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: cannot load %s: %s", path.c_str(), Mix_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "audio: cannot load %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
     loaded[name].reset(sound);
@@ -93,7 +93,7 @@ void SdlAudioEngine::playMusic(const std::string& name, bool loop)
 {
     if (Mix_Music* music = loadMusic(name)) {
         if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "audio: cannot play %s: %s", name.c_str(), Mix_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "audio: cannot play %s: %s", name.c_str(), Mix_GetError());
         }
     }
 }

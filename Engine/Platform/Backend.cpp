@@ -21,11 +21,10 @@ Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)
     services->audio = makeAudio(*services->fileUtils);
     services->device = std::move(device);
     services->fonts->setLanguage(languageCode(services->device->getLanguage()));
+    // Without a table the font library says so for the first label that needs a font; a run
+    // without any resources is stopped by the game with one message of its own.
     if (services->fileUtils->isFileExist(config.fontTable)) {
         services->fonts->loadFontTable(config.fontTable);
-    } else {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "fonts: no font table %s in %s; TrueType labels need one",
-                    config.fontTable.c_str(), services->fileUtils->getResourceRoot().c_str());
     }
 
     Director* director = Director::getInstance();

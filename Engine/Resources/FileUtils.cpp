@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace gfx {
 
@@ -17,21 +15,30 @@ bool isAbsolute(const std::string& path)
 
 bool isRegularFile(const std::string& path)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return FileReader::isRegularFile(path);
 }
 
 } // namespace
 
 FileUtils::FileUtils(std::string resourceRoot, std::string writablePath)
-    : mResourceRoot(absoluteFolder(std::move(resourceRoot))), mWritablePath(absoluteFolder(std::move(writablePath)))
+    : mResourceRoot(absoluteFolder(std::move(resourceRoot))), mWritablePath(makeWritableFolder(writablePath))
 {
-    std::error_code error;
-    std::filesystem::create_directories(mWritablePath, error);
-    if (error) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "files: cannot create the writable folder %s: %s",
-                     mWritablePath.c_str(), error.message().c_str());
+}
+
+std::string FileUtils::makeWritableFolder(const std::string& path)
+{
+    if (path.empty()) {
+        return {};  // the system has none; the game says what that means for the player
     }
+    const std::string folder = absoluteFolder(path);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "files: cannot create the writable folder %s: %s",
+                     folder.c_str(), error ? error.message().c_str() : "not a folder");
+        return {};
+    }
+    return folder;
 }
 
 std::string FileUtils::defaultWritablePath(const std::string& organisation, const std::string& application)
@@ -115,26 +122,30 @@ bool FileUtils::isFileExist(const std::string& path) const
     return !full.empty() && isRegularFile(full);
 }
 
-std::optional<std::vector<unsigned char>> FileUtils::getFileData(const std::string& path) const
+FileReader::Result FileUtils::readFile(const std::string& path, std::size_t maxBytes) const
 {
     const std::string full = fullPathForFilename(path);
-    if (full.empty() || !isRegularFile(full)) {
-        return std::nullopt;
+    if (full.empty()) {
+        FileReader::Result missing;
+        missing.failure = FileReader::Failure::Missing;
+        missing.error = path + ": not found in the resources";
+        return missing;
     }
-    std::ifstream file(full, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return FileReader::standard().read(full, maxBytes);
 }
 
-std::optional<std::string> FileUtils::getStringFromFile(const std::string& path) const
+std::optional<std::vector<unsigned char>> FileUtils::getFileData(const std::string& path, std::size_t maxBytes) const
 {
-    std::optional<std::vector<unsigned char>> bytes = getFileData(path);
+    FileReader::Result result = readFile(path, maxBytes);
+    if (!result.ok()) {
+        return std::nullopt;
+    }
+    return std::move(result.bytes);
+}
+
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& path, std::size_t maxBytes) const
+{
+    std::optional<std::vector<unsigned char>> bytes = getFileData(path, maxBytes);
     if (!bytes) {
         return std::nullopt;
     }

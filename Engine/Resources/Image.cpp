@@ -1,5 +1,8 @@
 #include "Engine/Resources/Image.h"
 
+#include "Engine/Resources/FileReader.h"
+#include "Engine/Resources/PictureHeader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -30,21 +33,6 @@ void initDecoders()
     });
 }
 
-const char* typeName(Image::Format format)
-{
-    switch (format) {
-    case Image::Format::Png:
-        return "PNG";
-    case Image::Format::Jpeg:
-        return "JPG";
-    case Image::Format::Tiff:
-        return "TIF";
-    case Image::Format::Unknown:
-        break;
-    }
-    return nullptr;
-}
-
 void setError(std::string* error, const std::string& what)
 {
     if (error != nullptr) {
@@ -52,12 +40,34 @@ void setError(std::string* error, const std::string& what)
     }
 }
 
-// Decodes from `source`, which is closed in every case.
-std::unique_ptr<Image> decode(SDL_RWops* source, Image::Format format, const std::string& what, std::string* error)
+void setPlainError(std::string* error, const std::string& what)
 {
+    if (error != nullptr) {
+        *error = what;
+    }
+}
+
+// Decodes the picture in `bytes`, named `what` in errors. Its dimensions are checked before the
+// decoder allocates anything for them.
+std::unique_ptr<Image> decode(const void* bytes, std::size_t length, const std::string& what, std::string* error)
+{
+    const std::optional<PictureHeader> header = PictureHeader::read(static_cast<const unsigned char*>(bytes), length);
+    if (!header) {
+        setPlainError(error, "cannot decode " + what + ": not a PNG, JPEG or TIFF picture");
+        return nullptr;
+    }
+    if (!header->withinLimits()) {
+        setPlainError(error, "cannot decode " + what + ": it declares " + std::to_string(header->width) + " x " +
+                                 std::to_string(header->height) + " pixels, more than a picture may have");
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(length));
+    if (source == nullptr) {
+        setError(error, "cannot read " + what);
+        return nullptr;
+    }
     initDecoders();
-    const char* type = typeName(format);
-    SDL_Surface* surface = type != nullptr ? IMG_LoadTyped_RW(source, 1, type) : IMG_Load_RW(source, 1);
+    SDL_Surface* surface = IMG_LoadTyped_RW(source, 1, header->decoderType());
     if (surface == nullptr) {
         setError(error, "cannot decode " + what);
         return nullptr;
@@ -83,24 +93,23 @@ Image::Format Image::formatFromPath(const std::string& path)
     return Format::Unknown;
 }
 
-std::unique_ptr<Image> Image::decodeFile(const std::string& path, Format format, std::string* error)
+std::unique_ptr<Image> Image::decodeFile(const std::string& path, Format, std::string* error)
 {
-    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
-    if (source == nullptr) {
-        setError(error, "cannot open " + path);
+    const FileReader::Result file = FileReader::standard().read(path, FileReader::kPictureLimit);
+    if (!file.ok()) {
+        setPlainError(error, "cannot read " + file.error);
         return nullptr;
     }
-    return decode(source, format, path, error);
+    return decode(file.bytes.data(), file.bytes.size(), path, error);
 }
 
-std::unique_ptr<Image> Image::decodeMemory(const void* bytes, std::size_t length, Format format, std::string* error)
+std::unique_ptr<Image> Image::decodeMemory(const void* bytes, std::size_t length, Format, std::string* error)
 {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes, int(length));
-    if (source == nullptr) {
-        setError(error, "cannot read " + std::to_string(length) + " bytes");
+    if (length > FileReader::kPictureLimit) {
+        setPlainError(error, "cannot decode " + std::to_string(length) + " bytes: more than a picture may have");
         return nullptr;
     }
-    return decode(source, format, std::to_string(length) + " bytes", error);
+    return decode(bytes, length, std::to_string(length) + " bytes", error);
 }
 
 std::unique_ptr<Image> Image::filled(int width, int height, unsigned rgba)

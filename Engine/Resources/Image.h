@@ -13,16 +13,18 @@ namespace gfx {
 // to the main thread (as a std::unique_ptr), where a texture is made from it.
 class Image {
 public:
-    // What the caller believes the bytes are. Pictures with a signature (PNG, JPEG, TIFF) are
-    // recognised by it whatever the hint says; the hint matters only to formats without one.
+    // What the caller believes the bytes are. Pictures are PNG, JPEG or TIFF and recognised by
+    // their signature whatever the hint says.
     enum class Format { Unknown, Png, Jpeg, Tiff };
 
     // The format a file name suggests: ".png" PNG, ".jpg"/".jpeg" JPEG, ".tif"/".tiff" TIFF
     // (in any case, anywhere in the name), else Unknown.
     static Format formatFromPath(const std::string& path);
 
-    // Decodes a file (a path as given, not resolved through search paths). Null when the file
-    // cannot be read or decoded; the reason goes into `error` when one is passed.
+    // Decodes a file (a path as given, not resolved through search paths), read through the
+    // bounded reader. Null when the file cannot be read or decoded, or when the dimensions its
+    // header declares are beyond PictureHeader's limits (checked before any pixel memory is
+    // allocated); the reason goes into `error` when one is passed.
     static std::unique_ptr<Image> decodeFile(const std::string& path, Format format = Format::Unknown,
                                              std::string* error = nullptr);
     static std::unique_ptr<Image> decodeMemory(const void* bytes, std::size_t length,

@@ -8,7 +8,8 @@ namespace qv {
 
 DesktopBridges::DesktopBridges(SDL_Window* window, const std::string& writablePath)
     : store(window != nullptr ? DesktopStoreHost::askInMessageBox(window) : DesktopStoreHost::buyAlways()),
-      gameCenter(writablePath + kGameCenterFile)
+      // Without a writable folder the records are kept in memory only, never in the working folder.
+      gameCenter(writablePath.empty() ? std::string() : writablePath + kGameCenterFile)
 {
     Tz_Store::shared()->setHost(&store);
     Tz_GameCenter::shared()->setHost(&gameCenter);

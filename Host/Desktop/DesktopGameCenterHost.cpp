@@ -1,5 +1,6 @@
 #include "DesktopGameCenterHost.h"
 
+#include "Engine/Resources/FileReader.h"
 #include "Platform/Tz_GameCenter.h"
 
 #include <SDL.h>
@@ -43,7 +44,11 @@ void DesktopGameCenterHost::reportAchievement(int, const std::string& achievemen
 
 void DesktopGameCenterHost::load()
 {
-    std::ifstream file(recordFile);
+    if (recordFile.empty()) {
+        return;
+    }
+    const gfx::FileReader::Result read = gfx::FileReader::standard().read(recordFile, gfx::FileReader::kDataLimit);
+    std::istringstream file(std::string(read.bytes.begin(), read.bytes.end()));
     std::string line;
     while (std::getline(file, line)) {
         std::istringstream fields(line);
@@ -63,6 +68,9 @@ void DesktopGameCenterHost::load()
 
 void DesktopGameCenterHost::save() const
 {
+    if (recordFile.empty()) {
+        return;
+    }
     const std::string temporary = recordFile + ".new";
     {
         std::ofstream file(temporary, std::ios::trunc);

@@ -13,7 +13,8 @@ namespace qv {
 // ("score level 7", "achievement arcade 100"), so a tester can see what the game reported.
 class DesktopGameCenterHost : public Tz_GameCenterHost {
 public:
-    // Reads the records kept so far in `recordFile` (none when it does not exist yet).
+    // Reads the records kept so far in `recordFile` (none when it does not exist yet); with an
+    // empty name the records live in memory only.
     explicit DesktopGameCenterHost(std::string recordFile);
 
     void requestConnection() override;

@@ -43,8 +43,8 @@ private:
 // The game's save file, counting its writes for the driver.
 class CountingSaveFile : public SaveFile {
 public:
-    CountingSaveFile(std::string folder, int& writes)
-        : SaveFile(std::move(folder), InternalDataPool::kSaveFileName), writes(writes)
+    CountingSaveFile(std::string folder, const gfx::FileReader& reader, int& writes)
+        : SaveFile(std::move(folder), InternalDataPool::kSaveFileName, reader), writes(writes)
     {
     }
     bool write(const std::string& text) override
@@ -81,7 +81,8 @@ HeadlessGame::HeadlessGame(Config config)
     Tz_Facebook::shared()->setHost(&facebook);
 
     const std::optional<long> seed = config.seed;
-    InternalDataPool::setGameSetupMaker([this, seed] {
+    const gfx::FileReader* saveReader = config.saveReader != nullptr ? config.saveReader : &gfx::FileReader::standard();
+    InternalDataPool::setGameSetupMaker([this, seed, saveReader] {
         InternalDataPool::Setup setup;
         if (fixedClock) {
             setup.clock = std::make_unique<DriverClock>(clockSeconds);
@@ -90,8 +91,10 @@ HeadlessGame::HeadlessGame(Config config)
             setup.random = std::make_unique<GameRandom>();
             setup.random->seed(*seed);
         }
-        const std::string folder = gfx::Director::getInstance()->getServices()->fileUtils->getWritablePath() + "puzzle/";
-        setup.saveFile = std::make_unique<CountingSaveFile>(folder, saveWrites);
+        // The game's own folder, or none when the run has no writable folder.
+        const gfx::FileUtils& files = *gfx::Director::getInstance()->getServices()->fileUtils;
+        const std::string folder = files.hasWritablePath() ? files.getWritablePath() + "puzzle/" : "";
+        setup.saveFile = std::make_unique<CountingSaveFile>(folder, *saveReader, saveWrites);
         return setup;
     });
 }

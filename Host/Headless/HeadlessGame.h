@@ -16,6 +16,7 @@
 #include <string>
 
 namespace gfx {
+class FileReader;
 class Image;
 class Node;
 }
@@ -46,6 +47,9 @@ public:
         std::optional<std::int64_t> clockSeconds;  // a wall clock that stands still (epoch seconds)
         std::optional<long> seed;                  // the seed of the data's random sequence
         bool offscreen = false;                    // draw the frames, so they can be captured
+        // Reads the save and its backup (the engine's standard reader when null): tests inject
+        // the failures of a real disk with it. Must outlive the game.
+        const gfx::FileReader* saveReader = nullptr;
     };
 
     explicit HeadlessGame(Config config);

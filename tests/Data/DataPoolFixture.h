@@ -189,6 +189,7 @@ protected:
         setup.output = std::move(recording);
         setup.tables = std::move(tables);
         setup.makeTable = makeTable;
+        setup.requiredRecords = requiredRecords;
         pool = InternalDataPool::create(std::move(setup));
         return *pool;
     }
@@ -241,6 +242,9 @@ protected:
     gfx::Size frameSize{768, 1136};
     SaveFileControl saveControl;
     InternalDataPool::TableMaker makeTable;      // the tables to test instead of the game's
+    // The records a good save must hold. None by default, so that a test's save may hold only
+    // the records of the tables it tests; unset, the game's own rule.
+    std::optional<std::vector<std::string>> requiredRecords = std::vector<std::string>{};
 
     gfx::test::TempFolder folder;
     gfx::RefPtr<InternalDataPool> pool;

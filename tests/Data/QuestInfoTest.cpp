@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -296,6 +297,42 @@ TEST_F(QuestInfoTest, ThePopupGetsTheQuestsAndTheSharePost)
     EXPECT_EQ(ui.shareText, "castle %d");
     EXPECT_EQ(ui.shareUrl, "https://x.example/");
     EXPECT_EQ(ui.shareIcon, "i.png");
+}
+
+// The quests of the save (a text of the QuestInfo record), or "" without one.
+std::string savedQuests(const std::string& save)
+{
+    const std::size_t begin = save.find("<QuestInfo");
+    const std::size_t end = save.find("</QuestInfo>");
+    return begin == std::string::npos || end == std::string::npos ? std::string() : save.substr(begin, end - begin);
+}
+
+// Packaged data that cannot be read is not damage in the save: a run without the quest or the
+// character data draws nothing in place of the saved quests and writes them back as they were,
+// so the next run with its data has them all.
+TEST_F(QuestInfoTest, SavedQuestsSurviveARunWithoutTheirData)
+{
+    start();
+    hitWith(0);
+    pool.reset();
+    const std::string saved = savedQuests(readSave());
+    ASSERT_NE(saved.find("questsource"), std::string::npos);
+    const std::string save = readSave();
+    for (const char* file : {"questinfo.sm", "characterinfo.sm"}) {
+        const std::string data = readFile(resourceRoot() + "eng/" + file);
+        std::filesystem::remove(resourceRoot() + "eng/" + file);
+        start();
+        EXPECT_EQ(quests().getQuest(1) == nullptr, std::string(file) == "questinfo.sm") << file;
+        pool->saveObserve();
+        pool.reset();
+        EXPECT_EQ(savedQuests(readSave()), saved) << file;
+
+        writeData(file, data);
+        start();
+        pool.reset();
+        EXPECT_EQ(savedQuests(readSave()), saved) << file << ": read back whole with the data";
+        writeSave(save);
+    }
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -204,10 +207,159 @@ TEST_F(SaveFileTest, EveryWriteKeepsThePreviousFileAsTheBackup)
     }
 }
 
+// A well-formed file is a save only when it holds the records every save of the game has: a
+// save cut where an element ends, or some other XML file, is damage, and the backup is read.
+TEST_F(SaveFileTest, AWellFormedFileWithoutTheRecordsEverySaveHasIsDamaged)
+{
+    const std::string good = kDeclaration + "<gameinfomation gold=\"70\"/>\n<suviverinfo suvivereclear=\"true\"/>\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut where an element ends", kDeclaration + "<gameinfomation gold=\"90\"/>\n"},
+        {"another program's XML", "<?xml version=\"1.0\"?><html><body/></html>"},
+        {"only a declaration", kDeclaration},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(saveFolder());
+        std::filesystem::create_directories(saveFolder());
+        folder.write("writable/puzzle/save.sm", c.text);
+        folder.write("writable/puzzle/save.sm.bak", good);
+        SaveFile file(saveFolder(), "save.sm");
+        file.setRequiredRecords({"gameinfomation", "suviverinfo"});
+        XMLParser document;
+        EXPECT_EQ(file.load(document), SaveFile::LoadOutcome::RestoredBackup) << c.what;
+        EXPECT_NE(document.getColum("suviverinfo"), nullptr) << c.what;
+        EXPECT_EQ(readFile(saveFolder() + "save.sm.damaged"), c.text) << c.what;
+        // The backup stays the good copy: the next write does not replace it with the bad file.
+        ASSERT_TRUE(file.write("new")) << c.what;
+        EXPECT_EQ(readFile(file.getBackupPath()), good) << c.what;
+    }
+}
+
+// The game's own rule: whatever its first start writes, even when killed before it ends, is a
+// good save at the next start.
+TEST_F(SaveFileTest, TheFirstStartsSaveHoldsEveryRecordAGoodSaveNeeds)
+{
+    useShippedData();
+    makeTable = nullptr;  // the game's tables, with the game's rule
+    requiredRecords.reset();
+    startPool();
+    EXPECT_EQ(pool->getSaveLoadOutcome(), SaveFile::LoadOutcome::FirstStart);
+    crashAndRestartPool();
+    EXPECT_EQ(pool->getSaveLoadOutcome(), SaveFile::LoadOutcome::Loaded);
+    for (const char* record : {"gameinfomation", "campaigninfo", "suviverinfo"}) {
+        EXPECT_NE(readSave().find(std::string("<") + record), std::string::npos) << record;
+    }
+}
+
+// A reader that cannot read the save (a refused permission, a read error), as a card or a
+// changed owner leaves it; every other file reads as usual.
+class RefusingReader : public gfx::FileReader {
+public:
+    RefusingReader(std::string refused, int error) : refused(std::move(refused)), error(error) {}
+
+protected:
+    int openFile(const char* path) const override
+    {
+        if (refused == path) {
+            errno = error;
+            return -1;
+        }
+        return FileReader::openFile(path);
+    }
+
+private:
+    const std::string refused;
+    const int error;
+};
+
+// A save that is there but cannot be read now is not damage: it stays where it is, the backup
+// (older progress) is not taken instead, and nothing this run does replaces either.
+TEST_F(SaveFileTest, AnUnreadableSaveIsLeftAloneAndBlocksEveryWrite)
+{
+    const std::string latest = kDeclaration + "<gameinfomation gold=\"500\"/>\n";
+    const std::string older = kDeclaration + "<gameinfomation gold=\"100\"/>\n";
+    for (int error : {EACCES, EIO}) {
+        std::filesystem::remove_all(saveFolder());
+        writeSave(latest);
+        folder.write("writable/puzzle/clientSaveData.sm.bak", older);
+        const RefusingReader reader(savePath(), error);
+        SaveFile file(saveFolder(), InternalDataPool::kSaveFileName, reader);
+        XMLParser document;
+        EXPECT_EQ(file.load(document), SaveFile::LoadOutcome::Unreadable) << error;
+        EXPECT_EQ(document.size(), 0u) << error;
+        EXPECT_FALSE(file.canWrite()) << error;
+        EXPECT_FALSE(file.write("anything")) << error;
+        EXPECT_TRUE(file.getSetAsidePaths().empty()) << error;
+        EXPECT_EQ(readSave(), latest) << error;
+        EXPECT_EQ(readFile(file.getBackupPath()), older) << error;
+        EXPECT_EQ(filesInSaveFolder(), (std::vector<std::string>{"clientSaveData.sm", "clientSaveData.sm.bak"}));
+    }
+}
+
+// Something else under the temporary, the backup or the link name: a link planted to make the
+// game write outside its folder, a folder, a pipe, a leftover of a killed write. Saving goes on,
+// the backup is kept where it can be, and the file outside is never touched.
+TEST_F(SaveFileTest, NamesTakenBySomethingElseNeitherStopSavingNorLeadOutside)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& saveName, const std::string& outside)> plant;
+    };
+    const auto link = [](const std::string& name) {
+        return [name](const std::string& save, const std::string& outside) {
+            std::filesystem::create_symlink(outside, save + name);
+        };
+    };
+    const auto folderAt = [](const std::string& name) {
+        return [name](const std::string& save, const std::string&) {
+            std::filesystem::create_directories(save + name + "/inside");
+        };
+    };
+    const Case cases[] = {
+        {"a link at the temporary name", link(".tmp")},
+        {"a folder at the temporary name", folderAt(".tmp")},
+        {"a pipe at the temporary name",
+         [](const std::string& save, const std::string&) { ::mkfifo((save + ".tmp").c_str(), 0644); }},
+        {"a leftover of a killed write",
+         [](const std::string& save, const std::string&) { std::ofstream(save + ".tmp") << "<gameinf"; }},
+        {"a link at the backup name", link(".bak")},
+        {"a folder at the backup name", folderAt(".bak")},
+        {"a link at the backup's second name", link(".bak.link")},
+        {"a folder at the backup's second name", folderAt(".bak.link")},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.path("writable"));
+        std::filesystem::create_directories(saveFolder());
+        const std::string outside = folder.write("outside/precious.txt", "not the game's");
+        SaveFile file(saveFolder(), "save.sm");
+        c.plant(file.getPath(), outside);
+
+        EXPECT_TRUE(file.write("first")) << c.what;
+        EXPECT_TRUE(file.write("second")) << c.what;
+        EXPECT_TRUE(file.write("third")) << c.what;
+        EXPECT_EQ(readFile(file.getPath()), "third") << c.what;
+        EXPECT_EQ(readFile(file.getBackupPath()), "second") << c.what;
+        EXPECT_EQ(readFile(outside), "not the game's") << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(outside)) << c.what;
+    }
+}
+
 TEST_F(SaveFileTest, WriteIntoAMissingFolderFailsAndChangesNothing)
 {
     SaveFile nowhere(saveFolder() + "missing/", "save.sm");
     EXPECT_FALSE(nowhere.write("text"));
+
+    // Without a writable folder there is nothing to read and nothing is written anywhere.
+    SaveFile none("", "save.sm");
+    XMLParser document;
+    EXPECT_EQ(none.load(document), SaveFile::LoadOutcome::NoFolder);
+    EXPECT_FALSE(none.canWrite());
+    EXPECT_FALSE(none.write("text"));
+    EXPECT_FALSE(std::filesystem::exists("save.sm.tmp"));
+    EXPECT_FALSE(std::filesystem::exists("save.sm"));
 }
 
 } // namespace

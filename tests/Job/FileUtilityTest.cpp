@@ -39,6 +39,8 @@ TEST_F(FileUtilityTest, AFileExistsWhenItOpensOrTheEnginesFilesFindIt)
     folder.write("packs/packaged.png", "png");
     folder.write("empty.sm", "");
     std::filesystem::create_directories(folder.path("adir"));
+    ASSERT_EQ(::mkfifo(folder.path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path("device"));
     installFiles(folder.path());
 
     struct Case {
@@ -53,6 +55,8 @@ TEST_F(FileUtilityTest, AFileExistsWhenItOpensOrTheEnginesFilesFindIt)
         {folder.path("missing.sm"), 0},
         {"missing.png", 0},
         {folder.path("adir"), 0},  // a folder is not a file
+        {folder.path("pipe"), 0},  // nor is a pipe, which must not hang the test waiting for a writer
+        {folder.path("device"), 0},
         {"", 0},
     };
     for (const Case& c : cases) {

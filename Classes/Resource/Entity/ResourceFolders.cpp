@@ -6,9 +6,9 @@
 #include "Engine/Platform/Services.h"
 #include "Resource/Entity/TextureLoadFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "Engine/Resources/FileReader.h"
+
+#include <utility>
 
 namespace qv {
 
@@ -19,7 +19,6 @@ ResourceFolders ResourceFolders::fromGame()
     // is looked at here without being made.
     if (const InternalDataPool* data = InternalDataPool::vObject.load()) {
         folders.resourcePath = data->getResourcePath();
-        folders.writablePath = data->getWritablePath();
         folders.languageFolder = data->getLanguageFolder();
         folders.resolutionFolder = data->getResolutionFolder();
         return folders;
@@ -32,7 +31,6 @@ ResourceFolders ResourceFolders::fromGame()
     if (const gfx::Services* services = director->getServices()) {
         if (services->fileUtils != nullptr) {
             folders.resourcePath = services->fileUtils->getResourceRoot();
-            folders.writablePath = services->fileUtils->getWritablePath() + "puzzle/";
         }
         if (services->device != nullptr) {
             folders.languageFolder = std::string(gfx::languageCode(services->device->getLanguage())) + "/";
@@ -41,27 +39,15 @@ ResourceFolders ResourceFolders::fromGame()
     return folders;
 }
 
-std::optional<std::vector<unsigned char>> ResourceFolders::readDataFile(const std::string& name, std::size_t maxBytes) const
+std::optional<std::vector<unsigned char>> ResourceFolders::readDataFile(const std::string& name,
+                                                                        std::size_t maxBytes) const
 {
-    const std::string lowerName = TextureLoadFile::lowerCase(name);
-    std::error_code error;
-    std::string path = writablePath + lowerName;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        path = resourcePath + lowerName;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) {
+    const std::string path = resourcePath + TextureLoadFile::lowerCase(name);
+    gfx::FileReader::Result file = gfx::FileReader::standard().read(path, maxBytes);
+    if (!file.ok()) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(file.bytes);
 }
 
 } // namespace qv

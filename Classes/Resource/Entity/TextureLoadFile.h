@@ -8,13 +8,14 @@
 
 namespace qv {
 
-// A picture decoded from a file. Its name is looked up in lower case in seven places, the first
-// existing file winning: the writable folder (with the resolution folder; with the language and
-// resolution folders; with the language folder), then the resource root (with the resolution
-// folder; with the language folder; with the language and resolution folders), and last the name
-// itself as the engine resolves names (worked out on the main thread when the request is made,
-// so the worker reads no shared state). The file is decoded with the format its path suggests;
-// failing that, read whole and decoded from memory with no format given.
+// A picture decoded from a file. Its name is looked up in lower case among the packaged
+// resources, the first existing file winning: the resource root with the resolution folder, with
+// the language folder, with the language and resolution folders, and last the name itself as the
+// engine's search paths resolve it (worked out on the main thread when the request is made, so
+// the worker reads no shared state). The writable folder is not searched: it holds what the game
+// writes, and a file put there must not replace the game's pictures. The file is read through the
+// engine's bounded reader and decoded by its signature; a picture declaring dimensions beyond the
+// engine's limits is refused before its pixels are allocated.
 class TextureLoadFile : public TextureLoadInfo {
 public:
     // `resolvedName` is the file the engine's file utilities find for the lower-cased name ("" when

@@ -1,6 +1,7 @@
 #include "Engine/Audio/SdlAudioEngine.h"
 
 #include "Engine/Resources/FileUtils.h"
+#include "Layout/LogCapture.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +85,17 @@ TEST_F(SdlAudioEngineTest, PlaysThroughADeviceAndEndsTwiceHarmlessly)
     audio.playMusic("bgm1.wav", false) /* the data stayed loaded */;
     EXPECT_TRUE(Mix_PlayingMusic());
 
-    // Missing and broken sounds are logged and skipped.
-    audio.playEffect("missing.wav");
-    audio.playEffect("broken.wav");
-    audio.playMusic("missing.mp3", true);
+    // Missing and broken sounds are skipped, each with one line that the default log shows.
+    SDL_LogResetPriorities();
+    for (const auto& [name, play] : std::initializer_list<std::pair<const char*, void (*)(SdlAudioEngine&)>>{
+             {"missing.wav", [](SdlAudioEngine& a) { a.playEffect("missing.wav"); }},
+             {"broken.wav", [](SdlAudioEngine& a) { a.playEffect("broken.wav"); }},
+             {"missing.mp3", [](SdlAudioEngine& a) { a.playMusic("missing.mp3", true); }}}) {
+        const test::LogCapture log;
+        play(audio);
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_NE(log.lines()[0].message.find(name), std::string::npos) << log.lines()[0].message;
+    }
 
     audio.end();
     EXPECT_TRUE(audio.isSilent());

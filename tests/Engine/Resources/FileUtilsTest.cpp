@@ -96,6 +96,28 @@ TEST_F(FileUtilsTest, WholeFileReadIsBinaryAndResolvesNames)
     EXPECT_EQ(files.getFileData("empty.sm"), std::vector<unsigned char>{});
 }
 
+TEST_F(FileUtilsTest, WholeFileReadKeepsToItsLimit)
+{
+    root.write("ipad/big.sm", std::string(100, 'x'));
+    files.setSearchPaths({"ipad"});
+    EXPECT_EQ(files.getFileData("big.sm", 99), std::nullopt);
+    EXPECT_EQ(files.readFile("big.sm", 99).failure, FileReader::Failure::TooLarge);
+    EXPECT_EQ(files.getFileData("big.sm", 100)->size(), 100u);
+    EXPECT_EQ(files.readFile("missing.sm").failure, FileReader::Failure::Missing);
+}
+
+// Without a folder of its own the run writes nowhere: the working folder is never taken instead.
+TEST_F(FileUtilsTest, AWritableFolderThatCannotBeHadLeavesTheRunWithoutOne)
+{
+    const std::string aFile = writable.write("taken", "a file, not a folder");
+    for (const std::string& path : {std::string(), aFile, aFile + "/below"}) {
+        const FileUtils without(root.path(), path);
+        EXPECT_EQ(without.getWritablePath(), "") << path;
+        EXPECT_FALSE(without.hasWritablePath()) << path;
+    }
+    EXPECT_TRUE(files.hasWritablePath());
+}
+
 TEST_F(FileUtilsTest, ARelativeRootIsFixedAgainstTheWorkingFolder)
 {
     FileUtils relative(std::filesystem::relative(root.path()).string(), writable.path("other"));

@@ -1,10 +1,14 @@
 #include "Engine/Resources/Image.h"
 
+#include "PictureBytes.h"
 #include "PixelMatchers.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -78,6 +82,58 @@ TEST(Image, FailuresGiveNullAndAReason)
     }
     std::string error;
     EXPECT_EQ(Image::decodeMemory("", 0, Image::Format::Unknown, &error), nullptr);
+}
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A tiny file that declares a picture of gigabytes is refused from its header, with the
+// dimensions in the reason, before the decoder allocates anything for its pixels: the process's
+// peak memory does not grow by more than a small picture's worth.
+TEST(Image, PicturesDeclaringHugeDimensionsAreRefusedBeforeAnyPixelMemory)
+{
+    const test::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* dimensions;
+    };
+    const Case cases[] = {
+        {"huge.png", test::pngHeader(30000, 30000), "30000 x 30000"},
+        {"wide.png", test::pngHeader(1000000, 1), "1000000 x 1"},
+        {"huge.jpg", test::jpegHeader(60000, 60000), "60000 x 60000"},
+        {"huge.tif", test::tiffHeader(50000, 50000, false), "50000 x 50000"},
+    };
+    const long before = peakResidentKilobytes();
+    for (const Case& c : cases) {
+        const std::string path = folder.write(c.name, c.bytes);
+        std::string error;
+        EXPECT_EQ(Image::decodeFile(path, Image::formatFromPath(path), &error), nullptr) << c.name;
+        EXPECT_NE(error.find(c.dimensions), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
+        error.clear();
+        EXPECT_EQ(Image::decodeMemory(c.bytes.data(), c.bytes.size(), Image::Format::Unknown, &error), nullptr)
+            << c.name;
+        EXPECT_NE(error.find(c.dimensions), std::string::npos) << c.name << ": " << error;
+    }
+    EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
+}
+
+// Pictures are read through the bounded reader: what is not a regular file is not read.
+TEST(Image, OnlyRegularFilesAreDecoded)
+{
+    const test::TempFolder folder;
+    std::filesystem::create_directories(folder.path("folder.png"));
+    std::filesystem::create_symlink("/dev/zero", folder.path("endless.png"));
+    for (const char* name : {"folder.png", "endless.png"}) {
+        std::string error;
+        EXPECT_EQ(Image::decodeFile(folder.path(name), Image::Format::Png, &error), nullptr) << name;
+        EXPECT_NE(error.find("not"), std::string::npos) << name << ": " << error;
+    }
 }
 
 TEST(Image, FormatFollowsTheFileNameInAnyCase)

@@ -40,7 +40,7 @@ public:
     std::string resourceRoot() const { return folder.path("res") + "/"; }
     std::string writable() const { return folder.path("writable") + "/"; }
     // The game's folders over them: English, single-size art.
-    ResourceFolders resourceFolders() const { return ResourceFolders{resourceRoot(), writable() + "puzzle/", "eng/", "iphonehd/"}; }
+    ResourceFolders resourceFolders() const { return ResourceFolders{resourceRoot(), "eng/", "iphonehd/"}; }
 
     // A `w` x `h` picture of one colour at `relative` under the resource root.
     std::string writePicture(const std::string& relative, int w = 8, int h = 6, unsigned rgba = 0xff0000ff) const

@@ -256,20 +256,21 @@ TEST_F(GapLoadingTest, DamagedImageFilesLeaveEmptyPlacesAndTheEntityStillComes)
     EXPECT_EQ(textureCount(folder + "garbage_0.gid"), -1) << "no texture for what could not be decoded";
 }
 
-TEST_F(GapLoadingTest, TheWritableCopyWinsAndNamesAreLookedUpInLowerCase)
+// The writable folder holds what the game writes: a file put there does not replace the game's.
+TEST_F(GapLoadingTest, ThePackagedFileIsReadAndNamesAreLookedUpInLowerCase)
 {
     GapDescription packaged = walk('4');
-    GapDescription updated = walk('4');
-    updated.animations.pop_back();
+    GapDescription planted = walk('4');
+    planted.animations.pop_back();
     writeBytes(resourcePath("gaps/case/walk.gap"), packaged.bytes());
-    writeBytes(TestFolders::get().writable() + "puzzle/gaps/case/walk.gap", updated.bytes());
+    writeBytes(TestFolders::get().writable() + "puzzle/gaps/case/walk.gap", planted.bytes());
     writeWalkImages("gaps/case/");
 
     GapEntity* gap = load("Gaps/Case/WALK.gap");
     ASSERT_NE(gap, nullptr);
-    EXPECT_EQ(gap->getAnimationCount(), 1) << "the writable folder's copy";
+    EXPECT_EQ(gap->getAnimationCount(), static_cast<int>(packaged.animations.size())) << "the packaged copy";
     EXPECT_EQ(requester.failures, 0);
-    EXPECT_EQ(pictureCount(gap), 3) << "gid files found in lower case as well";
+    EXPECT_EQ(pictureCount(gap), 4) << "every picture of the packaged file; gid files found in lower case as well";
 }
 
 TEST_F(GapLoadingTest, ABatchIsAnsweredOnceAndItsEntitiesShareTheirTextures)

@@ -1,6 +1,7 @@
 #include "EntityTestSupport.h"
 
 #include "Resource/Entity/TextureLoadFile.h"
+#include "tests/Engine/Resources/PictureBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,18 @@
 namespace qv::test {
 namespace {
 
-TEST(TextureLoadFileTest, TheSevenPlacesComeWritableFolderFirst)
+TEST(TextureLoadFileTest, ThePlacesAreAllAmongThePackagedResources)
 {
-    const ResourceFolders folders{"/res/", "/save/", "kor/", "ipad/"};
+    const ResourceFolders folders{"/res/", "kor/", "ipad/"};
     EXPECT_EQ(TextureLoadFile::candidatePaths("a.png", folders, "/res/search/a.png"),
-              (std::vector<std::string>{"/save/ipad/a.png", "/save/kor/ipad/a.png", "/save/kor/a.png", "/res/ipad/a.png",
-                                        "/res/kor/a.png", "/res/kor/ipad/a.png", "/res/search/a.png"}));
+              (std::vector<std::string>{"/res/ipad/a.png", "/res/kor/a.png", "/res/kor/ipad/a.png", "/res/search/a.png"}));
     EXPECT_EQ(TextureLoadFile::candidatePaths("a.png", folders, "").back(), "a.png") << "the name itself";
 }
 
 TEST(TextureLoadFileTest, ANameInCapitalsIsLookedUpInLowerCaseAndDecodedAsPNG)
 {
     const TestFolders& test = TestFolders::get();
-    // Found in the fifth place (resource root and language folder); a later place also holds one.
+    // Found in the second place (resource root and language folder); a later place also holds one.
     test.writePicture("eng/mixedcase.png", 4, 3);
     test.writePicture("eng/iphonehd/mixedcase.png", 9, 9);
     TextureLoadFile file("MixedCase.PNG", test.resourceFolders(), "");
@@ -46,6 +46,25 @@ TEST(TextureLoadFileTest, AMissingOrUndecodableFileGivesNoImageAndSaysWhy)
     garbage.loadTexture();
     EXPECT_EQ(garbage.takeImage(), nullptr);
     EXPECT_NE(garbage.getError().find("garbage.png"), std::string::npos) << garbage.getError();
+}
+
+// A picture put into the writable folder does not replace the game's own, and one that declares
+// absurd dimensions is refused from its header with the reason.
+TEST(TextureLoadFileTest, TheWritableFolderNeverOverridesAPictureAndHugeOnesAreRefused)
+{
+    const TestFolders& test = TestFolders::get();
+    test.writePicture("iphonehd/own.png", 5, 5);
+    test.writeFile("writable/puzzle/iphonehd/own.png", "planted");
+    TextureLoadFile own("own.png", test.resourceFolders(), "");
+    own.loadTexture();
+    EXPECT_EQ(own.getChosenPath(), test.resourceRoot() + "iphonehd/own.png");
+    ASSERT_NE(own.takeImage(), nullptr) << own.getError();
+
+    test.writeFile("res/iphonehd/huge.png", gfx::test::pngHeader(40000, 40000));
+    TextureLoadFile huge("huge.png", test.resourceFolders(), "");
+    huge.loadTexture();
+    EXPECT_EQ(huge.takeImage(), nullptr);
+    EXPECT_NE(huge.getError().find("40000 x 40000"), std::string::npos) << huge.getError();
 }
 
 } // namespace
