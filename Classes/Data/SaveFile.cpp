@@ -1,6 +1,7 @@
 #include "Data/SaveFile.h"
 
 #include "Data/DataLog.h"
+#include "Engine/Resources/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,30 +38,6 @@ bool removeLeftover(const std::string& name)
     return ::unlink(name.c_str()) == 0 || errno == ENOENT;
 }
 
-// Closes a descriptor when the block is left.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd; }
-    // Closes now; false when the close reports a failed write.
-    bool close()
-    {
-        const int closing = std::exchange(fd, -1);
-        return ::close(closing) == 0;
-    }
-
-private:
-    int fd;
-};
 
 } // namespace
 
@@ -215,7 +192,7 @@ int SaveFile::createTemporary(const std::string& file, std::string& temporary)
 bool SaveFile::replaceDurably(const std::string& file, const char* data, std::size_t size, bool backupFirst)
 {
     std::string temporary;
-    FileDescriptor fd(createTemporary(file, temporary));
+    gfx::FileDescriptor fd(createTemporary(file, temporary));
     if (fd.get() < 0) {
         return false;
     }
@@ -290,7 +267,7 @@ bool SaveFile::linkFile(const std::string& from, const std::string& to)
 
 bool SaveFile::syncFolder()
 {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    gfx::FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 

@@ -1,5 +1,7 @@
 #include "Engine/Resources/FileReader.h"
 
+#include "Engine/Resources/FileDescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -39,23 +41,6 @@ std::string describe(const std::string& path, const char* what)
     return path + ": " + what;
 }
 
-// Closes a descriptor when the block is left.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
 
 } // namespace
 
@@ -112,7 +97,7 @@ FileReader::Result FileReader::read(const std::string& path, std::size_t maxByte
 {
     Result result;
     off_t declared = 0;
-    const Descriptor fd(openRegular(path, result, &declared));
+    const FileDescriptor fd(openRegular(path, result, &declared));
     if (fd.get() < 0) {
         return result;
     }
