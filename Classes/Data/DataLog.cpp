@@ -1,6 +1,6 @@
 #include "Data/DataLog.h"
 
-#include <SDL_log.h>
+#include "Engine/Platform/Log.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -21,7 +21,7 @@ void logDataError(const char* format, ...)
         std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     }
     va_end(arguments);
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "data: %s", text.c_str());
+    gfx::logError("data: %s", text.c_str());
 }
 
 } // namespace qv

@@ -3,14 +3,15 @@
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Engine/Director/Director.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/Resources/FileReader.h"
 #include "Kernel/Globals.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/Project.h"
 #include "Scene/SI_SceneLoader.h"
-
-#include <SDL_log.h>
 
 namespace qv {
 
@@ -34,15 +35,14 @@ bool hasPackagedResources()
 {
     const gfx::Services* services = gfx::Director::getInstance()->getServices();
     if (services == nullptr || services->fileUtils == nullptr) {
-        SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "the game cannot start: no files are installed");
+        gfx::logCritical("the game cannot start: no files are installed");
         return false;
     }
     const char* language = services->device != nullptr ? gfx::languageCode(services->device->getLanguage()) : "eng";
     const std::string texts =
         services->fileUtils->getResourceRoot() + language + "/" + InternalDataPool::kLocalizedFileName;
     if (!gfx::FileReader::isRegularFile(texts)) {
-        SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "the game cannot start: its resources are missing (no %s)",
-                        texts.c_str());
+        gfx::logCritical("the game cannot start: its resources are missing (no %s)", texts.c_str());
         return false;
     }
     return true;

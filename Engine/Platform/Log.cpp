@@ -15,6 +15,14 @@ void logAt(SDL_LogPriority priority, const char* format, va_list arguments)
 
 } // namespace
 
+void logCritical(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    logAt(SDL_LOG_PRIORITY_CRITICAL, format, arguments);
+    va_end(arguments);
+}
+
 void logError(const char* format, ...)
 {
     va_list arguments;
