@@ -6,7 +6,7 @@ namespace qv {
 
 SI_GameUIInfo::SI_GameUIInfo(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID)
 {
-    commandKind = kUIMgrKind;
+    commandKind = kUIManagerKind;
 }
 
 void SI_GameUIInfo::fromClone(SubjectInfo* other)
@@ -18,11 +18,11 @@ void SI_GameUIInfo::fromClone(SubjectInfo* other)
     }
 }
 
-bool SI_GameUIInfo::requestUI(int screenID, bool show, int ownerRegisterID)
+bool SI_GameUIInfo::requestUI(int screenID, bool show, int owner)
 {
-    auto* message = new SI_GameUIInfo(ownerRegisterID);
+    auto* message = new SI_GameUIInfo(owner);
     message->screenID = screenID;
-    message->show = show;
+    message->show = show ? 1 : 0;
     return GameCommandPool::sendSubjectInfo(message);
 }
 
