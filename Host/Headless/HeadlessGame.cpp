@@ -185,24 +185,7 @@ bool HeadlessGame::isSceneCurrent(int sceneType) const
 GfxBuilderUI* HeadlessGame::findScreen(int screenID) const
 {
     const GameScene* scene = getCurrentScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    // From the topmost layer down, and in each layer from the topmost screen down.
-    for (auto layer = scene->end(); layer != scene->begin();) {
-        const auto& entities = (*--layer)->getEntities();
-        for (auto entity = entities.end(); entity != entities.begin();) {
-            --entity;
-            if (!LayerPrcess::isBuilderUIEntity(*entity)) {
-                continue;
-            }
-            auto* screen = static_cast<BuilderUIEntity*>(*entity);
-            if (screen->getScreenID() == screenID && screen->getRoot() != nullptr) {
-                return screen->getRoot();
-            }
-        }
-    }
-    return nullptr;
+    return scene != nullptr ? scene->findScreen(screenID) : nullptr;
 }
 
 gfx::Node* HeadlessGame::findMember(int screenID, const std::string& member) const
