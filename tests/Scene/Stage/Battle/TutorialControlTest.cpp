@@ -2,6 +2,9 @@
 // each, and no touch reaching the board while it shows.
 #include "../Board/BoardTestSupport.h"
 
+#include "Scene/FramePictures.h"
+
+#include "Engine/Resources/Image.h"
 #include "Kernel/Observe.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -138,6 +141,32 @@ TEST_F(TutorialControlTest, TheBoardTakesNoTouchWhileAHintShows)
     drag(cellCentre(2, 2), cellCentre(3, 2));
     game->stepFrame();
     EXPECT_EQ(swapCount(), 1u) << "with the hint gone the board plays again";
+}
+
+// Drawn offscreen: the hint over the board, kept beside the test as tutorial_hint.png.
+class TutorialPictureTest : public TutorialControlTest {
+protected:
+    TutorialPictureTest() { offscreen = true; }
+};
+
+TEST_F(TutorialPictureTest, TheHintCoversTheMiddleOfTheBoardWithItsPanel)
+{
+    const std::unique_ptr<gfx::Image> board = game->captureFrame();
+    ASSERT_NE(board, nullptr);
+    CP_TutorialControl* hint = showHint({"howto1.png", "howto2.png"});
+    game->stepFrames(kFadeFrames);
+    const std::unique_ptr<gfx::Image> shown = game->captureFrame();
+    ASSERT_NE(shown, nullptr);
+    keepPicture(*shown, "tutorial_hint.png");
+
+    const gfx::Point middle = hint->getTable()->getPosition();
+    const gfx::Size panel = hint->getTable()->getContentSize();
+    int changed = 0;
+    for (const float share : {-0.3f, -0.1f, 0.1f, 0.3f}) {
+        const gfx::Point at(middle.x + panel.width * share, middle.y + panel.height * share);
+        changed += pixelAt(*board, at) != pixelAt(*shown, at) ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 4) << "the page stands over the board";
 }
 
 } // namespace
