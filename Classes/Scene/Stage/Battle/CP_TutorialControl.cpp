@@ -119,7 +119,7 @@ void CP_TutorialControl::reciverResource(void*, void* message)
         label->setPosition(gfx::Point(size.width * 0.5f, -size.height * kLabelDrop));
         table->addChild(label.get());
     }
-    GameScenePool::sendEntity(table, kLayerExclusiveUI, eGameScene_Stage, getRegisterID());
+    GameScenePool::sendEntity(table, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
     showNextPicture();
 }
 
@@ -182,7 +182,7 @@ void CP_TutorialControl::exitCommandSource()
         takeOff(picture);
     }
     if (table != nullptr) {
-        GameScenePool::deleteEntity(table, kLayerExclusiveUI, eGameScene_Stage, getRegisterID());
+        GameScenePool::deleteEntity(table, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
     }
     sendSceneCode(kCodeCoverHide);
 }
