@@ -342,7 +342,9 @@ void MatchUI::setTouchEnabled(bool enabled)
 {
     GfxBuilderUI::setTouchEnabled(enabled);
     setMenuTouchEnabled(pause.get(), enabled && !battleOver);
-    setMenuTouchEnabled(mainMenu.get(), enabled);
+    // The lose scene's buttons lie over the board, unseen until the lose scene fades them in:
+    // their menu takes touches only once the lose scene has them.
+    setMenuTouchEnabled(mainMenu.get(), enabled && loseButtonsGiven);
 }
 
 void MatchUI::playButtonSound() const

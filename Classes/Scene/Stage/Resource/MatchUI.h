@@ -126,6 +126,7 @@ private:
     bool battleOver = false;  // the battle has ended: no pause any more
     bool menuShown = false;   // the battle's menu is up (or on its way)
     bool menuAsResult = false;
+    bool loseButtonsGiven = false;   // the lose scene has the main-menu and retry buttons
 };
 
 } // namespace qv

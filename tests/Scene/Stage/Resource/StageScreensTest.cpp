@@ -4,10 +4,14 @@
 // battle's own menu, and resuming gives the battle back where it was.
 #include "FramePictures.h"
 #include "GameTestSupport.h"
+#include "StagePlayer.h"
 
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Kernel/GameCommandPool.h"
+#include "Scene/Stage/Battle/CP_BattleBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Resource/MatchUI.h"
 #include "Scene/Stage/Resource/StageMenuUI.h"
@@ -79,6 +83,44 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
+}
+
+TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTheFightingStageComes)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_NE(roundControl, nullptr);
+    EXPECT_EQ(roundControl->getRound(), 1);
+    EXPECT_TRUE(roundControl->isTimerRunning());
+
+    StagePlayer player(*game);
+    std::size_t myMost = 0;
+    std::size_t otherMost = 0;
+    gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
+    ASSERT_NE(cubePlate, nullptr);
+    // The money shows once the fighting stage has slid in.
+    const bool fought = game->runUntil(
+        [&] {
+            if (!player.play()) {
+                game->stepFrame();
+            }
+            if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
+                myMost = std::max(myMost, mine->getBlocks().size());
+            }
+            if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
+                otherMost = std::max(otherMost, theirs->getBlocks().size());
+            }
+            return cubePlate->isVisible();
+        },
+        90 * kFramesPerSecond);
+    ASSERT_TRUE(fought) << "the fight phase never came";
+    EXPECT_GT(player.getMoves(), 5);
+    EXPECT_GT(myMost, 0u) << "the player's matches never reached the bar";
+    EXPECT_GT(otherMost, 0u) << "the AI never filled its bar";
+    EXPECT_FALSE(roundControl->isTimerRunning());
 }
 
 TEST_F(StageScreensTest, TheBackKeyPausesTheRoundUnderTheMenuAndResumeGivesItBack)
