@@ -4,9 +4,9 @@
 // battle's own menu, and resuming gives the battle back where it was.
 #include "FramePictures.h"
 #include "GameTestSupport.h"
-#include "StagePlayer.h"
 
 #include "Engine/Nodes/LabelBMFont.h"
+#include "Host/Headless/StagePlayer.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Kernel/GameCommandPool.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"

@@ -5,18 +5,19 @@
 #include <optional>
 #include <utility>
 
+#include <functional>
+
 namespace qv {
+
 class CP_BattleBarControl;
 class CP_RoundControl;
 class CP_SlotTableControl;
-}
-
-namespace qv::test {
 
 // A player of the battle screen, through real touches: it taps a tutorial hint away once its page
 // shows, and when every block of the board is at rest it drags the first block, in reading order
 // from the bottom-left cell (each block's right, then upper neighbour), whose swap makes a line of
 // three or more. The same board gives the same drag, so a seeded game replays move for move.
+// For whole-game tests and benches of the stage.
 class StagePlayer {
 public:
     struct Swap {
@@ -24,7 +25,9 @@ public:
         int toColumn, toRow;      // its neighbour
     };
 
-    explicit StagePlayer(HeadlessGame& game) : game(game) {}
+    // Frames are stepped with `step` (the game's own stepFrame when none is given), so a bench
+    // can time every frame the player makes.
+    explicit StagePlayer(HeadlessGame& game, std::function<void()> step = {});
 
     // The swap the player would make now, or none (the board is moving or has no such swap).
     std::optional<Swap> chooseSwap() const;
@@ -42,8 +45,9 @@ public:
 
 private:
     HeadlessGame& game;
+    std::function<void()> step;
     int moves = 0;
     int hintTaps = 0;
 };
 
-} // namespace qv::test
+} // namespace qv

@@ -1,4 +1,4 @@
-#include "StagePlayer.h"
+#include "Host/Headless/StagePlayer.h"
 
 #include "Engine/Director/Director.h"
 #include "Kernel/CommandProcess.h"
@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace qv::test {
+namespace qv {
 
 namespace {
 
@@ -57,6 +57,13 @@ bool makesLine(const Grid& grid, int column, int row)
 }
 
 } // namespace
+
+StagePlayer::StagePlayer(HeadlessGame& game, std::function<void()> step) : game(game), step(std::move(step))
+{
+    if (!this->step) {
+        this->step = [&game] { game.stepFrame(); };
+    }
+}
 
 CP_SlotTableControl* StagePlayer::findTable()
 {
@@ -140,13 +147,13 @@ bool StagePlayer::playMove()
     const gfx::Point to = centre(swap->toColumn, swap->toRow);
     gfx::HeadlessBackend& backend = game.getBackend();
     backend.touchBegan(1, from);
-    game.stepFrame();
+    step();
     backend.touchMoved(1, to);
-    game.stepFrame();
+    step();
     backend.touchEnded(1, to);
-    game.stepFrame();
+    step();
     ++moves;
     return true;
 }
 
-} // namespace qv::test
+} // namespace qv
