@@ -13,6 +13,9 @@
 #include "Data/RoundDataInfo.h"
 #include "Data/SI_BattleCenterInfo.h"
 #include "Data/SI_CampaignDataInfo.h"
+#include "Data/SI_CharacterSelect.h"
+#include "Data/SI_StageUIInfo.h"
+#include "Data/StageInfo.h"
 #include "Kernel/Observe.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
@@ -576,6 +579,36 @@ TEST_F(BattleCenterTest, ABattleWithoutItsCharactersOrRoundsShowsTheFailureAndGo
         expectLoadFailureLeadsToTheMenu(*game);
         EXPECT_EQ(loaded.count, 0);
     }
+}
+
+TEST_F(BattleCenterTest, TheDataPoolsOwnAnswerSetsASurvivalBattleUp)
+{
+    // What the menus and the versus screen do first: a survival run started, a character chosen,
+    // the next opponent drawn (after the main menu's own reset of the modes has been delivered).
+    game->stepFrames(2);
+    InternalDataPool* data = InternalDataPool::getPointer();
+    GameDataObserve* survival = data->getGameData(eInternalData_SurvivalInfo);
+    GameDataObserve* characters = data->getGameData(eInternalData_CharacterInfo);
+    SI_Message started(0);
+    started.code = 0x20002;
+    survival->processObserve(&started);
+    SI_CharacterSelect select(0);
+    select.name = "IronWarrior";
+    characters->processObserve(&select);
+    SI_StageUIInfo stage(0);
+    survival->processObserve(&stage);
+    ASSERT_FALSE(stage.opponentName.empty());
+
+    auto* made = start(new CP_SurviverBattleCenterControl());
+    ASSERT_TRUE(game->runUntil([&] { return loaded.count > 0; }, kFramesPerSecond)) << "never loaded";
+    EXPECT_EQ(loaded.count, 1);
+    EXPECT_FALSE(loadFailureShown());
+    EXPECT_EQ(made->getMyData()->name, "IronWarrior");
+    EXPECT_EQ(made->getOtherData()->name, stage.opponentName);
+    EXPECT_EQ(made->getBattleCount(), stage.stageNumber);
+    const RoundDataInfo* rounds = static_cast<StageInfo*>(survival)->getRoundData(StageInfo::MODE_SURVIVAL);
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_FLOAT_EQ(made->getAI().getRunSeconds(), rounds->roundTime);
 }
 
 TEST_F(BattleCenterTest, TheDataPoolsOwnAnswerWithoutABattleAlsoEndsInTheFailure)
