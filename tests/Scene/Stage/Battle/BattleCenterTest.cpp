@@ -23,6 +23,7 @@
 #include "Kernel/SI_Message.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/SI_GameUIInfo.h"
+#include "Scene/Stage/Battle/BattleFrameTime.h"
 #include "Scene/Stage/Battle/CP_ArcadeBattleCenterControl.h"
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CampaignBattleCenterControl.h"
@@ -461,7 +462,7 @@ TEST_F(BattleCenterTest, AThirtySecondFrameDoesNotEndTheAIsPhase)
     game->getBackend().stepFrame(30.0f);
     game->stepFrame();
     EXPECT_TRUE(ai->getAI().isRunning());
-    EXPECT_LE(ai->getAI().getClock(), OpponentAI::kMaxFrameSeconds + 2.0f / kFramesPerSecond);
+    EXPECT_LE(ai->getAI().getClock(), kMaxBattleFrameSeconds + 2.0f / kFramesPerSecond);
     EXPECT_LE(otherBlocks(1), 1) << "the long frame fires a generator once";
 }
 
