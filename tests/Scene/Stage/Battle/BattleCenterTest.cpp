@@ -3,9 +3,11 @@
 // own character table for characters a test chooses and adjusts (their AI tables, their costs).
 
 #include "Scene/GameTestSupport.h"
+#include "Scene/FramePictures.h"
 #include "Scene/Stage/BattleLoadFailureCheck.h"
 
 #include "Data/AvataDataInfoCopy.h"
+#include "Engine/Resources/Image.h"
 #include "Data/CharacterInfo.h"
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
@@ -162,7 +164,7 @@ class BattleCenterTest : public GameTest {
 protected:
     void SetUp() override
     {
-        launchToMainMenu(false);
+        launchToMainMenu(offscreen);
         if (HasFatalFailure()) {
             return;
         }
@@ -274,6 +276,7 @@ protected:
         return question.tutorialDone != 0;
     }
 
+    bool offscreen = false;   // set by a derived fixture before SetUp, to draw the frames
     std::shared_ptr<CentreScript> script = std::make_shared<CentreScript>();
     std::unique_ptr<AvataDataInfoCopy> me;
     std::unique_ptr<AvataDataInfoCopy> other;
@@ -633,6 +636,26 @@ TEST_F(BattleCenterTest, AMultiplayerBattleHasNoSecondPlayerAndEndsInTheFailure)
     start(new CP_MultiplayerBattleCenterControl());
     expectLoadFailureLeadsToTheMenu(*game);
     EXPECT_EQ(loaded.count, 0);
+}
+
+class BattleCenterPictureTest : public BattleCenterTest {
+protected:
+    BattleCenterPictureTest() { offscreen = true; }
+};
+
+TEST_F(BattleCenterPictureTest, TheLoadFailureBoxStandsInTheMiddleOfTheScreen)
+{
+    const std::unique_ptr<gfx::Image> before = game->captureFrame();
+    ASSERT_NE(before, nullptr);
+    start(new CP_MultiplayerBattleCenterControl());
+    ASSERT_TRUE(game->runUntilScreen(MessageBoxConfirm::kScreenID, 2 * kFramesPerSecond));
+    game->stepFrames(kFramesPerSecond);
+    const std::unique_ptr<gfx::Image> shown = game->captureFrame();
+    ASSERT_NE(shown, nullptr);
+    keepPicture(*shown, "battle_load_failure.png");
+    const gfx::Size screen = gfx::Director::getInstance()->getWinSize();
+    const gfx::Point middle(screen.width * 0.5f, screen.height * 0.5f);
+    EXPECT_NE(pixelAt(*before, middle), pixelAt(*shown, middle)) << "the card covers the middle";
 }
 
 } // namespace
