@@ -219,8 +219,10 @@ void CP_SceneWin::showBanner()
         finish();
         return;
     }
+    // Above the middle of the background, wherever the screen has put the background in its parent.
     const gfx::Size size = background->getContentSize();
-    bannerPlace = gfx::Point(std::floor(size.width * 0.5f), std::floor(size.height * 0.5f + kBannerRise));
+    bannerPlace = background->getNodeToParentTransform().apply(
+        gfx::Point(std::floor(size.width * 0.5f), std::floor(size.height * 0.5f + kBannerRise)));
     banner->stopAllActions();
     banner->setPosition(bannerPlace);
     banner->setScale(kBannerScale);

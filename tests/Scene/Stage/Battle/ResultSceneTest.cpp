@@ -140,7 +140,8 @@ TEST_F(ResultSceneTest, AWinPaysItsRewardOnceShowsTheBannerAndTellsTheTablesAndT
     EXPECT_EQ(banner->getParent(), background->getParent());
     EXPECT_EQ(banner->getZOrder(), CP_SceneWin::kBannerDepth);
     const gfx::Size size = background->getContentSize();
-    const gfx::Point place(std::floor(size.width * 0.5f), std::floor(size.height * 0.5f + CP_SceneWin::kBannerRise));
+    const gfx::Point place = background->getNodeToParentTransform().apply(
+        gfx::Point(std::floor(size.width * 0.5f), std::floor(size.height * 0.5f + CP_SceneWin::kBannerRise)));
     EXPECT_EQ(banner->getPosition(), place);
     ASSERT_NE(win->getRewardLabel(), nullptr);
     EXPECT_EQ(win->getRewardLabel()->getString(), "Reward : 170 Gold");
