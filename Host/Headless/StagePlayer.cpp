@@ -117,11 +117,16 @@ std::optional<StagePlayer::Swap> StagePlayer::chooseSwap() const
 
 bool StagePlayer::play()
 {
-    CP_TutorialControl* hint = findProcess<CP_TutorialControl>(CP_TutorialControl::kKind);
-    if (hint == nullptr) {
-        return playMove();
+    if (findProcess<CP_TutorialControl>(CP_TutorialControl::kKind) != nullptr) {
+        return playHint();
     }
-    if (hint->isBusy() || hint->getShownPicture() == nullptr) {
+    return playMove();
+}
+
+bool StagePlayer::playHint()
+{
+    CP_TutorialControl* hint = findProcess<CP_TutorialControl>(CP_TutorialControl::kKind);
+    if (hint == nullptr || hint->isBusy() || hint->getShownPicture() == nullptr) {
         return false;
     }
     // The hint is read: a tap in the middle of the screen shows the next page.

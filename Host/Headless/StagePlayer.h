@@ -34,6 +34,8 @@ public:
     // What the player does now: a tap on a shown hint, else a swap (a finger down, moved and
     // lifted over three frames); whether it did anything.
     bool play();
+    // Only the taps on a shown hint (a player who leaves the board alone); whether it tapped.
+    bool playHint();
     bool playMove();
     int getMoves() const { return moves; }
     int getHintTaps() const { return hintTaps; }

@@ -3,63 +3,18 @@
 // on; the back key and the game going to the background pause a running battle under the
 // battle's own menu, and resuming gives the battle back where it was.
 #include "FramePictures.h"
-#include "GameTestSupport.h"
+#include "StageTestSupport.h"
 
-#include "Engine/Nodes/LabelBMFont.h"
-#include "Host/Headless/StagePlayer.h"
 #include "Engine/Nodes/Sprite.h"
-#include "Kernel/GameCommandPool.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
-#include "Scene/Stage/Resource/MatchUI.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
-#include "Scene/Stage/Resource/StageUI.h"
 
 namespace qv::test {
 namespace {
 
-class StageScreensTest : public GameTest {
-protected:
-    void SetUp() override {}
-
-    // Launches (drawing frames when `offscreen`), enters survival with the magician and runs to
-    // the versus screen's "Tap To Start!!".
-    void reachVersusReady(bool offscreen, gfx::Language language = gfx::Language::English)
-    {
-        HeadlessGame::Config config;
-        config.offscreen = offscreen;
-        config.language = language;
-        launch(std::move(config));
-        ASSERT_FALSE(HasFatalFailure());
-        reachMainMenu();
-        ASSERT_FALSE(HasFatalFailure());
-        game->enterStage(2, "StarMagician");
-        ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond)) << "no versus screen";
-        ASSERT_TRUE(game->runUntil([&] { return versus() != nullptr && versus()->isReady(); }, 10 * kFramesPerSecond))
-            << "the battle never loaded";
-    }
-
-    void reachBattleScreen()
-    {
-        ASSERT_TRUE(game->tapMember(StageUI::kScreenID, "start:"));
-        ASSERT_TRUE(game->runUntil([&] { return battle() != nullptr && versus() == nullptr; }, 5 * kFramesPerSecond))
-            << "the battle screen never replaced the versus screen";
-        // The round's captions and "go" play before the board is live.
-        game->stepFrames(5 * kFramesPerSecond);
-    }
-
-    StageUI* versus() const { return dynamic_cast<StageUI*>(game->findScreen(StageUI::kScreenID)); }
-    MatchUI* battle() const { return dynamic_cast<MatchUI*>(game->findScreen(MatchUI::kScreenID)); }
-    StageMenuUI* menu() const { return dynamic_cast<StageMenuUI*>(game->findScreen(StageMenuUI::kScreenID)); }
-    static bool paused() { return GameCommandPool::getPointer()->isPaused(); }
-    static std::string labelText(gfx::Node* node)
-    {
-        auto* label = dynamic_cast<gfx::LabelBMFont*>(node);
-        return label != nullptr ? label->getString() : std::string();
-    }
-};
+using StageScreensTest = StageTest;
 
 TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapAfterLoading)
 {
