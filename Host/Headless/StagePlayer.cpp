@@ -5,6 +5,7 @@
 #include "Kernel/GameCommandPool.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
+#include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Battle/CP_TutorialControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
@@ -73,6 +74,11 @@ CP_SlotTableControl* StagePlayer::findTable()
 CP_RoundControl* StagePlayer::findRound()
 {
     return findProcess<CP_RoundControl>(CP_RoundControl::kKind);
+}
+
+CP_RevivalControl* StagePlayer::findRevival()
+{
+    return findProcess<CP_RevivalControl>(CP_RevivalControl::kKind);
 }
 
 CP_BattleBarControl* StagePlayer::findBar(int kind)

@@ -10,6 +10,7 @@
 namespace qv {
 
 class CP_BattleBarControl;
+class CP_RevivalControl;
 class CP_RoundControl;
 class CP_SlotTableControl;
 
@@ -43,6 +44,7 @@ public:
     // The battle's processes in the command pool, or null.
     static CP_SlotTableControl* findTable();
     static CP_RoundControl* findRound();
+    static CP_RevivalControl* findRevival();
     static CP_BattleBarControl* findBar(int kind);
 
 private:

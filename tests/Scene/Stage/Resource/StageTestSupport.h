@@ -4,6 +4,7 @@
 
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Host/Headless/StagePlayer.h"
+#include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
 #include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Resource/MatchUI.h"
@@ -17,6 +18,18 @@ namespace qv::test {
 
 inline constexpr int kModeSurvival = 2;
 inline constexpr int kModeCampaign = 4;
+
+// The battle's match control in the command pool, or null.
+inline CP_MatchControl* matchControl()
+{
+    CommandProcess* pool = GameCommandPool::getPointer()->getCommandProcess();
+    for (GameCommandProcess* process : *pool) {
+        if (process->kind == CP_MatchControl::kKind) {
+            return dynamic_cast<CP_MatchControl*>(process);
+        }
+    }
+    return nullptr;
+}
 
 // The whole game in the stage scene: each test launches it, enters the stage as the menus would
 // (a mode and the StarMagician) and plays from the versus screen on.
@@ -85,15 +98,6 @@ protected:
     StageUI* versus() const { return dynamic_cast<StageUI*>(game->findScreen(StageUI::kScreenID)); }
     MatchUI* battle() const { return dynamic_cast<MatchUI*>(game->findScreen(MatchUI::kScreenID)); }
     StageMenuUI* menu() const { return dynamic_cast<StageMenuUI*>(game->findScreen(StageMenuUI::kScreenID)); }
-    static CP_MatchControl* matchControl()
-    {
-        for (GameCommandProcess* process : processes()) {
-            if (process->kind == CP_MatchControl::kKind) {
-                return dynamic_cast<CP_MatchControl*>(process);
-            }
-        }
-        return nullptr;
-    }
     static bool paused() { return GameCommandPool::getPointer()->isPaused(); }
     static std::string labelText(gfx::Node* node)
     {
