@@ -314,7 +314,9 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
         otherBar = new CP_BattleOtherBarControl(this, barSprite.get());
         SI_GameCommandProcess::addGameCommand(myBar);
         SI_GameCommandProcess::addGameCommand(otherBar);
+        chooseBackground();
         addMatchControl(*resource);
+        return;
     }
     chooseBackground();
 }
@@ -329,7 +331,9 @@ void CP_BattleControl::addMatchControl(const SI_BattleResource& resource)
         return;
     }
     match->setAvataInfo(myAvata, otherAvata, *myData, *otherData);
-    match->setMatchResource(resource.sprites[0].get(), resource.sprites[1].get(), resource.sprites[2].get(),
+    // The red flash covers the background the fighters stand on: placed by it, it lies over it
+    // wherever the screen puts the stage.
+    match->setMatchResource(background.get(), resource.sprites[1].get(), resource.sprites[2].get(),
                             resource.stage.get(), resource.menuItem.get());
     match->setHP(myHp, otherHp);
     SI_GameCommandProcess::addGameCommand(match);

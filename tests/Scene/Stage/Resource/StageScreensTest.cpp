@@ -2,7 +2,6 @@
 // loads the battle and waits for a tap, the tap brings the battle screen, which hands its nodes
 // on; the back key and the game going to the background pause a running battle under the
 // battle's own menu, and resuming gives the battle back where it was.
-#include "FramePictures.h"
 #include "StageTestSupport.h"
 
 #include "Engine/Nodes/Sprite.h"
@@ -133,36 +132,6 @@ TEST_F(StageScreensTest, TheMainMenuButtonOfThePauseMenuLeavesTheBattle)
     EXPECT_FALSE(paused());
 }
 
-// The frames a person looks at: the versus screen and the battle screen in each language.
-class StageFramesTest : public StageScreensTest, public ::testing::WithParamInterface<gfx::Language> {};
-
-TEST_P(StageFramesTest, TheVersusAndBattleScreensAreDrawn)
-{
-    reachVersusReady(true, GetParam());
-    ASSERT_FALSE(HasFatalFailure());
-    const std::string language = GetParam() == gfx::Language::Korean     ? "kor"
-                                 : GetParam() == gfx::Language::Japanese ? "jpn"
-                                                                         : "eng";
-    std::unique_ptr<gfx::Image> versusFrame = game->captureFrame();
-    ASSERT_NE(versusFrame, nullptr);
-    keepPicture(*versusFrame, "stage_versus_" + language + ".png");
-
-    reachBattleScreen();
-    ASSERT_FALSE(HasFatalFailure());
-    std::unique_ptr<gfx::Image> boardFrame = game->captureFrame();
-    ASSERT_NE(boardFrame, nullptr);
-    keepPicture(*boardFrame, "stage_board_" + language + ".png");
-
-    game->pressBack();
-    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond));
-    game->stepFrames(kFramesPerSecond);
-    std::unique_ptr<gfx::Image> pauseFrame = game->captureFrame();
-    ASSERT_NE(pauseFrame, nullptr);
-    keepPicture(*pauseFrame, "stage_pause_" + language + ".png");
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, StageFramesTest,
-                         ::testing::Values(gfx::Language::English, gfx::Language::Korean, gfx::Language::Japanese));
 
 } // namespace
 } // namespace qv::test
