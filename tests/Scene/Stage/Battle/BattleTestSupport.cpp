@@ -94,7 +94,7 @@ void CodeProbe::subjectDispatch(SubjectInfo* info)
 
 void BattleTest::SetUp()
 {
-    launchToMainMenu(offscreen);
+    launchToMainMenu(offscreen, language);
     if (HasFatalFailure()) {
         return;
     }

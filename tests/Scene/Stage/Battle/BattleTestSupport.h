@@ -104,8 +104,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Set by a derived fixture before SetUp to draw the frames (for pictures).
+    // Set by a derived fixture before SetUp to draw the frames (for pictures), in a language.
     bool offscreen = false;
+    gfx::Language language = gfx::Language::English;
 
     // Makes the battle control for `setup` (with `poolSize` block sprites per kind), adds it, runs
     // until it has loaded and hands it the battle screen's nodes.
