@@ -21,6 +21,7 @@
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 #include "Scene/Stage/Board/SlotPictureRequest.h"
 
@@ -333,6 +334,9 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
     if (stage != nullptr) {
         stageHome = stage->getPosition();
     }
+    myHpBar = resource->sprites[1];
+    otherHpBar = resource->sprites[2];
+    menuItem = resource->menuItem;
     backgrounds = resource->backgrounds;
     if (myBar == nullptr && barSprite != nullptr) {
         myBar = new CP_BattleMyBarControl(this, barSprite.get());
@@ -341,6 +345,30 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
         SI_GameCommandProcess::addGameCommand(otherBar);
     }
     chooseBackground();
+    addMatchControl();
+}
+
+CP_MatchControl* CP_BattleControl::createMatchControl()
+{
+    return new CP_MatchControl();
+}
+
+void CP_BattleControl::addMatchControl()
+{
+    // The avatars stand on the chosen background before the match control places its effects by
+    // them; a battle whose characters never loaded has nothing to fight with.
+    if (matchControl != nullptr || screen == nullptr || myAvata == nullptr || otherAvata == nullptr ||
+        myData == nullptr || otherData == nullptr) {
+        return;
+    }
+    matchControl = createMatchControl();
+    if (matchControl == nullptr) {
+        return;
+    }
+    matchControl->setAvataInfo(myAvata, otherAvata, *myData, *otherData);
+    matchControl->setMatchResource(barSprite.get(), myHpBar.get(), otherHpBar.get(), stage.get(), menuItem.get());
+    matchControl->setHP(myHp, otherHp);
+    SI_GameCommandProcess::addGameCommand(matchControl);
 }
 
 void CP_BattleControl::chooseBackground()

@@ -114,6 +114,16 @@ void BattleTest::SetUp()
     bar->setAnchorPoint({0, 0});
     bar->setPosition(kBarPosition);
     screen->addChild(bar.get());
+    myHpBar.reset(gfx::Sprite::create("hp_bar_player.png"));
+    otherHpBar.reset(gfx::Sprite::create("hp_bar_enemy.png"));
+    menuItem.reset(gfx::Node::create());
+    for (auto [node, position] : {std::pair<gfx::Node*, gfx::Point>{myHpBar.get(), kMyHpBarPosition},
+                                  std::pair<gfx::Node*, gfx::Point>{otherHpBar.get(), kOtherHpBarPosition},
+                                  std::pair<gfx::Node*, gfx::Point>{menuItem.get(), kMenuItemPosition}}) {
+        node->setAnchorPoint({0, 0});
+        node->setPosition(position);
+        screen->addChild(node);
+    }
 
     for (auto [probe, kind] : {std::tuple{&centre, CP_BattleControl::kBattleCenterKind},
                                std::tuple{&roundControl, CP_BattleControl::kRoundControlKind},
@@ -140,7 +150,8 @@ void BattleTest::startBattle(const BattleSetup& setup, int poolSize)
 
     auto* resource = new SI_BattleResource(0);
     resource->screen = screen;
-    resource->sprites[0] = bar;
+    resource->sprites = {bar, myHpBar, otherHpBar};
+    resource->menuItem = menuItem;
     resource->stage = stage;
     resource->cover = cover;
     resource->backgrounds = backgrounds;

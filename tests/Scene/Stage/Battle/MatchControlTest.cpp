@@ -122,29 +122,22 @@ protected:
         game->stepFrame();
     }
 
-    // Sets the battle up for `setup` and hands the match control its fighters and nodes, as the
-    // battle control does, then runs until the character controls and the effects have loaded.
-    void startMatch(const BattleSetup& setup = {})
+    // Sets the battle up for `setup` with a recording match control, which the battle control
+    // hands its fighters and nodes, then runs until the character controls and the effects have
+    // loaded.
+    void startMatch(BattleSetup setup = {})
     {
+        setup.makeMatchControl = [this] {
+            match = new RecordingMatchControl();
+            ends = match->ends;
+            return match;
+        };
         startBattle(setup);
         if (HasFatalFailure()) {
             return;
         }
-        myHpBar.reset(gfx::Sprite::create("hp_bar_player.png"));
-        otherHpBar.reset(gfx::Sprite::create("hp_bar_enemy.png"));
-        menu.reset(gfx::Node::create());
-        for (gfx::Node* node : {static_cast<gfx::Node*>(myHpBar.get()), static_cast<gfx::Node*>(otherHpBar.get()),
-                                menu.get()}) {
-            node->setAnchorPoint({0, 0});
-            node->setPosition(kBarPosition + gfx::Point(0, 150));
-            screen->addChild(node);
-        }
-        match = new RecordingMatchControl();
-        ends = match->ends;
-        match->setAvataInfo(battle->getMyAvata(), battle->getOtherAvata(), *battle->getMyData(), *battle->getOtherData());
-        match->setMatchResource(bar.get(), myHpBar.get(), otherHpBar.get(), stage.get(), menu.get());
-        match->setHP(battle->getMyHp(), battle->getOtherHp());
-        SI_GameCommandProcess::addGameCommand(match);
+        ASSERT_NE(match, nullptr) << "the battle control made no match control";
+        ASSERT_EQ(battle->getMatchControl(), match);
         ASSERT_TRUE(game->runUntil(
             [&] {
                 CP_CharacterControl* mine = control(match->getMyControlID());
@@ -225,10 +218,42 @@ protected:
     CodeProbe* characters = nullptr;   // hears what the character controls are told
     RecordingMatchControl* match = nullptr;
     std::shared_ptr<MatchEnds> ends = std::make_shared<MatchEnds>();
-    gfx::RefPtr<gfx::Sprite> myHpBar;
-    gfx::RefPtr<gfx::Sprite> otherHpBar;
-    gfx::RefPtr<gfx::Node> menu;
 };
+
+TEST_F(MatchControlTest, TheBattleControlHandsOnTheHitPointBarsTheMenuItemAndTheStage)
+{
+    startMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    game->stepFrames(10);
+    const float height = myHpBar->getContentSize().height;
+    for (gfx::Node* node : {static_cast<gfx::Node*>(myHpBar.get()), static_cast<gfx::Node*>(otherHpBar.get()),
+                            menuItem.get()}) {
+        EXPECT_EQ(node->getZOrder(), CP_MatchControl::kBarDepth);
+    }
+    EXPECT_FLOAT_EQ(myHpBar->getPosition().y, kMyHpBarPosition.y - height) << "out of sight until the fight";
+    EXPECT_FLOAT_EQ(otherHpBar->getPosition().y, kOtherHpBarPosition.y - height);
+    EXPECT_FLOAT_EQ(menuItem->getPosition().y, kMenuItemPosition.y - height);
+    const float shown = battle->getMyHp() / static_cast<float>(battle->getMyData()->hp);
+    EXPECT_FLOAT_EQ(myHpBar->getTextureRect().size.width, myHpBar->getTexture()->getContentSize().width * shown);
+    EXPECT_EQ(match->getBloodFlash()->getParent(), battle->getMyAvata()->getParent())
+        << "the red flash is on the fighters' background";
+
+    sendBlocks(true, kGuard, 1);
+    sendBlocks(false, kGuard, 1);
+    startFightPhase();
+    game->stepFrames(10);
+    EXPECT_FLOAT_EQ(myHpBar->getPosition().y, kMyHpBarPosition.y) << "in for the fight";
+    EXPECT_FLOAT_EQ(menuItem->getPosition().y, kMenuItemPosition.y);
+
+    // The stage shakes and comes back to where it stood, even when a second shake comes midway.
+    const gfx::Point rest = stage->getPosition();
+    sendCode(CP_MatchControl::kCodeScreenShake, CP_MatchControl::kKind);
+    game->stepFrames(3);
+    EXPECT_NE(stage->getPosition(), rest);
+    sendCode(CP_MatchControl::kCodeScreenShake, CP_MatchControl::kKind);
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(stage->getPosition(), rest);
+}
 
 TEST_F(MatchControlTest, EachTurnCountsOneFinishPerSideHoweverOftenTheControlsReport)
 {

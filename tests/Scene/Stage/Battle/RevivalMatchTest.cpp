@@ -7,13 +7,11 @@
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Kernel/CommandProcess.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_SceneLose.h"
-#include "Scene/Stage/Battle/CP_SceneWin.h"
 
 #include <functional>
 #include <string>
@@ -21,36 +19,18 @@
 namespace qv::test {
 namespace {
 
-// A match control that adds the real result scenes and revival offer, and lets the test act just
-// before the offer's answer reaches it.
+// A match control that lets the test act just before the revival offer's answer reaches it.
 class ResultMatchControl : public CP_MatchControl {
 public:
-    void reciverRevival(void*, void* offer)
+    void reciverRevival(void* requester, void* offer) override
     {
         if (beforeAnswer) {
             beforeAnswer();
         }
-        answerRevival(static_cast<CP_RevivalControl*>(offer)->isAccepted());
+        CP_MatchControl::reciverRevival(requester, offer);
     }
 
     std::function<void()> beforeAnswer;
-
-protected:
-    void addSceneWin(int reward) override
-    {
-        SI_GameCommandProcess::addGameCommand(new CP_SceneWin(myAvata.get(), otherAvata.get(), reward));
-    }
-    void addSceneLose() override
-    {
-        SI_GameCommandProcess::addGameCommand(new CP_SceneLose(myAvata.get(), otherAvata.get()));
-    }
-    void addRevivalControl(int cubes, int cost, float ratio) override
-    {
-        auto* offer = new CP_RevivalControl(cubes, cost, ratio);
-        RegistryExcute::resetCallFuctor(
-            RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &ResultMatchControl::reciverRevival), offer);
-        SI_GameCommandProcess::addGameCommand(offer);
-    }
 };
 
 enum class Answer { Yes, No, LeftAlone };
