@@ -3,8 +3,12 @@
 // it sells, paid before it is granted; and a store result that comes after it has gone.
 
 #include "BattleTestSupport.h"
+#include "Scene/FramePictures.h"
 
 #include "Data/GameDataObserve.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Nodes/Scene.h"
+#include "Engine/Resources/Image.h"
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SI_AddCubeInfo.h"
@@ -533,6 +537,46 @@ TEST_P(BoughtRevivalTest, ARevivalIsPaidFromTheCubesBoughtAndAResultAfterTheCont
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlGone, BoughtRevivalTest, ::testing::Bool());
+
+// The fight drawn headless and offscreen, kept beside the test for a person to look at: the
+// clash preview (match_clash_preview.png) and a damage number over a hit fighter with both
+// hit-point bars in (match_damage_number.png).
+class MatchPictureTest : public MatchControlTest {
+protected:
+    MatchPictureTest() { offscreen = true; }
+};
+
+TEST_F(MatchPictureTest, TheClashPreviewPopsBothBlocksAndAHitShowsItsNumber)
+{
+    gfx::Director::getInstance()->getRunningScene()->reorderChild(screen.get(), 1000);
+    startMatch(battleOf("IronWarrior", "StarMagician"));
+    ASSERT_FALSE(HasFatalFailure());
+    sendCode(CP_BattleControl::kCodeBattleReady, CP_BattleControl::kKind);
+    ASSERT_TRUE(game->runUntil([&] { return count(centre, CP_BattleControl::kCodeFightStart) > 0; }, 2 * kFramesPerSecond))
+        << "the stage never came in";
+    sendBlocks(true, kAttack, 2);
+    sendBlocks(false, kMagic, 2);
+    Entity* myBlock = myBar()->getFrontBlock();
+    Entity* otherBlock = otherBar()->getFrontBlock();
+    const gfx::Point myRest = myBlock->getPosition();
+    startFightPhase();
+    game->stepFrames(kFramesPerSecond / 4);
+    const std::unique_ptr<gfx::Image> preview = game->captureFrame();
+    ASSERT_NE(preview, nullptr);
+    keepPicture(*preview, "match_clash_preview.png");
+    EXPECT_FLOAT_EQ(myBlock->getScaleX(), 2.0f) << "the shown blocks pop up at twice their size";
+    EXPECT_FLOAT_EQ(otherBlock->getScaleX(), 2.0f);
+    EXPECT_GT(myBlock->getPosition().x, myRest.x) << "towards the middle of the bar";
+
+    ASSERT_TRUE(game->runUntil([&] { return !match->getDemageLabels().empty(); }, 5 * kFramesPerSecond))
+        << "the attack never hit";
+    game->stepFrames(kFramesPerSecond / 4);
+    const std::unique_ptr<gfx::Image> hit = game->captureFrame();
+    ASSERT_NE(hit, nullptr);
+    keepPicture(*hit, "match_damage_number.png");
+    EXPECT_LT(match->getOtherHp(), battle->getOtherHp());
+    EXPECT_LT(otherHpBar->getTextureRect().size.width, otherHpBar->getTexture()->getContentSize().width);
+}
 
 } // namespace
 } // namespace qv::test
