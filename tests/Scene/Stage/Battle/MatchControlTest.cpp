@@ -312,6 +312,71 @@ TEST_F(MatchControlTest, AnArcherVolleyEndsItsTurnOnceThoughItsTargetReportsEver
     EXPECT_EQ(fightFinishes(), 1);
 }
 
+TEST_F(MatchControlTest, AConfusedPlayerShowsAGreyBlockAndDoesNothingWhileTheOpponentActs)
+{
+    startMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    sendBlocks(true, kAttack, 1);
+    sendBlocks(false, kMagic, 1);
+    Entity* myBlock = myBar()->getFrontBlock();
+    // The fight phase starts unconfused; an opponent's Magician confuses the player before the
+    // first blocks are shown.
+    for (const int code : {CP_MatchControl::kCodeFightStart, CP_MatchControl::kCodeMyConfused}) {
+        auto* command = new SI_CommandProcess(code, 0);
+        command->commandKind = CP_MatchControl::kKind;
+        GameCommandPool::sendSubjectInfo(command);
+    }
+    game->stepFrames(5);
+    ASSERT_TRUE(match->isMyConfused());
+    EXPECT_EQ(myBlock->getColor(), (gfx::Color3B{166, 166, 166}));
+    EXPECT_EQ(otherBar()->getFrontBlock()->getColor(), gfx::Color3B::WHITE);
+    EXPECT_EQ(count(cheatBlocks, CP_MatchControl::kCodeCheatOffer), 0) << "no cheat for a confused player";
+    ASSERT_TRUE(runFight()) << "the fight phase never ended";
+    EXPECT_LT(match->getMyHp(), battle->getMyHp()) << "the opponent's magic lands";
+    EXPECT_EQ(match->getOtherHp(), battle->getOtherHp()) << "the confused attack never starts";
+}
+
+TEST_F(MatchControlTest, ALosingPreviewOffersTheCheatAndABoughtCounterFlashesBeforeTheTurn)
+{
+    startMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    // The cheat-block control sells the counter in this battle.
+    cheatBlocks->onCommand = [](SI_CommandProcess* command) {
+        if (command->code == CP_MatchControl::kCodeBlockStepDecide) {
+            auto* counter = new SI_CommandProcess(CP_MatchControl::kCodeTurnCounter, 0);
+            counter->commandKind = CP_MatchControl::kKind;
+            GameCommandPool::sendSubjectInfo(counter);
+        }
+    };
+    sendBlocks(true, kMagic, 1);
+    sendBlocks(false, kAttack, 1);
+    startFightPhase();
+    ASSERT_TRUE(game->runUntil([&] { return match->getCounterFlash()->getParent() != nullptr; }, 3 * kFramesPerSecond))
+        << "no counter flash";
+    EXPECT_EQ(count(cheatBlocks, CP_MatchControl::kCodeCheatOffer), 1) << "the player's magic loses to the attack";
+    EXPECT_EQ(match->getCounterFlash()->getParent(), battle->getMyAvata()->getParent());
+    EXPECT_EQ(turnsTaken(), 0) << "the turn waits for the flash";
+    ASSERT_TRUE(runFight()) << "the fight phase never ended";
+    EXPECT_EQ(match->getCounterFlash()->getParent(), nullptr);
+    EXPECT_EQ(turnsTaken(), 2);
+}
+
+TEST_F(MatchControlTest, ASideThatEarnsABlockPlaysItsWinPoseAndThenStandsIdle)
+{
+    startMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const bool mine : {true, false}) {
+        SCOPED_TRACE(mine ? "the player" : "the opponent");
+        AvataEntity* avata = mine ? battle->getMyAvata() : battle->getOtherAvata();
+        sendBlocks(mine, kAttack, 1, true);
+        game->stepFrame();
+        EXPECT_EQ(avata->getCurrentAnimation(), avata->getAnimation("win"));
+        ASSERT_TRUE(game->runUntil([&] { return avata->getCurrentAnimation() == avata->getAnimation("idle"); },
+                                   5 * kFramesPerSecond))
+            << "the pose never ended";
+    }
+}
+
 TEST_F(MatchControlTest, AWinIsDecidedOnceWhateverArrivesAfterIt)
 {
     startMatch();
