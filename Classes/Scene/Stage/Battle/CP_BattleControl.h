@@ -25,7 +25,6 @@ class CP_MatchControl;
 class Entity;
 class SI_BattleInfo;
 class SI_BattleResource;
-class SI_CampaignDataInfo;
 
 // Sets up one battle: asks the data pool for the mode, both characters, their hit points and the
 // block kinds; scales both characters to their levels (and dresses the player in campaign); loads
@@ -99,10 +98,6 @@ public:
     // The block kind whose pictures include `name`; 0 for none.
     int getSlotType(const std::string& name) const;
 
-    // Makes the match control that plays this battle's fights (owned by the caller until it is
-    // added to the command pool).
-    virtual CP_MatchControl* createMatchControl();
-
     // Slides the fighting stage in or out (battle ready / battle finish).
     void requestStageIn();
     void requestStageOut();
@@ -124,17 +119,17 @@ public:
     CP_BattleOtherBarControl* getOtherBar() const { return otherBar; }
     bool isLoaded() const { return loaded; }
 
+protected:
+    // Makes the match control that plays this battle's fights (null: none), owned by the caller
+    // until it is added to the command pool.
+    virtual CP_MatchControl* createMatchControl();
+
 private:
     void takeBattleResource(SI_BattleResource* resource);
     // Hands the fighters, the hit-point bars, the red-flash anchor, the stage and the menu item to
     // a new match control, once both the screen's nodes and the avatars are here.
     void addMatchControl();
     void chooseBackground();
-    // Scales both copies, the player to `myLevel` and the opponent to `otherLevel`; a level below
-    // 1 (a campaign answer without a map) counts as 1.
-    void scaleCharacters(int myLevel, int otherLevel);
-    // Adds a campaign weapon's or armour's value to the stat it raises.
-    void equip(const SI_CampaignDataInfo& campaign);
     void avataLoaded();
     void reciverStageIn(gfx::Node*);
     void reciverStageOut(gfx::Node*);

@@ -157,9 +157,11 @@ void BattleTest::startBattle(const BattleSetup& setup, int poolSize)
     resource->backgrounds = backgrounds;
     GameCommandPool::sendSubjectInfo(resource);
     game->stepFrame();
-    // On the battle screen the stage's layer runs the avatars; here the scheduler does.
-    battle->getMyAvata()->scheduleUpdate();
-    battle->getOtherAvata()->scheduleUpdate();
+    // In a battle the match control advances the avatars; without one the scheduler does.
+    if (!setup.makeMatchControl) {
+        battle->getMyAvata()->scheduleUpdate();
+        battle->getOtherAvata()->scheduleUpdate();
+    }
     // The bars load their effects.
     ASSERT_TRUE(game->runUntil([&] { return myBar() != nullptr && myBar()->getBlockEffect() != nullptr &&
                                             otherBar()->getBreakEffect() != nullptr; },

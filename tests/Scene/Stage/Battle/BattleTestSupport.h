@@ -62,6 +62,9 @@ public:
 
     void requestBattleInfo() override;
     void requestCampaignData() override;
+
+protected:
+    // The setup's, or none: then the tests play the match control's part themselves.
     CP_MatchControl* createMatchControl() override
     {
         return setup.makeMatchControl ? setup.makeMatchControl() : nullptr;
