@@ -44,6 +44,9 @@
 #include "Scene/Stage/Battle/BattleFrameTime.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
+#include "Scene/Stage/Battle/CP_RevivalControl.h"
+#include "Scene/Stage/Battle/CP_SceneLose.h"
+#include "Scene/Stage/Battle/CP_SceneWin.h"
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
 #include "Scene/Stage/Battle/MatchClash.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
@@ -762,6 +765,29 @@ void CP_MatchControl::requestRevival()
         myAvata->setCurrentAnimation("lose", nullptr);
     }
     addRevivalControl(cubes, revivalCost, revivalRatio);
+}
+
+void CP_MatchControl::addSceneWin(int reward)
+{
+    SI_GameCommandProcess::addGameCommand(new CP_SceneWin(myAvata.get(), otherAvata.get(), reward));
+}
+
+void CP_MatchControl::addSceneLose()
+{
+    SI_GameCommandProcess::addGameCommand(new CP_SceneLose(myAvata.get(), otherAvata.get()));
+}
+
+void CP_MatchControl::addRevivalControl(int offeredCubes, int cost, float ratio)
+{
+    auto* offer = new CP_RevivalControl(offeredCubes, cost, ratio);
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverRevival), offer);
+    SI_GameCommandProcess::addGameCommand(offer);
+}
+
+void CP_MatchControl::reciverRevival(void*, void* offer)
+{
+    answerRevival(static_cast<CP_RevivalControl*>(offer)->isAccepted());
 }
 
 void CP_MatchControl::answerRevival(bool accepted)

@@ -134,6 +134,8 @@ public:
 
     // The answer of the revival offer: the player accepted or declined.
     void answerRevival(bool accepted);
+    // The revival offer (`offer`, a CP_RevivalControl) has been answered.
+    virtual void reciverRevival(void* requester, void* offer);
     // The confirm box that sends a player without cubes enough to the coin shop has closed.
     virtual void reciverCoinMessageBox(void* requester, void* message);
 
@@ -175,11 +177,11 @@ protected:
         SkillCheck,    // both actions have finished; the skills answer
     };
 
-    // The processes a battle's end and the revival offer add. The win scene gets the reward; the
-    // revival offer answers through `answerRevival`.
-    virtual void addSceneWin(int reward) = 0;
-    virtual void addSceneLose() = 0;
-    virtual void addRevivalControl(int cubes, int cost, float ratio) = 0;
+    // The processes a battle's end and the revival offer add: the win scene with the reward, the
+    // lose scene, the revival offer, whose answer comes to `reciverRevival`.
+    virtual void addSceneWin(int reward);
+    virtual void addSceneLose();
+    virtual void addRevivalControl(int cubes, int cost, float ratio);
     // Opens the coin shop for a player who accepted the revival without cubes enough, with this
     // control as the caller's store delegate (a StoreDelegateLink), whose resultOk or
     // resultFailed then settles the revival. False when the game has no coin shop to open: the
