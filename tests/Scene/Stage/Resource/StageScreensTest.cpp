@@ -5,6 +5,7 @@
 #include "StageTestSupport.h"
 
 #include "Engine/Nodes/Sprite.h"
+#include "Kernel/GfxSingleTouchInfo.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
@@ -37,6 +38,43 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
+}
+
+TEST_F(StageScreensTest, ATapBeforeEverythingHasLoadedStartsNothing)
+{
+    launch(HeadlessGame::Config{});
+    reachMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    game->enterStage(kModeSurvival, "StarMagician");
+    ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond));
+    ASSERT_FALSE(versus()->isReady()) << "the battle loaded before the test could tap";
+    GfxSingleTouchInfo touch;
+    EXPECT_TRUE(versus()->endTouch(&touch)) << "the versus screen keeps its taps";
+    game->stepFrames(3);
+    EXPECT_EQ(battle(), nullptr);
+    waitVersusReady();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(versus(), nullptr);
+    reachBattleScreen();
+}
+
+TEST_F(StageScreensTest, TheStageNumberShowsItsTwoDigits)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        int number;
+        int tens;    // -1: no tens digit
+        int units;
+    };
+    for (const Case& c : {Case{7, 0, 7}, Case{12, 1, 2}, Case{99, 9, 9}, Case{100, -1, 0}, Case{123, -1, 3}}) {
+        SCOPED_TRACE(c.number);
+        versus()->stage(c.number);
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == c.tens);
+            EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == c.units);
+        }
+    }
 }
 
 TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTheFightingStageComes)
