@@ -544,8 +544,7 @@ void CP_MatchControl::startBlockStep(Entity* block, bool mine, bool confused, bo
     const float width = block->getParent() != nullptr ? block->getParent()->getContentSize().width : 0.0f;
     const gfx::Point shown = block->getPosition() + gfx::Point(toward * kPopShare * width, kPopRise);
     const gfx::Point nudged = shown + gfx::Point(toward * kNudge, 0.0f);
-    auto* finish = mine ? gfx::CallFunc::create(this, &CP_MatchControl::reciverMyBlockStepFinish)
-                        : gfx::CallFunc::create(this, &CP_MatchControl::reciverOtherBlockStepFinish);
+    auto* finish = gfx::CallFunc::create(this, &CP_MatchControl::reciverBlockStepFinish);
     auto* pop = gfx::Spawn::create({gfx::MoveTo::create(kPopSeconds, shown), gfx::ScaleTo::create(kPopSeconds, kPopScale)});
     auto* crush = gfx::CallFunc::create(this, &CP_MatchControl::startCrushEffect);
     if (!confused && bothBlocks && wins) {
@@ -568,16 +567,11 @@ void CP_MatchControl::startBlockStep(Entity* block, bool mine, bool confused, bo
     }
 }
 
-void CP_MatchControl::reciverMyBlockStepFinish(gfx::Node* block)
+void CP_MatchControl::reciverBlockStepFinish(gfx::Node* block)
 {
     block->setRotation(0.0f);
     block->stopAllActions();
     requestBlockStepFinish();
-}
-
-void CP_MatchControl::reciverOtherBlockStepFinish(gfx::Node* block)
-{
-    reciverMyBlockStepFinish(block);
 }
 
 void CP_MatchControl::requestBlockStepFinish()

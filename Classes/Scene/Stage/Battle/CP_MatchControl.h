@@ -127,7 +127,9 @@ public:
     void subjectDispatch(SubjectInfo* info) override;
 
     // Store results for a revival bought through the coin shop: `pid` is the product kind
-    // ("cube"), `text` the count bought, as decimal digits.
+    // ("cube"), `text` the count bought, as decimal digits. They come from the coin shop, which
+    // holds this control through a StoreDelegateLink; the control is never the store bridge's own
+    // delegate.
     void resultOk(const std::string& aid, const std::string& pid, const std::string& c, const std::string& text) override;
     void resultFailed(const std::string& aid, const std::string& pid, const std::string& c,
                       const std::string& text) override;
@@ -194,8 +196,8 @@ protected:
     void reciverShowBlock(void* requester, void* message);
     void startBlockEffectStep1(Entity* myBlock, Entity* otherBlock);
     void startBlockStep(Entity* block, bool mine, bool confused, bool bothBlocks, bool wins);
-    void reciverMyBlockStepFinish(gfx::Node* block);
-    void reciverOtherBlockStepFinish(gfx::Node* block);
+    // Either side's block has finished its step.
+    void reciverBlockStepFinish(gfx::Node* block);
     void requestBlockStepFinish();
     void requestTurnInfo();
     void reciverNextTurn(void* requester, void* message);

@@ -536,7 +536,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RevivalCase{"declined", 12, false, false, false},
                       RevivalCase{"accepted without cubes enough and no coin shop to go to", 2, false, true, false}));
 
-TEST_F(MatchControlTest, TheRefillCountsAQuarterSecondOfALongFrame)
+TEST_F(MatchControlTest, TheRefillShowsNoNumbersAndCountsAQuarterSecondOfALongFrame)
 {
     GameInfomation* record = player();
     ASSERT_TRUE(record->addCube(20));
@@ -548,6 +548,16 @@ TEST_F(MatchControlTest, TheRefillCountsAQuarterSecondOfALongFrame)
     match->answerRevival(true);
     ASSERT_TRUE(game->runUntil([&] { return match->isRefillRunning(); }, kFramesPerSecond));
     const float target = std::floor(static_cast<float>(battle->getMyData()->hp) * match->getRevivalRatio());
+    // No number shows over the player while the bar refills.
+    const std::size_t numbers = match->getDemageLabels().size();
+    auto* hit = new SI_SendDemage(0);
+    hit->commandKind = CP_MatchControl::kKind;
+    hit->avata = battle->getMyAvata();
+    hit->demage = 1.0f;
+    GameCommandPool::sendSubjectInfo(hit);
+    game->stepFrame();
+    ASSERT_TRUE(match->isRefillRunning());
+    EXPECT_EQ(match->getDemageLabels().size(), numbers);
     const float start = match->getMyHp();
     match->updateCommandSource(30.0f);
     EXPECT_TRUE(match->isRefillRunning()) << "30 s count as 0.25 s of the 0.5 s refill";
