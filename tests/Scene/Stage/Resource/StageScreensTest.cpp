@@ -139,11 +139,17 @@ TEST_F(StageScreensTest, GoingToTheBackgroundStopsTheBattleAtOnceAndComesBackUnd
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
 
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_NE(roundControl, nullptr);
+    ASSERT_TRUE(roundControl->isTimerRunning());
+    const float elapsed = roundControl->getElapsed();
     game->enterBackground();
     EXPECT_TRUE(paused()) << "gameplay must stop before any frame runs";
     game->enterForeground();
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu after the return";
     EXPECT_TRUE(paused());
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(roundControl->getElapsed(), elapsed) << "the round went on while the game was away or under the menu";
 
     ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
