@@ -10,6 +10,8 @@
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
+#include "Scene/Stage/Board/CP_SlotControl.h"
+#include "Scene/Stage/Board/CP_SlotTableControl.h"
 
 namespace qv::test {
 namespace {
@@ -75,6 +77,26 @@ TEST_F(StageScreensTest, TheStageNumberShowsItsTwoDigits)
             EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == c.units);
         }
     }
+}
+
+TEST_F(StageScreensTest, ADragOnTheBattleScreensBoardSwapsTheTwoBlocks)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    StagePlayer watcher(StagePlayer::headlessFinger(*game));
+    ASSERT_TRUE(game->runUntil([&] { return watcher.chooseSwap().has_value(); }, 5 * kFramesPerSecond))
+        << "the board never came to rest with a swap to make";
+    const StagePlayer::Swap swap = *watcher.chooseSwap();
+    CP_SlotControl* dragged = StagePlayer::findTable()->getSlot(swap.column, swap.row);
+    CP_SlotControl* other = StagePlayer::findTable()->getSlot(swap.toColumn, swap.toRow);
+    bool moved = false;
+    // Nothing over the board (the lose screen's buttons, the money plates) may take the touch.
+    playUntil([&] { return moved; }, 1, false, [&] {
+        moved = moved || (dragged->getState() == eSlot_Move && other->getState() == eSlot_Move);
+    });
+    EXPECT_TRUE(moved) << "the drag never reached the board";
 }
 
 TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTheFightingStageComes)
