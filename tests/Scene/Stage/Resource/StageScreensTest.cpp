@@ -39,6 +39,13 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
         EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == 0);
         EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == 1);
     }
+    // Nothing runs yet that a pause could hold: the back key and the background leave it alone.
+    game->pressBack();
+    game->enterBackground();
+    game->enterForeground();
+    game->stepFrames(5);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(paused());
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
