@@ -10,6 +10,8 @@
 #include "Kernel/Globals.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Scene/Project.h"
 #include "Scene/SI_SceneLoader.h"
 
@@ -91,6 +93,12 @@ bool AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::applicationDidEnterBackground()
 {
     gfx::Director::getInstance()->pause();
+    if (gIsStart) {
+        GameScenePool* scenes = GameScenePool::vObject.load();
+        if (GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr) {
+            scene->onEnterBackground();
+        }
+    }
     if (gfx::AudioEngine* sound = audio()) {
         sound->pauseAllEffects();
         sound->pauseMusic();

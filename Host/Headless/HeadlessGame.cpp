@@ -1,5 +1,6 @@
 #include "Host/Headless/HeadlessGame.h"
 
+#include "Host/Headless/StageEntry.h"
 #include "Data/GameClock.h"
 #include "Data/GameRandom.h"
 #include "Data/InternalDataPool.h"
@@ -188,24 +189,7 @@ bool HeadlessGame::isSceneCurrent(int sceneType) const
 GfxBuilderUI* HeadlessGame::findScreen(int screenID) const
 {
     const GameScene* scene = getCurrentScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    // From the topmost layer down, and in each layer from the topmost screen down.
-    for (auto layer = scene->end(); layer != scene->begin();) {
-        const auto& entities = (*--layer)->getEntities();
-        for (auto entity = entities.end(); entity != entities.begin();) {
-            --entity;
-            if (!LayerPrcess::isBuilderUIEntity(*entity)) {
-                continue;
-            }
-            auto* screen = static_cast<BuilderUIEntity*>(*entity);
-            if (screen->getScreenID() == screenID && screen->getRoot() != nullptr) {
-                return screen->getRoot();
-            }
-        }
-    }
-    return nullptr;
+    return scene != nullptr ? scene->findScreen(screenID) : nullptr;
 }
 
 gfx::Node* HeadlessGame::findMember(int screenID, const std::string& member) const
@@ -225,6 +209,11 @@ bool HeadlessGame::tapMember(int screenID, const std::string& member)
     const gfx::Rect box = node->getWorldBoundingBox();
     backend->tap(gfx::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
     return true;
+}
+
+void HeadlessGame::enterStage(int mode, const std::string& character)
+{
+    enterStageAsTheMenusWould(mode, character);
 }
 
 void HeadlessGame::pressBack()
