@@ -24,7 +24,6 @@ class CP_BattleOtherBarControl;
 class Entity;
 class SI_BattleInfo;
 class SI_BattleResource;
-class SI_CampaignDataInfo;
 
 // Sets up one battle: asks the data pool for the mode, both characters, their hit points and the
 // block kinds; scales both characters to their levels (and dresses the player in campaign); loads
@@ -120,11 +119,6 @@ public:
 private:
     void takeBattleResource(SI_BattleResource* resource);
     void chooseBackground();
-    // Scales both copies, the player to `myLevel` and the opponent to `otherLevel`; a level below
-    // 1 (a campaign answer without a map) counts as 1.
-    void scaleCharacters(int myLevel, int otherLevel);
-    // Adds a campaign weapon's or armour's value to the stat it raises.
-    void equip(const SI_CampaignDataInfo& campaign);
     void avataLoaded();
     void reciverStageIn(gfx::Node*);
     void reciverStageOut(gfx::Node*);
