@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace qv::test {
 namespace {
@@ -64,6 +66,13 @@ protected:
         namespace fs = std::filesystem;
         const fs::path saved = fs::path(savePath()) / "puzzle";
         fs::copy(saved, fs::path(into.path()) / "puzzle", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    static std::string readFile(const gfx::test::TempFolder& folder)
+    {
+        std::ifstream file(std::filesystem::path(folder.path()) / "puzzle" / InternalDataPool::kSaveFileName);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
     // Starts the game again over `folder`, with a store that still holds `unfinished` from before.
     void startAgain(const gfx::test::TempFolder& folder, const FakeStoreHost::Unfinished& unfinished)
@@ -184,6 +193,11 @@ TEST_F(CoinShopUITest, AGameThatEndsBetweenTheStepsOfAPurchaseCreditsItOnceWhenI
         game->getStore().queueAnswer({Outcome::Bought, "tx-crash"});
         askToBuy("cube1:");
         settle();
+        // What the file held at that moment: the purchase waiting, and at the finish its credit too.
+        const std::string leftSave = readFile(left);
+        EXPECT_NE(leftSave.find("<storepending aid=\"cube10\""), std::string::npos);
+        EXPECT_EQ(leftSave.find("<storecredited id=\"tx-crash\"") != std::string::npos, c.atFinish);
+        EXPECT_EQ(leftSave.find("cube=\"20\"") != std::string::npos, c.atFinish);
 
         startAgain(left, {kCube10, "tx-crash"});
         EXPECT_EQ(player().getCube(), kStartCubes + 10) << "credited once, whichever step the game ended at";

@@ -17,7 +17,7 @@ namespace qv::test {
 // The whole game at the main menu with the pop-ups opened as the screens open them, the message
 // boxes they ask answered by tapping, and the player record at hand.
 class PopupTest : public GameTest {
-protected:
+public:
     void SetUp() override
     {
         GameTest::SetUp();
