@@ -1,10 +1,12 @@
 #include "Host/Headless/HeadlessGame.h"
 
+#include "Data/CampaignInfo.h"
 #include "Data/GameClock.h"
 #include "Data/GameDataObserve.h"
 #include "Data/GameRandom.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SI_CharacterSelect.h"
+#include "Data/SI_StageSelect.h"
 #include "Data/SaveFile.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Node.h"
@@ -221,6 +223,13 @@ void HeadlessGame::enterStage(int mode, const std::string& character)
     started->code = kModeStartedCode;
     started->addObserveID(mode == 4 ? eInternalData_CampaignInfo : eInternalData_SurvivalInfo);
     data->addSubjectInfo(started);
+    if (mode == 4) {
+        const auto* campaign = static_cast<CampaignInfo*>(data->getGameData(eInternalData_CampaignInfo));
+        auto* map = new SI_StageSelect(0);
+        map->mapIndex = campaign != nullptr ? campaign->getCurrentMapIndex() : 0;
+        map->addObserveID(eInternalData_CampaignInfo);
+        data->addSubjectInfo(map);
+    }
     auto* picked = new SI_CharacterSelect(0);
     picked->name = character;
     picked->addObserveID(eInternalData_CharacterInfo);

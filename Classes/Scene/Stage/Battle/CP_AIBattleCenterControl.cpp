@@ -14,22 +14,22 @@
 #include "Scene/Stage/Battle/CP_TutorialControl.h"
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qv {
 
 namespace {
 
-// The hint codes in the order of their shown flags.
-constexpr int kHintCodes[] = {CP_BattleCenterControl::kCodeHintGo, CP_BattleCenterControl::kCodeHintFocus,
-                              CP_BattleCenterControl::kCodeHintStage};
+// The hint codes, in the order of their shown flags.
+constexpr std::array<int, 3> kHintCodes = {CP_BattleCenterControl::kCodeHintGo, CP_BattleCenterControl::kCodeHintFocus,
+                                           CP_BattleCenterControl::kCodeHintStage};
 
+// The place of a hint's shown flag; -1 for no hint.
 int hintIndex(int hintCode)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (kHintCodes[i] == hintCode) {
-            return i;
-        }
-    }
-    return -1;
+    const auto found = std::find(kHintCodes.begin(), kHintCodes.end(), hintCode);
+    return found == kHintCodes.end() ? -1 : static_cast<int>(found - kHintCodes.begin());
 }
 
 } // namespace
@@ -137,16 +137,16 @@ bool CP_AIBattleCenterControl::commandDispatch(const SI_CommandProcess& command)
 bool CP_AIBattleCenterControl::isHintShown(int hintCode) const
 {
     const int index = hintIndex(hintCode);
-    return index >= 0 && hintsShown[index];
+    return index >= 0 && hintsShown[static_cast<std::size_t>(index)];
 }
 
 void CP_AIBattleCenterControl::showHint(int hintCode)
 {
     const int index = hintIndex(hintCode);
-    if (tutorialDone || index < 0 || hintsShown[index]) {
+    if (tutorialDone || index < 0 || hintsShown[static_cast<std::size_t>(index)]) {
         return;
     }
-    hintsShown[index] = true;
+    hintsShown[static_cast<std::size_t>(index)] = true;
     SI_GameCommandProcess::addGameCommand(new CP_TutorialControl(hintPictures(hintCode)));
     if (hintCode == kCodeHintStage) {
         auto* seen = new SI_Message(getRegisterID());

@@ -4,6 +4,7 @@
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
 #include "Scene/Stage/Battle/OpponentAI.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ private:
     int battleCount = 0;
     OpponentAI ai;
     bool tutorialDone = true;
-    bool hintsShown[3] = {false, false, false};   // go, focus, stage
+    std::array<bool, 3> hintsShown{};   // go, focus, stage
 };
 
 } // namespace qv

@@ -16,8 +16,9 @@ class SI_CommandProcess;
 //
 // One subclass per game mode; the stage screen makes the one of the current mode, sets its
 // loaded callback (the registry callback, run once by `loadFinish`) and adds it to the command
-// pool. A centre that cannot set its battle up shows the load failure instead (BattleLoadFailure)
-// and never runs the callback. An engine object (callbacks may hold it). Main thread only.
+// pool. A centre that cannot set its battle up shows the load-failure box instead
+// (CP_BattleLoadFailure) and never runs the callback. An engine object (callbacks may hold it).
+// Main thread only.
 class CP_BattleCenterControl : public gfx::Ref, public RegistryCallFunctoion, public GameCommandProcess, public ThreadControl {
 public:
     static constexpr int kKind = 0x4000E;

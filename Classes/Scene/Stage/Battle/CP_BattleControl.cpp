@@ -22,6 +22,7 @@
 #include "Scene/Global/Resource/CP_BattleLoadFailure.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleMatchControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 #include "Scene/Stage/Board/SlotPictureRequest.h"
 
@@ -313,8 +314,34 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
         otherBar = new CP_BattleOtherBarControl(this, barSprite.get());
         SI_GameCommandProcess::addGameCommand(myBar);
         SI_GameCommandProcess::addGameCommand(otherBar);
+        chooseBackground();
+        addMatchControl(*resource);
+        return;
     }
     chooseBackground();
+}
+
+void CP_BattleControl::addMatchControl(const SI_BattleResource& resource)
+{
+    if (myAvata == nullptr || otherAvata == nullptr || myData == nullptr || otherData == nullptr) {
+        return;
+    }
+    CP_MatchControl* match = createMatchControl();
+    if (match == nullptr) {
+        return;
+    }
+    match->setAvataInfo(myAvata, otherAvata, *myData, *otherData);
+    // The red flash covers the background the fighters stand on: placed by it, it lies over it
+    // wherever the screen puts the stage.
+    match->setMatchResource(background.get(), resource.sprites[1].get(), resource.sprites[2].get(),
+                            resource.stage.get(), resource.menuItem.get());
+    match->setHP(myHp, otherHp);
+    SI_GameCommandProcess::addGameCommand(match);
+}
+
+CP_MatchControl* CP_BattleControl::createMatchControl()
+{
+    return new CP_BattleMatchControl();
 }
 
 void CP_BattleControl::chooseBackground()

@@ -21,6 +21,7 @@ namespace qv {
 class AvataEntity;
 class CP_BattleMyBarControl;
 class CP_BattleOtherBarControl;
+class CP_MatchControl;
 class Entity;
 class SI_BattleInfo;
 class SI_BattleResource;
@@ -116,8 +117,15 @@ public:
     CP_BattleOtherBarControl* getOtherBar() const { return otherBar; }
     bool isLoaded() const { return loaded; }
 
+protected:
+    // The match control to add (null: none); the stage's own by default.
+    virtual CP_MatchControl* createMatchControl();
+
 private:
     void takeBattleResource(SI_BattleResource* resource);
+    // Adds the match control of the fight phases, with the fighters, their hit points and the
+    // screen's hit-point bars, stage and pause button.
+    void addMatchControl(const SI_BattleResource& resource);
     void chooseBackground();
     void avataLoaded();
     void reciverStageIn(gfx::Node*);

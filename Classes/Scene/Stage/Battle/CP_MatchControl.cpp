@@ -1192,6 +1192,14 @@ int CP_MatchControl::updateCommandSource(float dt)
     if (refillRunning) {
         runHP(dt);
     }
+    // The fighters stand on the battle screen's stage, which no layer updates: their animations
+    // move here, both while the fight runs, otherwise only a side's "win" pose.
+    const bool fighting = battleActive && myAvata != nullptr && otherAvata != nullptr;
+    for (auto [avata, posing] : {std::pair{myAvata.get(), myFouse}, std::pair{otherAvata.get(), otherFouse}}) {
+        if (avata != nullptr && (fighting || posing)) {
+            avata->update(dt);
+        }
+    }
     return 0;
 }
 

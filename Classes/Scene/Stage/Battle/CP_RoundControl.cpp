@@ -183,7 +183,6 @@ void CP_RoundControl::takeRoundResource(SI_RoundResource* resource)
     go = resource->go;
     goEffect = resource->goEffect;
     timerRed = resource->timerRed;
-    screen = resource->screen;
     roundSets = {resource->roundTens, resource->roundUnits};
     timeSets = {resource->timeTens, resource->timeUnits};
     if (roundCaption != nullptr) {

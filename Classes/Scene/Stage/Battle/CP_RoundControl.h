@@ -127,7 +127,6 @@ private:
     gfx::RefPtr<gfx::Sprite> go;
     gfx::RefPtr<gfx::Sprite> goEffect;
     gfx::RefPtr<gfx::Sprite> timerRed;
-    gfx::RefPtr<gfx::Node> screen;
     std::array<Digits, 2> roundSets;    // tens, units
     std::array<Digits, 2> timeSets;     // tens, units
     std::array<std::array<gfx::Point, SI_RoundResource::kDigitCount>, 2> roundRests;

@@ -2,6 +2,7 @@
 
 #include "Data/AvataDataInfo.h"
 #include "Data/DataLog.h"
+#include "Scene/Stage/Battle/BattleFrameTime.h"
 
 #include <algorithm>
 #include <climits>
@@ -69,14 +70,6 @@ int needsOf(const NeedsSlotInfo& needs, int action)
 
 } // namespace
 
-float OpponentAI::clampFrame(float dt)
-{
-    if (!(dt > 0.0f)) {
-        return 0.0f;   // also a NaN
-    }
-    return std::min(dt, kMaxFrameSeconds);
-}
-
 void OpponentAI::setOpponent(const AvataDataInfo& opponent, float seconds)
 {
     tables = {opponent.aiBase, opponent.aiLevel, opponent.aiRound, opponent.aiStage};
@@ -103,7 +96,7 @@ void OpponentAI::update(float dt, const Multipliers& multipliers, const Deliver&
     if (!running) {
         return;
     }
-    const float frame = clampFrame(dt);
+    const float frame = battleFrameTime(dt);
     clock += frame;
     if (clock > runSeconds) {
         running = false;

@@ -17,12 +17,11 @@ class AvataDataInfo;
 // turned into blocks, and every "needsslot" points of an action make one block for the opponent's
 // bar. Remainders carry over from round to round; the clocks start again with every round.
 //
-// Frame times are clamped: one frame counts at most kMaxFrameSeconds, so a stall, a resume from
-// the background or a jump of the timing source neither stops the AI at once nor fires every
-// generator in one go. Main thread only; a plain value owned by its battle centre.
+// Frame times are clamped (battleFrameTime): one frame counts at most a quarter second, so a
+// stall or a resume from the background neither stops the AI at once nor fires every generator in
+// one go. Main thread only; a plain value owned by its battle centre.
 class OpponentAI {
 public:
-    static constexpr float kMaxFrameSeconds = 0.25f;
     // The four actions, in generator order; also index - 1 of the slot type of their blocks.
     enum Action : int { kAttack, kMagic, kDefence, kSkill, kActionCount };
 
@@ -42,8 +41,8 @@ public:
     // A new puzzle phase: every clock at 0, running. The remainders stay.
     void start();
     void stop() { running = false; }
-    // One frame of `dt` seconds (clamped to 0 .. kMaxFrameSeconds). Past the run time the AI
-    // stops, and nothing else happens that frame.
+    // One frame of `dt` seconds (clamped by battleFrameTime). Past the run time the AI stops, and
+    // nothing else happens that frame.
     void update(float dt, const Multipliers& multipliers, const Deliver& deliver);
 
     bool isRunning() const { return running; }
@@ -51,9 +50,6 @@ public:
     float getRunSeconds() const { return runSeconds; }
     int getRemainder(Action action) const { return remainders[action]; }
     int getNeedsSlot(Action action) const { return needs[action]; }
-
-    // The frame time a timer counts for a frame of `dt`.
-    static float clampFrame(float dt);
 
 private:
     enum Table : int { kBase, kLevel, kRound, kStage, kTableCount };

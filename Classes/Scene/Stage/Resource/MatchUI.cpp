@@ -24,6 +24,7 @@
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
+#include "Scene/Stage/Battle/SI_LoseResource.h"
 #include "Scene/Stage/Battle/SI_RoundResource.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
@@ -329,6 +330,12 @@ void MatchUI::subjectDispatch(SubjectInfo* info)
         }
         return;
     }
+    if (info->kind == SI_CommandProcess::kKind) {
+        if (auto* lose = dynamic_cast<SI_LoseResource*>(info)) {
+            giveLoseResource(*lose);
+        }
+        return;
+    }
     if (info->kind == SI_GameMoenyInfo::kKind) {
         auto* money = static_cast<SI_GameMoenyInfo*>(info);
         cubes = money->cube;
@@ -336,6 +343,24 @@ void MatchUI::subjectDispatch(SubjectInfo* info)
         hearts = money->heartCount;
         showUIInfo();
     }
+}
+
+void MatchUI::giveLoseResource(SI_LoseResource& lose)
+{
+    lose.loseNode = loseNode;
+    lose.nodes = {mainMenu, retry, cubeLabel};
+    lose.mode = mode;
+    if (cubeLabel != nullptr) {
+        cubeLabel->setString(_fnMakeString("%d", retryPrice));
+    }
+    for (gfx::Node* node : {static_cast<gfx::Node*>(battleBar.get()), static_cast<gfx::Node*>(charHp1.get()),
+                            static_cast<gfx::Node*>(charHp2.get()), static_cast<gfx::Node*>(pause.get())}) {
+        if (node != nullptr) {
+            node->setVisible(false);
+        }
+    }
+    loseButtonsGiven = true;
+    lose.successMsg();
 }
 
 void MatchUI::setTouchEnabled(bool enabled)

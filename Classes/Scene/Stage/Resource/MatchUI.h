@@ -16,6 +16,7 @@ namespace qv {
 
 class BuilderUIEntity;
 class SI_BuilderUIEntityLoader;
+class SI_LoseResource;
 class UIEntityObserve;
 
 // The battle screen (layout matchui): the heads-up display of a battle. Once read it hands its
@@ -99,6 +100,9 @@ public:
 private:
     MatchUI() = default;
 
+    // The lose scene asks for its nodes: the lose node, the main-menu and retry buttons and the
+    // retry price (written in), and the mode; the bars and the pause button go.
+    void giveLoseResource(SI_LoseResource& lose);
     // The battle is left for a retry of the lost stage (the spend has been made).
     void retryBattle();
     void openMenu(bool result);

@@ -3,9 +3,12 @@
 // own character table for characters a test chooses and adjusts (their AI tables, their costs).
 
 #include "Scene/GameTestSupport.h"
+#include "Scene/FramePictures.h"
 #include "Scene/Stage/BattleLoadFailureCheck.h"
+#include "BattleCenterTestSupport.h"
 
 #include "Data/AvataDataInfoCopy.h"
+#include "Engine/Resources/Image.h"
 #include "Data/CharacterInfo.h"
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
@@ -13,6 +16,9 @@
 #include "Data/RoundDataInfo.h"
 #include "Data/SI_BattleCenterInfo.h"
 #include "Data/SI_CampaignDataInfo.h"
+#include "Data/SI_CharacterSelect.h"
+#include "Data/SI_StageUIInfo.h"
+#include "Data/StageInfo.h"
 #include "Kernel/Observe.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
@@ -20,6 +26,7 @@
 #include "Kernel/SI_Message.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/SI_GameUIInfo.h"
+#include "Scene/Stage/Battle/BattleFrameTime.h"
 #include "Scene/Stage/Battle/CP_ArcadeBattleCenterControl.h"
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CampaignBattleCenterControl.h"
@@ -99,49 +106,6 @@ private:
     std::shared_ptr<std::vector<int>> codes;
 };
 
-// What the data pool would answer, for the characters and settings of a test.
-struct CentreScript {
-    const AvataDataInfo* me = nullptr;
-    const AvataDataInfo* other = nullptr;
-    int battleCount = 1;
-    std::optional<RoundDataInfo> round = RoundDataInfo{0, 3, 30.0f};
-    int tutorialDone = 0;
-    int myLevel = 1;   // campaign
-    int otherLevel = 1;
-};
-
-template <typename Centre>
-class Scripted : public Centre {
-public:
-    explicit Scripted(std::shared_ptr<CentreScript> script) : script(std::move(script)) {}
-
-    void requestOtherPlayer() override
-    {
-        SI_BattleCenterInfo answer(0);
-        answer.myCharacter = const_cast<AvataDataInfo*>(script->me);
-        answer.opponent = const_cast<AvataDataInfo*>(script->other);
-        answer.battleCount = script->battleCount;
-        answer.roundData = script->round ? &*script->round : nullptr;
-        answer.tutorialDone = script->tutorialDone;
-        this->reciverOtherPlayer(nullptr, &answer);
-    }
-
-protected:
-    std::shared_ptr<CentreScript> script;
-};
-
-class ScriptedCampaign : public Scripted<CP_CampaignBattleCenterControl> {
-public:
-    using Scripted::Scripted;
-    void requestCampaignData() override
-    {
-        SI_CampaignDataInfo answer(0);
-        answer.myLevel = script->myLevel;
-        answer.opponentLevel = script->otherLevel;
-        reciverCampaignData(nullptr, &answer);
-    }
-};
-
 class Loaded : public RegistryCallFunctoion {
 public:
     void reciverLoaded(void*, void*) { ++count; }
@@ -158,7 +122,7 @@ class BattleCenterTest : public GameTest {
 protected:
     void SetUp() override
     {
-        launchToMainMenu(false);
+        launchToMainMenu(offscreen);
         if (HasFatalFailure()) {
             return;
         }
@@ -270,6 +234,7 @@ protected:
         return question.tutorialDone != 0;
     }
 
+    bool offscreen = false;   // set by a derived fixture before SetUp, to draw the frames
     std::shared_ptr<CentreScript> script = std::make_shared<CentreScript>();
     std::unique_ptr<AvataDataInfoCopy> me;
     std::unique_ptr<AvataDataInfoCopy> other;
@@ -458,7 +423,7 @@ TEST_F(BattleCenterTest, AThirtySecondFrameDoesNotEndTheAIsPhase)
     game->getBackend().stepFrame(30.0f);
     game->stepFrame();
     EXPECT_TRUE(ai->getAI().isRunning());
-    EXPECT_LE(ai->getAI().getClock(), OpponentAI::kMaxFrameSeconds + 2.0f / kFramesPerSecond);
+    EXPECT_LE(ai->getAI().getClock(), kMaxBattleFrameSeconds + 2.0f / kFramesPerSecond);
     EXPECT_LE(otherBlocks(1), 1) << "the long frame fires a generator once";
 }
 
@@ -578,6 +543,36 @@ TEST_F(BattleCenterTest, ABattleWithoutItsCharactersOrRoundsShowsTheFailureAndGo
     }
 }
 
+TEST_F(BattleCenterTest, TheDataPoolsOwnAnswerSetsASurvivalBattleUp)
+{
+    // What the menus and the versus screen do first: a survival run started, a character chosen,
+    // the next opponent drawn (after the main menu's own reset of the modes has been delivered).
+    game->stepFrames(2);
+    InternalDataPool* data = InternalDataPool::getPointer();
+    GameDataObserve* survival = data->getGameData(eInternalData_SurvivalInfo);
+    GameDataObserve* characters = data->getGameData(eInternalData_CharacterInfo);
+    SI_Message started(0);
+    started.code = 0x20002;
+    survival->processObserve(&started);
+    SI_CharacterSelect select(0);
+    select.name = "IronWarrior";
+    characters->processObserve(&select);
+    SI_StageUIInfo stage(0);
+    survival->processObserve(&stage);
+    ASSERT_FALSE(stage.opponentName.empty());
+
+    auto* made = start(new CP_SurviverBattleCenterControl());
+    ASSERT_TRUE(game->runUntil([&] { return loaded.count > 0; }, kFramesPerSecond)) << "never loaded";
+    EXPECT_EQ(loaded.count, 1);
+    EXPECT_FALSE(loadFailureShown());
+    EXPECT_EQ(made->getMyData()->name, "IronWarrior");
+    EXPECT_EQ(made->getOtherData()->name, stage.opponentName);
+    EXPECT_EQ(made->getBattleCount(), stage.stageNumber);
+    const RoundDataInfo* rounds = static_cast<StageInfo*>(survival)->getRoundData(StageInfo::MODE_SURVIVAL);
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_FLOAT_EQ(made->getAI().getRunSeconds(), rounds->roundTime);
+}
+
 TEST_F(BattleCenterTest, TheDataPoolsOwnAnswerWithoutABattleAlsoEndsInTheFailure)
 {
     // At the main menu no mode has a battle running: the tables name no opponent.
@@ -599,6 +594,26 @@ TEST_F(BattleCenterTest, AMultiplayerBattleHasNoSecondPlayerAndEndsInTheFailure)
     start(new CP_MultiplayerBattleCenterControl());
     expectLoadFailureLeadsToTheMenu(*game);
     EXPECT_EQ(loaded.count, 0);
+}
+
+class BattleCenterPictureTest : public BattleCenterTest {
+protected:
+    BattleCenterPictureTest() { offscreen = true; }
+};
+
+TEST_F(BattleCenterPictureTest, TheLoadFailureBoxStandsInTheMiddleOfTheScreen)
+{
+    const std::unique_ptr<gfx::Image> before = game->captureFrame();
+    ASSERT_NE(before, nullptr);
+    start(new CP_MultiplayerBattleCenterControl());
+    ASSERT_TRUE(game->runUntilScreen(MessageBoxConfirm::kScreenID, 2 * kFramesPerSecond));
+    game->stepFrames(kFramesPerSecond);
+    const std::unique_ptr<gfx::Image> shown = game->captureFrame();
+    ASSERT_NE(shown, nullptr);
+    keepPicture(*shown, "battle_load_failure.png");
+    const gfx::Size screen = gfx::Director::getInstance()->getWinSize();
+    const gfx::Point middle(screen.width * 0.5f, screen.height * 0.5f);
+    EXPECT_NE(pixelAt(*before, middle), pixelAt(*shown, middle)) << "the card covers the middle";
 }
 
 } // namespace

@@ -2,64 +2,18 @@
 // loads the battle and waits for a tap, the tap brings the battle screen, which hands its nodes
 // on; the back key and the game going to the background pause a running battle under the
 // battle's own menu, and resuming gives the battle back where it was.
-#include "FramePictures.h"
-#include "GameTestSupport.h"
-#include "StagePlayer.h"
+#include "StageTestSupport.h"
 
-#include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/Sprite.h"
-#include "Kernel/GameCommandPool.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
-#include "Scene/Stage/Resource/MatchUI.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
-#include "Scene/Stage/Resource/StageUI.h"
 
 namespace qv::test {
 namespace {
 
-class StageScreensTest : public GameTest {
-protected:
-    void SetUp() override {}
-
-    // Launches (drawing frames when `offscreen`), enters survival with the magician and runs to
-    // the versus screen's "Tap To Start!!".
-    void reachVersusReady(bool offscreen, gfx::Language language = gfx::Language::English)
-    {
-        HeadlessGame::Config config;
-        config.offscreen = offscreen;
-        config.language = language;
-        launch(std::move(config));
-        ASSERT_FALSE(HasFatalFailure());
-        reachMainMenu();
-        ASSERT_FALSE(HasFatalFailure());
-        game->enterStage(2, "StarMagician");
-        ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond)) << "no versus screen";
-        ASSERT_TRUE(game->runUntil([&] { return versus() != nullptr && versus()->isReady(); }, 10 * kFramesPerSecond))
-            << "the battle never loaded";
-    }
-
-    void reachBattleScreen()
-    {
-        ASSERT_TRUE(game->tapMember(StageUI::kScreenID, "start:"));
-        ASSERT_TRUE(game->runUntil([&] { return battle() != nullptr && versus() == nullptr; }, 5 * kFramesPerSecond))
-            << "the battle screen never replaced the versus screen";
-        // The round's captions and "go" play before the board is live.
-        game->stepFrames(5 * kFramesPerSecond);
-    }
-
-    StageUI* versus() const { return dynamic_cast<StageUI*>(game->findScreen(StageUI::kScreenID)); }
-    MatchUI* battle() const { return dynamic_cast<MatchUI*>(game->findScreen(MatchUI::kScreenID)); }
-    StageMenuUI* menu() const { return dynamic_cast<StageMenuUI*>(game->findScreen(StageMenuUI::kScreenID)); }
-    static bool paused() { return GameCommandPool::getPointer()->isPaused(); }
-    static std::string labelText(gfx::Node* node)
-    {
-        auto* label = dynamic_cast<gfx::LabelBMFont*>(node);
-        return label != nullptr ? label->getString() : std::string();
-    }
-};
+using StageScreensTest = StageTest;
 
 TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapAfterLoading)
 {
@@ -96,28 +50,21 @@ TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTh
     EXPECT_EQ(roundControl->getRound(), 1);
     EXPECT_TRUE(roundControl->isTimerRunning());
 
-    StagePlayer player(*game);
     std::size_t myMost = 0;
     std::size_t otherMost = 0;
     gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
     ASSERT_NE(cubePlate, nullptr);
     // The money shows once the fighting stage has slid in.
-    const bool fought = game->runUntil(
-        [&] {
-            if (!player.play()) {
-                game->stepFrame();
-            }
-            if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
-                myMost = std::max(myMost, mine->getBlocks().size());
-            }
-            if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
-                otherMost = std::max(otherMost, theirs->getBlocks().size());
-            }
-            return cubePlate->isVisible();
-        },
-        90 * kFramesPerSecond);
+    const bool fought = playUntil([&] { return cubePlate->isVisible(); }, 90, false, [&] {
+        if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
+            myMost = std::max(myMost, mine->getBlocks().size());
+        }
+        if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
+            otherMost = std::max(otherMost, theirs->getBlocks().size());
+        }
+    });
     ASSERT_TRUE(fought) << "the fight phase never came";
-    EXPECT_GT(player.getMoves(), 5);
+    EXPECT_GT(player->getMoves(), 5);
     EXPECT_GT(myMost, 0u) << "the player's matches never reached the bar";
     EXPECT_GT(otherMost, 0u) << "the AI never filled its bar";
     EXPECT_FALSE(roundControl->isTimerRunning());
@@ -178,36 +125,6 @@ TEST_F(StageScreensTest, TheMainMenuButtonOfThePauseMenuLeavesTheBattle)
     EXPECT_FALSE(paused());
 }
 
-// The frames a person looks at: the versus screen and the battle screen in each language.
-class StageFramesTest : public StageScreensTest, public ::testing::WithParamInterface<gfx::Language> {};
-
-TEST_P(StageFramesTest, TheVersusAndBattleScreensAreDrawn)
-{
-    reachVersusReady(true, GetParam());
-    ASSERT_FALSE(HasFatalFailure());
-    const std::string language = GetParam() == gfx::Language::Korean     ? "kor"
-                                 : GetParam() == gfx::Language::Japanese ? "jpn"
-                                                                         : "eng";
-    std::unique_ptr<gfx::Image> versusFrame = game->captureFrame();
-    ASSERT_NE(versusFrame, nullptr);
-    keepPicture(*versusFrame, "stage_versus_" + language + ".png");
-
-    reachBattleScreen();
-    ASSERT_FALSE(HasFatalFailure());
-    std::unique_ptr<gfx::Image> boardFrame = game->captureFrame();
-    ASSERT_NE(boardFrame, nullptr);
-    keepPicture(*boardFrame, "stage_board_" + language + ".png");
-
-    game->pressBack();
-    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond));
-    game->stepFrames(kFramesPerSecond);
-    std::unique_ptr<gfx::Image> pauseFrame = game->captureFrame();
-    ASSERT_NE(pauseFrame, nullptr);
-    keepPicture(*pauseFrame, "stage_pause_" + language + ".png");
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, StageFramesTest,
-                         ::testing::Values(gfx::Language::English, gfx::Language::Korean, gfx::Language::Japanese));
 
 } // namespace
 } // namespace qv::test

@@ -1,10 +1,14 @@
-#include "StagePlayer.h"
+#include "Host/Headless/StagePlayer.h"
 
 #include "Engine/Director/Director.h"
+#include "Host/Headless/HeadlessGame.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
 #include "Resource/Entity/GfxBuilderUI.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
+#include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Battle/CP_TutorialControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
@@ -14,7 +18,7 @@
 
 #include <array>
 
-namespace qv::test {
+namespace qv {
 
 namespace {
 
@@ -58,6 +62,14 @@ bool makesLine(const Grid& grid, int column, int row)
 
 } // namespace
 
+StagePlayer::Finger StagePlayer::headlessFinger(HeadlessGame& game)
+{
+    gfx::HeadlessBackend* backend = &game.getBackend();
+    return Finger{[backend](gfx::Point at) { backend->touchBegan(1, at); },
+                  [backend](gfx::Point at) { backend->touchMoved(1, at); },
+                  [backend](gfx::Point at) { backend->touchEnded(1, at); }};
+}
+
 CP_SlotTableControl* StagePlayer::findTable()
 {
     return findProcess<CP_SlotTableControl>(CP_SlotTableControl::kKind);
@@ -66,6 +78,11 @@ CP_SlotTableControl* StagePlayer::findTable()
 CP_RoundControl* StagePlayer::findRound()
 {
     return findProcess<CP_RoundControl>(CP_RoundControl::kKind);
+}
+
+CP_RevivalControl* StagePlayer::findRevival()
+{
+    return findProcess<CP_RevivalControl>(CP_RevivalControl::kKind);
 }
 
 CP_BattleBarControl* StagePlayer::findBar(int kind)
@@ -108,26 +125,39 @@ std::optional<StagePlayer::Swap> StagePlayer::chooseSwap() const
     return std::nullopt;
 }
 
-bool StagePlayer::play()
+void StagePlayer::beforeFrame(bool passive)
+{
+    if (!pending.empty()) {
+        const std::function<void()> next = pending.front();
+        pending.pop_front();
+        next();
+        return;
+    }
+    if (!tapHint() && !passive) {
+        startSwap();
+    }
+}
+
+bool StagePlayer::tapHint()
 {
     CP_TutorialControl* hint = findProcess<CP_TutorialControl>(CP_TutorialControl::kKind);
-    if (hint == nullptr) {
-        return playMove();
-    }
-    if (hint->isBusy() || hint->getShownPicture() == nullptr) {
+    if (hint == nullptr || hint->isBusy() || hint->getShownPicture() == nullptr) {
         return false;
     }
     // The hint is read: a tap in the middle of the screen shows the next page.
     const gfx::Size size = gfx::Director::getInstance()->getWinSize();
-    game.getBackend().tap(gfx::Point(size.width / 2, size.height / 2));
+    const gfx::Point middle(size.width / 2, size.height / 2);
+    finger.down(middle);
+    pending.push_back([this, middle] { finger.up(middle); });
     ++hintTaps;
     return true;
 }
 
-bool StagePlayer::playMove()
+bool StagePlayer::startSwap()
 {
     const std::optional<Swap> swap = chooseSwap();
-    GfxBuilderUI* screen = game.findScreen(MatchUI::kScreenID);
+    GameScene* scene = GameScenePool::getPointer()->getCurrentScene();
+    GfxBuilderUI* screen = scene != nullptr ? scene->findScreen(MatchUI::kScreenID) : nullptr;
     if (!swap || screen == nullptr) {
         return false;
     }
@@ -138,15 +168,11 @@ bool StagePlayer::playMove()
     };
     const gfx::Point from = centre(swap->column, swap->row);
     const gfx::Point to = centre(swap->toColumn, swap->toRow);
-    gfx::HeadlessBackend& backend = game.getBackend();
-    backend.touchBegan(1, from);
-    game.stepFrame();
-    backend.touchMoved(1, to);
-    game.stepFrame();
-    backend.touchEnded(1, to);
-    game.stepFrame();
+    finger.down(from);
+    pending.push_back([this, to] { finger.move(to); });
+    pending.push_back([this, to] { finger.up(to); });
     ++moves;
     return true;
 }
 
-} // namespace qv::test
+} // namespace qv
