@@ -57,6 +57,18 @@ BuilderUIEntity* CoinShopUI::createUI(UIEntityObserve*, SI_BuilderUIEntityLoader
     return createScreenEntity<CoinShopUILoader>(kScreenID, "CoinShopUI", kLayout);
 }
 
+bool CoinShopUI::openFor(int owner, StoreDelegateLink caller, bool keepPaused)
+{
+    BuilderUIEntity* entity = createUI();
+    auto* shop = entity != nullptr ? dynamic_cast<CoinShopUI*>(entity->getRoot()) : nullptr;
+    if (shop == nullptr) {
+        return false;
+    }
+    shop->setCallerDelegate(caller);
+    shop->setKeepPaused(keepPaused);
+    return openPopup(entity, owner);
+}
+
 bool CoinShopUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node)
 {
     GFX_LAYOUT_MEMBER(target, name, node, "bg:", bg);

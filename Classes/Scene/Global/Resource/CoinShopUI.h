@@ -36,6 +36,9 @@ public:
 
     static CoinShopUI* create();
     static BuilderUIEntity* createUI(UIEntityObserve* observer = nullptr, SI_BuilderUIEntityLoader* message = nullptr);
+    // Opens the shop over the current scene for the opener registered as `owner`, with `caller`
+    // (when set) waiting for the outcome; false when the shop cannot be read or shown.
+    static bool openFor(int owner, StoreDelegateLink caller = {}, bool keepPaused = false);
     ~CoinShopUI() override;
 
     // Who hears the outcome of a purchase (the opener, when it waits for one).
