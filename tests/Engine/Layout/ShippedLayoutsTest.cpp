@@ -15,6 +15,7 @@
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
+#include "Scene/Stage/Resource/QuestUILoader.h"
 #include "Scene/Stage/Resource/StageMenuUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
 #include "TempFolder.h"
@@ -46,6 +47,7 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
     library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
     library.registerLoader("StageMenuUI", std::make_unique<qv::StageMenuUILoader>());
+    library.registerLoader("QuestUI", std::make_unique<qv::QuestUILoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.

@@ -13,34 +13,16 @@
 #include "Scene/GameScenePool.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
+#include "Scene/Stage/Resource/BattleMenuExit.h"
 #include "Scene/Stage/Resource/MatchUI.h"
 #include "Scene/Stage/Resource/StageMenuUILoader.h"
 #include "Scene/eGameScene_TransType.h"
-
-#include <array>
 
 namespace qv {
 
 namespace {
 
 constexpr int kButtonSound = 0;
-
-// The kinds of every process of a battle, in the order they are taken away: the cheat blocks,
-// the centre, the bars, the match and character controls, the collisions, the round, the battle
-// control and the board with its parts.
-constexpr std::array<int, 17> kBattleKinds{0x40013, 0x4000e, 0x40001, 0x40002, 0x40009, 0x40007,
-                                           0x40008, 0x40003, 0x40004, 0x40005, 0x40006, 0x4000c,
-                                           0x4000a, 0x4000b, 0x4000d, 0x4000f, 0x40000};
-
-void postMessage(Subject* pool, int code, int table, int owner)
-{
-    auto* message = new SI_Message(owner);
-    message->code = code;
-    if (table != 0) {
-        message->addObserveID(table);
-    }
-    SubjectInfoPool::postSubjectInfo(pool, message);
-}
 
 } // namespace
 
@@ -95,7 +77,7 @@ void StageMenuUI::setRole(MatchUI* screen, bool asResult, bool battleWon)
             node->setVisible(shown);
         }
     }
-    postMessage(GameCommandPool::getPointer(), GameCommandPool::kPauseCode, 0, getRegisterID());
+    BattleMenuExit::pauseUnderMenu(getRegisterID());
     setTouchEnabled(true);
 }
 
@@ -122,37 +104,18 @@ void StageMenuUI::pressedMainmenu(gfx::Ref*)
 {
     SI_SoundEffect::playSound(kButtonSound, 0, true);
     setTouchEnabled(false);
-    for (const int kind : kBattleKinds) {
-        SI_GameCommandKindProcess::removeGameCommand(kind);
-    }
     requestExit();
-    SI_SceneLoader::requestScene(eGameScene_MainMenu, eGameScene_TransFade, getRegisterID(), kLeaveDelayFrames);
-    postMessage(InternalDataPool::vObject.load(), kCodeQuestPayOut, eInternalData_QuestInfo, getRegisterID());
+    BattleMenuExit::leaveToMainMenu(getRegisterID());
 }
 
 void StageMenuUI::requestExit()
 {
-    postMessage(GameCommandPool::getPointer(), GameCommandPool::kResumeCode, 0, getRegisterID());
     if (owner != nullptr) {
         MatchUI* screen = owner;
         owner = nullptr;
         ownerGuard.callIfAlive(nullptr, [screen] { screen->reciverMenuClosed(); });
     }
-    BuilderUIEntity* entity = getBuilderUIEntity();
-    SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    if (entity == nullptr || messages == nullptr) {
-        return;
-    }
-    auto* deletion = static_cast<SI_EntityDelete*>(messages->createRegistrySubjectInfo(SI_EntityDelete::kKind, getRegisterID()));
-    if (deletion == nullptr) {
-        return;
-    }
-    deletion->addEntity(entity);
-    deletion->sceneType = eGameScene_Stage;
-    deletion->removeMode = SI_EntityDelete::kModeRemove;
-    deletion->delayFrame = kCloseDelayFrames;
-    deletion->addObserveID(kLayerExclusiveUI);
-    SubjectInfoPool::postSubjectInfo(GameScenePool::getPointer(), deletion);
+    BattleMenuExit::closeMenu(getBuilderUIEntity(), getRegisterID());
 }
 
 } // namespace qv
