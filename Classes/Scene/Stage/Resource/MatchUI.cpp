@@ -33,7 +33,7 @@
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 #include "Scene/Stage/Board/SlotTableCode.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/UILayoutRequest.h"
 #include "Scene/eGameScene_TransType.h"
 
@@ -447,14 +447,14 @@ void MatchUI::openMenu(bool result)
     menuShown = true;
     menuAsResult = result;
     setTouchEnabled(false);
-    requestUILayout(this, StageMenuUI::kLayout, &StageMenuUI::createUI, &MatchUI::reciverMenu);
+    requestUILayout(this, QuestUI::kLayout, &QuestUI::createUI, &MatchUI::reciverMenu);
 }
 
 void MatchUI::reciverMenu(void*, void* message)
 {
     auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
     auto* menu = static_cast<BuilderUIEntity*>(loader->getEntity());
-    auto* root = menu != nullptr ? dynamic_cast<StageMenuUI*>(menu->getRoot()) : nullptr;
+    auto* root = menu != nullptr ? dynamic_cast<QuestUI*>(menu->getRoot()) : nullptr;
     if (root == nullptr) {
         // No menu to show: the battle goes on rather than waiting under a menu that never comes.
         reciverMenuClosed();
