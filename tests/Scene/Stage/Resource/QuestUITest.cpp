@@ -31,9 +31,10 @@ QuestInfo& questTable()
 
 class QuestUITest : public StageTest {
 protected:
-    void reachBattle(bool offscreen = false, gfx::Language language = gfx::Language::English)
+    void reachBattle(bool offscreen = false, gfx::Language language = gfx::Language::English,
+                     int mode = kModeSurvival)
     {
-        reachVersusReady(offscreen, language);
+        reachVersusReady(offscreen, language, mode);
         ASSERT_FALSE(HasFatalFailure());
         reachBattleScreen();
     }
@@ -200,6 +201,25 @@ TEST_F(QuestUITest, TooFewCubesForASkipOfferTheCoinShopAndTheBattleStaysPaused)
     EXPECT_TRUE(paused()) << "the pause menu is still up";
     EXPECT_EQ(questTable().getQuest(1), first);
     EXPECT_EQ(record().getCube(), 0);
+}
+
+TEST_F(QuestUITest, AWonCampaignMapPostsTheShareTextFilledAndTakesTouchesBackOnTheAnswer)
+{
+    reachBattle(false, gfx::Language::English, kModeCampaign);
+    QuestUI* popup = openQuests(true, true);
+    ASSERT_NE(popup, nullptr);
+    game->stepFrames(kFramesPerSecond / 2);
+    EXPECT_TRUE(shown("facebook:"));
+    game->getFacebook().queueFeedAnswer({true, "posted"});
+    tap(QuestUI::kScreenID, "facebook:");
+    ASSERT_EQ(game->getFacebook().feeds().size(), 1u);
+    const FakeFacebookHost::Feed feed = game->getFacebook().feeds().front();
+    // The campaign starts at its first map: the text is filled with the map's index less one.
+    EXPECT_EQ(feed.a, "I conquered castle 0 in Puzzle Battle! Can you beat it?");
+    EXPECT_EQ(feed.c, "https://puzzlebattle.example/");
+    EXPECT_EQ(feed.e, "https://puzzlebattle.example/icon.png");
+    EXPECT_FALSE(shown("facebook:")) << "posted once";
+    ASSERT_TRUE(game->runUntil([&] { return popup->isTouchEnabled(); }, kFramesPerSecond));
 }
 
 TEST_F(QuestUITest, PicturesInEachLanguage)
