@@ -81,6 +81,8 @@ private:
     CoinShopUI();
 
     void pressedOffer(bool goldList, int index);
+    // The purchase failed: the refusal sound, and the shop closes.
+    void closeFailed();
     void fillOffers(const std::vector<const ShopDataInfo*>& offers, bool goldList);
 
     struct OfferButton {
@@ -98,6 +100,7 @@ private:
     std::vector<const ShopDataInfo*> goldOffers;   // the player record's, not owned
     std::vector<const ShopDataInfo*> cubeOffers;
     const ShopDataInfo* chosen = nullptr;
+    bool buying = false;   // this shop's payment is with the store
     bool keepPaused = false;
     StoreDelegateLink callerDelegate;
 };
