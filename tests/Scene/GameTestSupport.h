@@ -59,11 +59,13 @@ protected:
         ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 6 * kFramesPerSecond)) << "the main menu never came";
     }
 
-    // Launches the game (drawing real frames offscreen when asked) and runs through the logo.
-    void launchToMainMenu(bool offscreen)
+    // Launches the game (drawing real frames offscreen when asked, in `language`) and runs
+    // through the logo.
+    void launchToMainMenu(bool offscreen, gfx::Language language = gfx::Language::English)
     {
         HeadlessGame::Config config;
         config.offscreen = offscreen;
+        config.language = language;
         launch(std::move(config));
         if (!HasFatalFailure()) {
             reachMainMenu();

@@ -16,7 +16,6 @@
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
 #include "Scene/Stage/Resource/QuestUILoader.h"
-#include "Scene/Stage/Resource/StageMenuUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
 #include "TempFolder.h"
 
@@ -46,7 +45,6 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
     library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
     library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
-    library.registerLoader("StageMenuUI", std::make_unique<qv::StageMenuUILoader>());
     library.registerLoader("QuestUI", std::make_unique<qv::QuestUILoader>());
 }
 

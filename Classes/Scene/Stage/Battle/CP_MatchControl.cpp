@@ -42,9 +42,13 @@
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Stage/Battle/BattleFrameTime.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
+#include "Scene/Stage/Battle/CP_RevivalControl.h"
+#include "Scene/Stage/Battle/CP_SceneLose.h"
+#include "Scene/Stage/Battle/CP_SceneWin.h"
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
 #include "Scene/Stage/Battle/MatchClash.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
@@ -532,8 +536,7 @@ void CP_MatchControl::startBlockStep(Entity* block, bool mine, bool confused, bo
     const float width = block->getParent() != nullptr ? block->getParent()->getContentSize().width : 0.0f;
     const gfx::Point shown = block->getPosition() + gfx::Point(toward * kPopShare * width, kPopRise);
     const gfx::Point nudged = shown + gfx::Point(toward * kNudge, 0.0f);
-    auto* finish = mine ? gfx::CallFunc::create(this, &CP_MatchControl::reciverMyBlockStepFinish)
-                        : gfx::CallFunc::create(this, &CP_MatchControl::reciverOtherBlockStepFinish);
+    auto* finish = gfx::CallFunc::create(this, &CP_MatchControl::reciverBlockStepFinish);
     auto* pop = gfx::Spawn::create({gfx::MoveTo::create(kPopSeconds, shown), gfx::ScaleTo::create(kPopSeconds, kPopScale)});
     auto* crush = gfx::CallFunc::create(this, &CP_MatchControl::startCrushEffect);
     if (!confused && bothBlocks && wins) {
@@ -556,16 +559,11 @@ void CP_MatchControl::startBlockStep(Entity* block, bool mine, bool confused, bo
     }
 }
 
-void CP_MatchControl::reciverMyBlockStepFinish(gfx::Node* block)
+void CP_MatchControl::reciverBlockStepFinish(gfx::Node* block)
 {
     block->setRotation(0.0f);
     block->stopAllActions();
     requestBlockStepFinish();
-}
-
-void CP_MatchControl::reciverOtherBlockStepFinish(gfx::Node* block)
-{
-    reciverMyBlockStepFinish(block);
 }
 
 void CP_MatchControl::requestBlockStepFinish()
@@ -753,6 +751,34 @@ void CP_MatchControl::requestRevival()
         myAvata->setCurrentAnimation("lose", nullptr);
     }
     addRevivalControl(cubes, revivalCost, revivalRatio);
+}
+
+bool CP_MatchControl::openCoinShop()
+{
+    return CoinShopUI::openFor(getRegisterID(), StoreDelegateLink::of(this));
+}
+
+void CP_MatchControl::addSceneWin(int reward)
+{
+    SI_GameCommandProcess::addGameCommand(new CP_SceneWin(myAvata.get(), otherAvata.get(), reward));
+}
+
+void CP_MatchControl::addSceneLose()
+{
+    SI_GameCommandProcess::addGameCommand(new CP_SceneLose(myAvata.get(), otherAvata.get()));
+}
+
+void CP_MatchControl::addRevivalControl(int offeredCubes, int cost, float ratio)
+{
+    auto* offer = new CP_RevivalControl(offeredCubes, cost, ratio);
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverRevival), offer);
+    SI_GameCommandProcess::addGameCommand(offer);
+}
+
+void CP_MatchControl::reciverRevival(void*, void* offer)
+{
+    answerRevival(static_cast<CP_RevivalControl*>(offer)->isAccepted());
 }
 
 void CP_MatchControl::answerRevival(bool accepted)

@@ -1,8 +1,8 @@
 // The stage's frames at the phone size in each language, kept beside the suite for a person to
 // look at: the versus screen, the board mid-cascade under the round timer, the pause menu, the
-// fight mid-turn (hit-point bars, a damage number, both bars), the win scene, the revival offer
-// and the lose screen with retry and main menu. Each frame is also checked for what must be on
-// it.
+// fight mid-turn (hit-point bars, a damage number, both bars), the win scene and the result after
+// it, the revival offer and the lose screen with retry and main menu. Each frame is kept once
+// the game shows what it must show.
 #include "FramePictures.h"
 #include "StageTestSupport.h"
 
@@ -74,11 +74,17 @@ TEST_P(StageFramesTest, AWonBattleIsDrawn)
                theirs != nullptr && !mine->getBlocks().empty() && !theirs->getBlocks().empty();
     };
     ASSERT_TRUE(playUntil(midTurn, kBattleBound)) << "no turn with a damage number and two filled bars";
+    // Half a second on, the numbers have jumped aside and turned towards red.
+    game->stepFrames(kFramesPerSecond / 2);
     keep("fight");
 
     ASSERT_TRUE(playUntil([] { return inPool(CP_SceneWin::kKind); }, kBattleBound)) << "the battle was not won";
     game->stepFrames(2 * kFramesPerSecond);
     keep("win");
+
+    ASSERT_TRUE(playUntil([&] { return menu() != nullptr && menu()->isResult(); }, 30)) << "no result";
+    game->stepFrames(kFramesPerSecond);
+    keep("result");
 }
 
 TEST_P(StageFramesTest, ALostBattleIsDrawn)
