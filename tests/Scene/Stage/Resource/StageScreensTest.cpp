@@ -9,9 +9,11 @@
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Resource/Entity/NormalEntity.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
+#include "Scene/Stage/Resource/CP_GameStageUIMgr.h"
 
 namespace qv::test {
 namespace {
@@ -37,6 +39,13 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
         EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == 0);
         EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == 1);
     }
+    // Nothing runs yet that a pause could hold: the back key and the background leave it alone.
+    game->pressBack();
+    game->enterBackground();
+    game->enterForeground();
+    game->stepFrames(5);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(paused());
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
@@ -128,6 +137,31 @@ TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTh
     EXPECT_GT(myMost, 0u) << "the player's matches never reached the bar";
     EXPECT_GT(otherMost, 0u) << "the AI never filled its bar";
     EXPECT_FALSE(roundControl->isTimerRunning());
+}
+
+TEST_F(StageScreensTest, TheBackgroundFadesOutForEachFightAndBackForTheNextRound)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    CP_GameStageUIMgr* manager = nullptr;
+    for (GameCommandProcess* process : processes()) {
+        manager = manager != nullptr ? manager : dynamic_cast<CP_GameStageUIMgr*>(process);
+    }
+    ASSERT_NE(manager, nullptr);
+    auto* picture = dynamic_cast<NormalEntity*>(manager->getBackground());
+    ASSERT_NE(picture, nullptr) << "no background under the screens";
+    gfx::Sprite* background = picture->getSprite();
+    EXPECT_EQ(background->getOpacity(), 255);
+
+    gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
+    ASSERT_TRUE(playUntil([&] { return cubePlate->isVisible(); }, 60, true)) << "the fight phase never came";
+    EXPECT_EQ(background->getOpacity(), 0) << "the background stays over the fight";
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_TRUE(playUntil([&] { return roundControl->getRound() == 2; }, 120, true)) << "no second round";
+    game->stepFrames(kFramesPerSecond + 1);
+    EXPECT_EQ(background->getOpacity(), 255) << "the background never came back for the next round";
 }
 
 TEST_F(StageScreensTest, TheBackKeyPausesTheRoundUnderTheMenuAndResumeGivesItBack)
