@@ -8,10 +8,12 @@
 #include "Engine/Platform/Services.h"
 #include "Engine/Resources/FileReader.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_GameCommandProcess.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/CP_StorePurchase.h"
 #include "Scene/Project.h"
 #include "Scene/SI_SceneLoader.h"
 
@@ -85,6 +87,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     Tz_Utils::shared()->setExitCallback(&uninstallProject);
     installProject();
+    // Settles store purchases for the whole run, first the one a previous run left waiting.
+    SI_GameCommandProcess::addGameCommand(new CP_StorePurchase());
     SI_SceneLoader::requestScene(eGameScene_Logo);
     Tz_GameCenter::shared()->requeustConnection();
     return true;

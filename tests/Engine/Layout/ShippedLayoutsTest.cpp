@@ -7,12 +7,15 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/Global/Resource/CoinShopUILoader.h"
+#include "Scene/Global/Resource/HeartUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
+#include "Scene/Global/Resource/ItemShopUILoader.h"
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
-#include "Scene/Stage/Resource/StageMenuUILoader.h"
+#include "Scene/Stage/Resource/QuestUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
 #include "TempFolder.h"
 
@@ -33,13 +36,16 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("CoinShopUI", std::make_unique<qv::CoinShopUILoader>());
+    library.registerLoader("HeartUI", std::make_unique<qv::HeartUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
+    library.registerLoader("ItemShopUI", std::make_unique<qv::ItemShopUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
     library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
     library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
-    library.registerLoader("StageMenuUI", std::make_unique<qv::StageMenuUILoader>());
+    library.registerLoader("QuestUI", std::make_unique<qv::QuestUILoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.

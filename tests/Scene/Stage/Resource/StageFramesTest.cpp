@@ -62,7 +62,7 @@ TEST_P(StageFramesTest, AWonBattleIsDrawn)
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond));
     game->stepFrames(kFramesPerSecond);
     keep("pause");
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "esc:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
 
     // Mid-turn: a damage number floats while both bars still hold blocks.
@@ -102,7 +102,7 @@ TEST_P(StageFramesTest, ALostBattleIsDrawn)
     keep("revival");
     ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "no:"));
     ASSERT_TRUE(playUntil([&] { return menu() != nullptr && menu()->isResult(); }, kBattleBound, true));
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
     game->stepFrames(kFramesPerSecond);
     keep("lose");

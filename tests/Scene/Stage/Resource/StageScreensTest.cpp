@@ -177,14 +177,20 @@ TEST_F(StageScreensTest, TheBackKeyPausesTheRoundUnderTheMenuAndResumeGivesItBac
     EXPECT_TRUE(paused());
     EXPECT_FALSE(menu()->isResult());
     EXPECT_TRUE(battle()->isMenuShown());
-    // A second back key while the menu is up opens nothing more.
-    game->pressBack();
-    game->stepFrames(3);
-    EXPECT_TRUE(paused());
 
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "esc:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond)) << "the menu never went";
     EXPECT_FALSE(paused());
+    EXPECT_FALSE(battle()->isMenuShown());
+
+    // The back key while the menu is up closes it as its close button would, and opens no other.
+    game->pressBack();
+    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr && menu()->isTouchEnabled(); }, kFramesPerSecond));
+    game->pressBack();
+    ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond)) << "the back key left it up";
+    game->stepFrames(3);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(menu(), nullptr);
     EXPECT_FALSE(battle()->isMenuShown());
 }
 
@@ -207,7 +213,7 @@ TEST_F(StageScreensTest, GoingToTheBackgroundStopsTheBattleAtOnceAndComesBackUnd
     game->stepFrames(kFramesPerSecond);
     EXPECT_EQ(roundControl->getElapsed(), elapsed) << "the round went on while the game was away or under the menu";
 
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "esc:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
     EXPECT_FALSE(paused());
 }
@@ -220,7 +226,7 @@ TEST_F(StageScreensTest, TheMainMenuButtonOfThePauseMenuLeavesTheBattle)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(game->tapMember(MatchUI::kScreenID, "pause:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu";
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "mainmenu:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "achivements:"));
     ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 3 * kFramesPerSecond)) << "the main menu never came";
     EXPECT_FALSE(paused());
 }
