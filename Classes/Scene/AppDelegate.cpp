@@ -5,6 +5,10 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/Project.h"
@@ -65,6 +69,11 @@ bool AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::applicationDidEnterBackground()
 {
     gfx::Director::getInstance()->pause();
+    if (gIsStart) {
+        if (GameScene* scene = GameScenePool::getPointer()->getCurrentScene()) {
+            scene->onEnterBackground();
+        }
+    }
     if (gfx::AudioEngine* sound = audio()) {
         sound->pauseAllEffects();
         sound->pauseMusic();
