@@ -7,6 +7,9 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/Campaign/Resource/CampaignCharSelectUILoader.h"
+#include "Scene/Campaign/Resource/EquipUILoader.h"
+#include "Scene/Campaign/Resource/StageSelectUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
@@ -40,6 +43,9 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
     library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
     library.registerLoader("StageMenuUI", std::make_unique<qv::StageMenuUILoader>());
+    library.registerLoader("StageSelectUI", std::make_unique<qv::StageSelectUILoader>());
+    library.registerLoader("CampaignCharSelectUI", std::make_unique<qv::CampaignCharSelectUILoader>());
+    library.registerLoader("EquipUI", std::make_unique<qv::EquipUILoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.
