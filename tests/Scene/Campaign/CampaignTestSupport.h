@@ -178,7 +178,9 @@ protected:
         ASSERT_NE(said, nullptr);
         EXPECT_EQ(said->getString(), expected);
         ASSERT_TRUE(game->tapMember(screenID, member));
-        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(screenID) == nullptr; }, 2 * kFramesPerSecond));
+        // A box may follow with the same screen, so it is the button that goes.
+        ASSERT_TRUE(game->runUntil([&] { return game->findMember(screenID, member) == nullptr; }, 2 * kFramesPerSecond))
+            << "the box with " << member << " stayed";
         game->stepFrames(2);
     }
 

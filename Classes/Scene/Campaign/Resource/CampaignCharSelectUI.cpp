@@ -827,6 +827,8 @@ void CampaignCharSelectUI::reciverStageSelectUI(void*, void* message)
 
 void CampaignCharSelectUI::startLevelUpEffect1()
 {
+    levelUpRunning = true;
+    levelUpSent = false;
     setTouchEnabled(false);
     if (levelUpAnimation == nullptr || shownPicture == nullptr || shownPicture->getParent() == nullptr) {
         // Without the ring the level-up still happens, straight to the flash.
@@ -884,6 +886,7 @@ void CampaignCharSelectUI::startLevelUpEffect3()
     levelUpInfo->characterName = selected->name;
     levelUpInfo->price = levelUpPrice;
     requestTableData(this, levelUpInfo, {eInternalData_CharacterInfo}, &CampaignCharSelectUI::reciverLevelUp);
+    levelUpSent = true;
 
     // The win pose stands in for the picture while it plays.
     const std::size_t position = static_cast<std::size_t>(selectedPosition);
@@ -927,7 +930,8 @@ void CampaignCharSelectUI::reciverWinActionFinish(void*, void*)
 void CampaignCharSelectUI::finishLevelUpIfIdle()
 {
     // Touches come back once both the burst and the win pose have ended.
-    if (!isLevelUpRunning()) {
+    if (levelUpRunning && levelUpSent && !burstRunning && playingWin == nullptr) {
+        levelUpRunning = false;
         setTouchEnabled(true);
     }
 }

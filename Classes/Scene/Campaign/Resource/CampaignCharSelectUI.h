@@ -116,7 +116,8 @@ public:
     const EquipInfo* getEquipInfo(const std::string& character) const;
     // The free items' icons by inventory index.
     const std::map<int, gfx::RefPtr<Entity>>& getFreeIcons() const { return freeIcons; }
-    bool isLevelUpRunning() const { return levelUpRepeat >= 0 || burstRunning || playingWin != nullptr; }
+    // From the player's yes to the end of the burst and the win pose.
+    bool isLevelUpRunning() const { return levelUpRunning; }
 
 private:
     CampaignCharSelectUI() = default;
@@ -175,6 +176,8 @@ private:
     gfx::RefPtr<gfx::LayerColor> whiteLayer;
     int levelUpRepeat = -1;   // plays left of the ring; -1 when idle
     int levelUpPrice = 0;     // of the level before the level-up
+    bool levelUpRunning = false;
+    bool levelUpSent = false;  // the level-up has gone to the table
     bool burstRunning = false;
     bool shown = false;       // the data and pictures have come
 };
