@@ -106,7 +106,9 @@ HeadlessGame::~HeadlessGame()
 {
     terminate();
     InternalDataPool::setGameSetupMaker(nullptr);
-    Tz_Store::shared()->setHost(nullptr);
+    // The store bridge lives as long as the game: a payment it was waiting for ends with it, as
+    // it would when the game's process ends.
+    Tz_Store::purge();
     Tz_GameCenter::shared()->setHost(nullptr);
     Tz_Facebook::shared()->setHost(nullptr);
 }

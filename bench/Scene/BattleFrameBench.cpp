@@ -83,15 +83,14 @@ bool measure(bool drawn, const fs::path& writable, Costs& idle, Costs& battle, b
         std::printf("the versus screen never became ready\n");
         return false;
     }
-    qv::StagePlayer player(game, [&] { timedFrame(game, battle); });
+    qv::StagePlayer player(qv::StagePlayer::headlessFinger(game));
     auto result = [&] {
         auto* menu = dynamic_cast<qv::StageMenuUI*>(game.findScreen(qv::StageMenuUI::kScreenID));
         return menu != nullptr && menu->isResult();
     };
     while (static_cast<int>(battle.seconds.size()) < kBattleFrameBound && !result()) {
-        if (!player.play()) {
-            timedFrame(game, battle);
-        }
+        player.beforeFrame();
+        timedFrame(game, battle);
     }
     reachedResult = result();
     return true;

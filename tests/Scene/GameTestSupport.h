@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +35,21 @@ protected:
     void SetUp() override { launch(HeadlessGame::Config{}); }
     void TearDown() override { game.reset(); }
 
-    void launch(HeadlessGame::Config config)
+    // Launches a fresh game over the test's writable folder, or the config's when it names one;
+    // `beforeLaunch` prepares the game's fakes first (a store that remembers an earlier run).
+    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
     {
         game.reset();
         config.resourceRoot = QV_RESOURCES_DIR;
-        config.writablePath = writable.path();
+        if (config.writablePath.empty()) {
+            config.writablePath = writable.path();
+        }
         config.clockSeconds = kStartSeconds;
         config.seed = 7;
         game = std::make_unique<HeadlessGame>(std::move(config));
+        if (beforeLaunch) {
+            beforeLaunch(*game);
+        }
         ASSERT_TRUE(game->launch());
     }
 

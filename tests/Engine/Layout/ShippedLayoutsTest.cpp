@@ -10,7 +10,10 @@
 #include "Scene/Campaign/Resource/CampaignCharSelectUILoader.h"
 #include "Scene/Campaign/Resource/EquipUILoader.h"
 #include "Scene/Campaign/Resource/StageSelectUILoader.h"
+#include "Scene/Global/Resource/CoinShopUILoader.h"
+#include "Scene/Global/Resource/HeartUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
+#include "Scene/Global/Resource/ItemShopUILoader.h"
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
@@ -36,7 +39,10 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("CoinShopUI", std::make_unique<qv::CoinShopUILoader>());
+    library.registerLoader("HeartUI", std::make_unique<qv::HeartUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
+    library.registerLoader("ItemShopUI", std::make_unique<qv::ItemShopUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());

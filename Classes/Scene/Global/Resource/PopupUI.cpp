@@ -2,7 +2,10 @@
 
 #include "Data/SI_SoundEffect.h"
 #include "Engine/Nodes/LayerColor.h"
+#include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/Layer.h"
 #include "Scene/GameScenePool.h"
@@ -42,6 +45,20 @@ void PopupUI::addShade(gfx::Node* panel)
 void PopupUI::playButtonSound()
 {
     SI_SoundEffect::playSound(kButtonSound, 0, true);
+}
+
+void PopupUI::onBackKey()
+{
+    if (isTouchEnabled()) {
+        pressedExit(nullptr);
+    }
+}
+
+void PopupUI::sendGameplayCode(int code) const
+{
+    auto* message = new SI_Message(getRegisterID());
+    message->code = code;
+    SubjectInfoPool::postSubjectInfo(GameCommandPool::getPointer(), message);
 }
 
 void PopupUI::closePopup()

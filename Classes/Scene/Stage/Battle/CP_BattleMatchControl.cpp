@@ -2,6 +2,8 @@
 
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
+#include "Platform/StoreDelegateLink.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_SceneLose.h"
 #include "Scene/Stage/Battle/CP_SceneWin.h"
@@ -24,6 +26,11 @@ void CP_BattleMatchControl::addRevivalControl(int cubes, int cost, float ratio)
     RegistryExcute::resetCallFuctor(
         RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleMatchControl::reciverRevival), offer);
     SI_GameCommandProcess::addGameCommand(offer);
+}
+
+bool CP_BattleMatchControl::openCoinShop()
+{
+    return CoinShopUI::openFor(getRegisterID(), StoreDelegateLink::of(this));
 }
 
 void CP_BattleMatchControl::reciverRevival(void*, void* message)

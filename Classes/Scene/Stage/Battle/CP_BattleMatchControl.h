@@ -12,6 +12,8 @@ public:
     void addSceneWin(int reward) override;
     void addSceneLose() override;
     void addRevivalControl(int cubes, int cost, float ratio) override;
+    // The coin shop over the battle, with this control waiting for what is bought.
+    bool openCoinShop() override;
 
     // The revival offer has been answered.
     void reciverRevival(void* requester, void* message);

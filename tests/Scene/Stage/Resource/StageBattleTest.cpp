@@ -25,7 +25,7 @@ namespace {
 // Seconds of game time a battle may take at most here.
 constexpr int kBattleBound = 6 * 60;
 
-GameInfomation* player()
+GameInfomation* playerRecord()
 {
     return InternalDataPool::getPointer()->getGameInfomation();
 }
@@ -77,7 +77,7 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
     const WonCase& c = GetParam();
     reachVersusReady(false, gfx::Language::English, c.mode);
     ASSERT_FALSE(HasFatalFailure());
-    const int goldBefore = player()->getGold();
+    const int goldBefore = playerRecord()->getGold();
     const int mapBefore = table<CampaignInfo>(eInternalData_CampaignInfo)->getCurrentMapIndex();
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
@@ -97,9 +97,9 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
 
     // The win scene paid the reward once, and the mode's table has the win.
     ASSERT_GT(trace.reward, 0);
-    EXPECT_EQ(player()->getGold(), goldBefore + trace.reward);
+    EXPECT_EQ(playerRecord()->getGold(), goldBefore + trace.reward);
     game->stepFrames(2 * kFramesPerSecond);
-    EXPECT_EQ(player()->getGold(), goldBefore + trace.reward) << "the reward was paid twice";
+    EXPECT_EQ(playerRecord()->getGold(), goldBefore + trace.reward) << "the reward was paid twice";
     if (c.mode == kModeCampaign) {
         EXPECT_EQ(table<CampaignInfo>(eInternalData_CampaignInfo)->getCurrentMapIndex(), mapBefore + 1);
     } else {
@@ -118,7 +118,7 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
         EXPECT_EQ(versus()->getStageNumber(), 2);
         EXPECT_FALSE(paused());
     }
-    EXPECT_EQ(player()->getGold(), goldBefore + trace.reward);
+    EXPECT_EQ(playerRecord()->getGold(), goldBefore + trace.reward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WonBattleTest,
@@ -139,7 +139,7 @@ TEST_P(LostBattleTest, EndsOnTheLoseScreenWithRetryAndMainMenu)
     ASSERT_FALSE(HasFatalFailure());
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
-    const int cubesBefore = player()->getCube();
+    const int cubesBefore = playerRecord()->getCube();
 
     // A player who leaves the board alone: the opponent's blocks wear the hit points down.
     BattleTrace trace;
@@ -148,14 +148,14 @@ TEST_P(LostBattleTest, EndsOnTheLoseScreenWithRetryAndMainMenu)
     ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, c.buyRevival ? "yes:" : "no:"));
     if (c.buyRevival) {
         ASSERT_TRUE(playUntil([&] { return trace.revived; }, 5, true, [&] { trace.look(); })) << "no revival";
-        EXPECT_EQ(player()->getCube(), cubesBefore - matchControl()->getRevivalCost());
+        EXPECT_EQ(playerRecord()->getCube(), cubesBefore - matchControl()->getRevivalCost());
         EXPECT_GT(matchControl()->getMyHp(), 0.0f);
     }
     ASSERT_TRUE(playUntil([&] { return resultShown(); }, kBattleBound, true, [&] { trace.look(); }))
         << "the lost battle never reached its result";
     EXPECT_FALSE(battle()->isWon());
     EXPECT_LE(trace.hitPoints.back().first, 0.0f);
-    EXPECT_EQ(player()->getCube(), c.buyRevival ? cubesBefore - 5 : cubesBefore) << "the revival was paid wrongly";
+    EXPECT_EQ(playerRecord()->getCube(), c.buyRevival ? cubesBefore - 5 : cubesBefore) << "the revival was paid wrongly";
 
     // After a loss "Next" only closes the result; the lose screen's buttons remain and take taps.
     ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));

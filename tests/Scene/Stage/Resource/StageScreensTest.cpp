@@ -50,28 +50,21 @@ TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTh
     EXPECT_EQ(roundControl->getRound(), 1);
     EXPECT_TRUE(roundControl->isTimerRunning());
 
-    StagePlayer player(*game);
     std::size_t myMost = 0;
     std::size_t otherMost = 0;
     gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
     ASSERT_NE(cubePlate, nullptr);
     // The money shows once the fighting stage has slid in.
-    const bool fought = game->runUntil(
-        [&] {
-            if (!player.play()) {
-                game->stepFrame();
-            }
-            if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
-                myMost = std::max(myMost, mine->getBlocks().size());
-            }
-            if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
-                otherMost = std::max(otherMost, theirs->getBlocks().size());
-            }
-            return cubePlate->isVisible();
-        },
-        90 * kFramesPerSecond);
+    const bool fought = playUntil([&] { return cubePlate->isVisible(); }, 90, false, [&] {
+        if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
+            myMost = std::max(myMost, mine->getBlocks().size());
+        }
+        if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
+            otherMost = std::max(otherMost, theirs->getBlocks().size());
+        }
+    });
     ASSERT_TRUE(fought) << "the fight phase never came";
-    EXPECT_GT(player.getMoves(), 5);
+    EXPECT_GT(player->getMoves(), 5);
     EXPECT_GT(myMost, 0u) << "the player's matches never reached the bar";
     EXPECT_GT(otherMost, 0u) << "the AI never filled its bar";
     EXPECT_FALSE(roundControl->isTimerRunning());
