@@ -7,10 +7,13 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
+#include "Scene/MainMenu/Resource/DailyUILoader.h"
+#include "Scene/MainMenu/Resource/MainUILoader.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +33,10 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("CharacterSelectUI", std::make_unique<qv::CharacterSelectUILoader>());
+    library.registerLoader("DailyUI", std::make_unique<qv::DailyUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
+    library.registerLoader("MainUI", std::make_unique<qv::MainUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
