@@ -34,12 +34,13 @@ protected:
     void SetUp() override { launch(HeadlessGame::Config{}); }
     void TearDown() override { game.reset(); }
 
-    void launch(HeadlessGame::Config config)
+    // Launches over the writable folder as it is, with the wall clock standing at `clockSeconds`.
+    void launch(HeadlessGame::Config config, std::int64_t clockSeconds = kStartSeconds)
     {
         game.reset();
         config.resourceRoot = QV_RESOURCES_DIR;
         config.writablePath = writable.path();
-        config.clockSeconds = kStartSeconds;
+        config.clockSeconds = clockSeconds;
         config.seed = 7;
         game = std::make_unique<HeadlessGame>(std::move(config));
         ASSERT_TRUE(game->launch());
