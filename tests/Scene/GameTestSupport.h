@@ -35,22 +35,28 @@ protected:
     void SetUp() override { launch(HeadlessGame::Config{}); }
     void TearDown() override { game.reset(); }
 
-    // Launches a fresh game over the test's writable folder, or the config's when it names one;
-    // `beforeLaunch` prepares the game's fakes first (a store that remembers an earlier run).
-    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
+    // Launches a fresh game over the test's writable folder, or the config's when it names one,
+    // with the wall clock standing at `clockSeconds`; `beforeLaunch` prepares the game's fakes
+    // first (a store that remembers an earlier run).
+    void launch(HeadlessGame::Config config, std::int64_t clockSeconds,
+                const std::function<void(HeadlessGame&)>& beforeLaunch = {})
     {
         game.reset();
         config.resourceRoot = QV_RESOURCES_DIR;
         if (config.writablePath.empty()) {
             config.writablePath = writable.path();
         }
-        config.clockSeconds = kStartSeconds;
+        config.clockSeconds = clockSeconds;
         config.seed = 7;
         game = std::make_unique<HeadlessGame>(std::move(config));
         if (beforeLaunch) {
             beforeLaunch(*game);
         }
         ASSERT_TRUE(game->launch());
+    }
+    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
+    {
+        launch(std::move(config), kStartSeconds, beforeLaunch);
     }
 
     // Runs through the logo to the main menu.

@@ -10,6 +10,7 @@
 #include "Scene/Campaign/Resource/CampaignCharSelectUILoader.h"
 #include "Scene/Campaign/Resource/EquipUILoader.h"
 #include "Scene/Campaign/Resource/StageSelectUILoader.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUILoader.h"
 #include "Scene/Global/Resource/CoinShopUILoader.h"
 #include "Scene/Global/Resource/HeartUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
@@ -17,6 +18,8 @@
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
+#include "Scene/MainMenu/Resource/DailyUILoader.h"
+#include "Scene/MainMenu/Resource/MainUILoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
 #include "Scene/Stage/Resource/StageMenuUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
@@ -43,6 +46,9 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("HeartUI", std::make_unique<qv::HeartUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
     library.registerLoader("ItemShopUI", std::make_unique<qv::ItemShopUILoader>());
+    library.registerLoader("CharacterSelectUI", std::make_unique<qv::CharacterSelectUILoader>());
+    library.registerLoader("DailyUI", std::make_unique<qv::DailyUILoader>());
+    library.registerLoader("MainUI", std::make_unique<qv::MainUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());

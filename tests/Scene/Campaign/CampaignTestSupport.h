@@ -19,8 +19,7 @@
 #include "Scene/Campaign/Resource/StageSelectUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
-#include "Scene/SI_SceneLoader.h"
-#include "Scene/eGameScene_TransType.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
 
 #include <filesystem>
 #include <fstream>
@@ -83,7 +82,7 @@ protected:
             << "\" clear10=\"false\" clear50=\"false\"/>\n"
             << "<gameinfomation cube=\"" << save.cubes << "\" gold=\"" << save.gold
             << "\" isstarcube=\"false\" tutorial=\"true\" campaignlock=\"false\" surviverlock=\"false\""
-               " campaigncomplain=\"false\" survivercomplain=\"false\" day=\"12\" hearttime=\"2031-03-12 10:00:00\""
+               " campaigncomplain=\"false\" survivercomplain=\"false\" hearttime=\"2031-03-12 10:00:00\""
                " heartcount=\"5\" heartdeltatime=\"0\" greatelevel=\"1\"/>\n"
             << "<inveninfo invenindex=\"" << save.items.size() << "\">\n";
         int index = 1;
@@ -94,7 +93,8 @@ protected:
         out << "</inveninfo>\n<soundinfo sound_effect=\"true\" sound_music=\"true\" hint=\"true\"/>\n";
     }
 
-    // Launches over `save` and enters the campaign as the main menu's campaign button does.
+    // Launches over `save` (a first day: no daily reward) and enters the campaign through the
+    // main menu's campaign button.
     void openCampaign(const SaveFixture& save, bool offscreen = false, gfx::Language language = gfx::Language::English)
     {
         writeSave(save);
@@ -111,9 +111,14 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         reachMainMenu();
         ASSERT_FALSE(HasFatalFailure());
-        constexpr int kModeStartedCode = 0x20002;
-        InternalDataPool::sendTableCode(eInternalData_CampaignInfo, kModeStartedCode, 0);
-        SI_SceneLoader::requestScene(eGameScene_Campaign, eGameScene_TransFade, 0);
+        ASSERT_TRUE(game->runUntil(
+            [&] {
+                GfxBuilderUI* menu = game->findScreen(MainUI::kScreenID);
+                return menu != nullptr && menu->isVisible() && menu->isTouchEnabled();
+            },
+            5 * kFramesPerSecond))
+            << "the main menu's screen never came";
+        ASSERT_TRUE(game->tapMember(MainUI::kScreenID, "campaign:"));
         ASSERT_TRUE(game->runUntil([&] { return map() != nullptr && map()->isVisible(); }, 5 * kFramesPerSecond))
             << "the campaign map never came";
     }

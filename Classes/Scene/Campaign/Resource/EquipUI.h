@@ -49,7 +49,7 @@ public:
     void pressedSell(gfx::Ref* sender);
     void reciverSell(void* requester, void* message);
     void pressedEquip(gfx::Ref* sender);
-    void pressedExit(gfx::Ref* sender);
+    void pressedExit(gfx::Ref* sender) override;
 
 private:
     EquipUI() = default;
