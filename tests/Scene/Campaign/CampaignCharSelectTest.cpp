@@ -9,6 +9,7 @@
 #include "Data/InvenDataInfo.h"
 #include "Data/SI_ItemShopBuyInfo.h"
 #include "Data/SI_ItemSellInfo.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
 
 #include <climits>
 #include <cstdio>
@@ -245,7 +246,11 @@ TEST_F(CampaignCharSelectTest, LevelsUpForThePriceOnceAndRefusesWithoutTheGold)
     // Level 2 costs 900: the coin shop is offered, nothing is paid.
     levelUp(900, "MSG_6");
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game->runUntilScreen(CoinShopUI::kScreenID, kFramesPerSecond)) << "the OK leads to the coin shop";
     game->stepFrames(kFramesPerSecond);
+    ASSERT_TRUE(game->tapMember(CoinShopUI::kScreenID, "exit:"));
+    ASSERT_TRUE(game->runUntil([&] { return game->findScreen(CoinShopUI::kScreenID) == nullptr; }, kFramesPerSecond));
+    game->stepFrames(2);
     EXPECT_EQ(player()->getGold(), 500);
     EXPECT_EQ(hero("IronWarrior")->level, 2);
     EXPECT_EQ(label("level:"), "2");

@@ -165,6 +165,7 @@ bool CampaignCharSelectUI::onAssignMember(gfx::Ref* target, const std::string& m
     GFX_LAYOUT_MEMBER(target, member, node, "specialname:", specialName);
     GFX_LAYOUT_MEMBER(target, member, node, "levelup:", levelUp);
     GFX_LAYOUT_MEMBER(target, member, node, "back:", back);
+    GFX_LAYOUT_MEMBER(target, member, node, "shop:", shop);
     GFX_LAYOUT_MEMBER(target, member, node, "next:", next);
     GFX_LAYOUT_MEMBER(target, member, node, "left:", left);
     GFX_LAYOUT_MEMBER(target, member, node, "right:", right);
@@ -185,6 +186,15 @@ gfx::LayoutHandler CampaignCharSelectUI::onResolveMenuSelector(gfx::Ref* target,
     GFX_LAYOUT_SELECTOR(target, selector, "pressedLeft:", &CampaignCharSelectUI::pressedLeft);
     GFX_LAYOUT_SELECTOR(target, selector, "pressedRight:", &CampaignCharSelectUI::pressedRight);
     GFX_LAYOUT_SELECTOR(target, selector, "pressedLevelup:", &CampaignCharSelectUI::pressedLevelUp);
+    GFX_LAYOUT_SELECTOR(target, selector, "pressedShop:", &CampaignCharSelectUI::pressedShop);
+    return nullptr;
+}
+
+gfx::LayoutHandler CampaignCharSelectUI::onResolveControlSelector(gfx::Ref* target, const std::string& selector)
+{
+    GFX_LAYOUT_SELECTOR(target, selector, "pressedGold:", &CampaignCharSelectUI::pressedGold);
+    GFX_LAYOUT_SELECTOR(target, selector, "pressedCube:", &CampaignCharSelectUI::pressedCube);
+    GFX_LAYOUT_SELECTOR(target, selector, "pressedHeart:", &CampaignCharSelectUI::pressedHeart);
     return nullptr;
 }
 
@@ -628,11 +638,12 @@ void CampaignCharSelectUI::shopView()
 void CampaignCharSelectUI::setTouchEnabled(bool enabled)
 {
     GfxBuilderUI::setTouchEnabled(enabled);
-    for (gfx::MenuItemImage* button : {left.get(), right.get(), back.get(), next.get(), levelUp.get()}) {
+    for (gfx::MenuItemImage* button : {left.get(), right.get(), back.get(), shop.get(), next.get(), levelUp.get()}) {
         if (button != nullptr) {
             setMenuTouchEnabled(button, enabled);
         }
     }
+    money.setTouchEnabled(enabled);
 }
 
 bool CampaignCharSelectUI::beginTouch(GfxSingleTouchInfo* touch)
@@ -757,7 +768,8 @@ void CampaignCharSelectUI::reciverLevelUpCheck(void*, void* message)
     if (price > INT_MAX || money.getGold() < price || selected->level >= selected->getMaxLevel()) {
         // Nothing is paid; the coin shop is where gold comes from.
         CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText("MSG_6"),
-                                                     CP_MessageBox::kBehaviourNone);
+                                                     CP_MessageBox::kConfirmCallback, this,
+                                                     &CampaignCharSelectUI::reciverCoinUI);
         setTouchEnabled(true);
         return;
     }
@@ -779,8 +791,49 @@ void CampaignCharSelectUI::pressedNext(gfx::Ref*)
         return;
     }
     CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText("MSG_18"),
-                                                 CP_MessageBox::kBehaviourNone);
+                                                 CP_MessageBox::kConfirmCallback, this,
+                                                 &CampaignCharSelectUI::reciverHeartUI);
     setTouchEnabled(true);
+}
+
+void CampaignCharSelectUI::pressedShop(gfx::Ref*)
+{
+    playButtonSound();
+    if (MoneyView::openItemShop(getRegisterID())) {
+        setTouchEnabled(false);
+    }
+}
+
+void CampaignCharSelectUI::pressedGold(gfx::Ref*)
+{
+    playButtonSound();
+    if (MoneyView::openCoinShop(getRegisterID())) {
+        setTouchEnabled(false);
+    }
+}
+
+void CampaignCharSelectUI::pressedCube(gfx::Ref* sender)
+{
+    pressedGold(sender);
+}
+
+void CampaignCharSelectUI::pressedHeart(gfx::Ref*)
+{
+    playButtonSound();
+    setTouchEnabled(false);
+    if (!money.openHeartScreen(getRegisterID())) {
+        setTouchEnabled(true);
+    }
+}
+
+void CampaignCharSelectUI::reciverCoinUI(void*, void*)
+{
+    MoneyView::openCoinShop(getRegisterID());
+}
+
+void CampaignCharSelectUI::reciverHeartUI(void*, void*)
+{
+    money.openHeartScreen(getRegisterID());
 }
 
 void CampaignCharSelectUI::sendSelectCharacter()

@@ -28,7 +28,9 @@ class UIEntityObserve;
 // and the inventory of up to fifteen free items. Touching a free item opens the item popup
 // (EquipUI), touching a worn item takes it off; "levelup:" levels the character up for gold
 // after the player has agreed to the price; "next:" spends a heart and starts the chosen map's
-// battle with the shown character; "back:" returns to the campaign map.
+// battle with the shown character; "back:" returns to the campaign map; "shop:" opens the item
+// shop, whose drawn items join the inventory; the money plates open the coin shop and the heart
+// screen.
 //
 // The characters and the items belong to the character and item tables; the screen keeps their
 // pictures and icons, and follows the tables' answers to sales, equips and new items.
@@ -53,6 +55,7 @@ public:
 
     bool onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node) override;
     gfx::LayoutHandler onResolveMenuSelector(gfx::Ref* target, const std::string& name) override;
+    gfx::LayoutHandler onResolveControlSelector(gfx::Ref* target, const std::string& name) override;
     void onLayoutLoaded(gfx::Node* node, const gfx::NodeLoader* loader) override;
     // A touch on a free item opens the item popup; on a worn item's slot, takes it off. Never
     // consumes the touch.
@@ -91,6 +94,14 @@ public:
     void pressedLevelUp(gfx::Ref* sender);
     void pressedNext(gfx::Ref* sender);
     void pressedBack(gfx::Ref* sender);
+    // The item shop, the coin shop (gold and cube plates) and the heart screen, as pop-ups.
+    void pressedShop(gfx::Ref* sender);
+    void pressedGold(gfx::Ref* sender);
+    void pressedCube(gfx::Ref* sender);
+    void pressedHeart(gfx::Ref* sender);
+    // The OK of "not enough gold" opens the coin shop, that of "no hearts" the heart screen.
+    void reciverCoinUI(void* requester, void* message);
+    void reciverHeartUI(void* requester, void* message);
     void requestEquipUI();
     void reciverEquipUI(void* requester, void* message);
     void requestAttackUnEquip();
@@ -147,7 +158,7 @@ private:
     gfx::RefPtr<gfx::LabelBMFont> attack, attackValue, addAttackValue, magic, magicValue, addMagicValue;
     gfx::RefPtr<gfx::LabelBMFont> defence, defenceValue, addDefenceValue, special, specialValue, addSpecialValue;
     gfx::RefPtr<gfx::LabelBMFont> specialName;
-    gfx::RefPtr<gfx::MenuItemImage> levelUp, back, next, left, right;
+    gfx::RefPtr<gfx::MenuItemImage> levelUp, back, shop, next, left, right;
     gfx::RefPtr<gfx::Sprite> weaponSlot, armorSlot;
     gfx::RefPtr<gfx::Node> charPos;
     gfx::RefPtr<gfx::Sprite> iconAttack, iconMagic, iconGuard, iconSkill;

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/LabelBMFont.h"
+#include "Engine/Ui/ControlButton.h"
 
 #include <string>
 
@@ -13,17 +14,21 @@ namespace qv {
 
 class SI_GameMoenyInfo;
 
-// The money and heart labels both campaign screens show along their top: "cubetext:",
-// "goldtext:", "hearttext:" and "hearttimetext:". A screen binds the four labels through
-// assignMember and keeps what the player record last said.
+// The money and hearts both campaign screens show along their top: the labels "cubetext:",
+// "goldtext:", "hearttext:" and "hearttimetext:" on the plates "cube:", "gold:" and "heart:",
+// which are buttons to the coin shop and the heart screen. A screen binds the seven members
+// through assignMember, resolves the plates' selectors to its own handlers, and keeps here what
+// the player record last said.
 class MoneyView {
 public:
     static constexpr const char* kFullText = "Full";
 
-    // Whether `name` is one of the four labels.
+    // Whether `name` is one of the seven members.
     static bool isMember(const std::string& name);
-    // Binds `node` as the label `name`; false (and logged) when it is not a bitmap-font label.
+    // Binds `node` as the member `name`; false (and logged) when it is of the wrong kind.
     bool assignMember(const std::string& name, gfx::Node* node);
+    // Switches the three plates' touches.
+    void setTouchEnabled(bool enabled);
 
     // "cubetext:" and "goldtext:" := the amounts.
     void shopView(int cubes, int gold);
@@ -34,6 +39,12 @@ public:
     // Every label := " " (the character screen, until its data has come).
     void clear();
 
+    // The pop-ups the campaign screens open for the opener registered as `owner`; whether one
+    // is shown. The heart screen is refused with "MSG_17" while the hearts are full.
+    static bool openItemShop(int owner);
+    static bool openCoinShop(int owner);
+    bool openHeartScreen(int owner) const;
+
     int getCubes() const { return cubes; }
     int getGold() const { return gold; }
     int getHeartCount() const { return heartCount; }
@@ -41,6 +52,7 @@ public:
 
 private:
     gfx::RefPtr<gfx::LabelBMFont> cubeText, goldText, heartText, heartTimeText;
+    gfx::RefPtr<gfx::ControlButton> cubeButton, goldButton, heartButton;
     int cubes = 0;
     int gold = 0;
     int heartCount = 0;

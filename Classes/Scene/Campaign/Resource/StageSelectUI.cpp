@@ -81,6 +81,7 @@ bool StageSelectUI::onAssignMember(gfx::Ref* target, const std::string& name, gf
     }
     GFX_LAYOUT_MEMBER(target, name, node, "castletext:", castleText);
     GFX_LAYOUT_MEMBER(target, name, node, "back:", back);
+    GFX_LAYOUT_MEMBER(target, name, node, "shop:", shop);
     GFX_LAYOUT_MEMBER(target, name, node, "left:", left);
     GFX_LAYOUT_MEMBER(target, name, node, "right:", right);
     return false;
@@ -98,6 +99,15 @@ gfx::LayoutHandler StageSelectUI::onResolveMenuSelector(gfx::Ref* target, const 
     GFX_LAYOUT_SELECTOR(target, name, "pressedBack:", &StageSelectUI::pressedBack);
     GFX_LAYOUT_SELECTOR(target, name, "pressedLeft:", &StageSelectUI::pressedLeft);
     GFX_LAYOUT_SELECTOR(target, name, "pressedRight:", &StageSelectUI::pressedRight);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedShop:", &StageSelectUI::pressedShop);
+    return nullptr;
+}
+
+gfx::LayoutHandler StageSelectUI::onResolveControlSelector(gfx::Ref* target, const std::string& name)
+{
+    GFX_LAYOUT_SELECTOR(target, name, "pressedGold:", &StageSelectUI::pressedGold);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedCube:", &StageSelectUI::pressedCube);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHeart:", &StageSelectUI::pressedHeart);
     return nullptr;
 }
 
@@ -185,11 +195,12 @@ void StageSelectUI::subjectDispatch(SubjectInfo* info)
 void StageSelectUI::setTouchEnabled(bool enabled)
 {
     GfxBuilderUI::setTouchEnabled(enabled);
-    for (gfx::MenuItemImage* button : {left.get(), right.get(), back.get()}) {
+    for (gfx::MenuItemImage* button : {left.get(), right.get(), back.get(), shop.get()}) {
         if (button != nullptr) {
             setMenuTouchEnabled(button, enabled);
         }
     }
+    money.setTouchEnabled(enabled);
     // The castles take touches only when reached, whatever the switch says.
     loadTable();
 }
@@ -261,6 +272,32 @@ void StageSelectUI::pressedBack(gfx::Ref*)
     playButtonSound();
     requestMainMenu();
     setTouchEnabled(false);
+}
+
+void StageSelectUI::pressedShop(gfx::Ref*)
+{
+    playButtonSound();
+    MoneyView::openItemShop(getRegisterID());
+}
+
+void StageSelectUI::pressedGold(gfx::Ref*)
+{
+    playButtonSound();
+    MoneyView::openCoinShop(getRegisterID());
+}
+
+void StageSelectUI::pressedCube(gfx::Ref* sender)
+{
+    pressedGold(sender);
+}
+
+void StageSelectUI::pressedHeart(gfx::Ref*)
+{
+    playButtonSound();
+    setTouchEnabled(false);
+    if (!money.openHeartScreen(getRegisterID())) {
+        setTouchEnabled(true);
+    }
 }
 
 void StageSelectUI::requestMainMenu()

@@ -20,8 +20,9 @@ class UIEntityObserve;
 // The campaign map (layout stageselectui): the castles of the campaign in pages of ten, each
 // castle a button, the ones past the furthest map reached under a lock and taking no touch. The
 // arrows turn the pages; choosing a castle tells the campaign table which map is to be fought
-// and replaces this screen with the campaign character screen; "back:" returns to the main menu.
-// Money and hearts along the top follow the player record.
+// and replaces this screen with the campaign character screen; "back:" returns to the main menu
+// and "shop:" opens the item shop. Money and hearts along the top follow the player record; their
+// plates open the coin shop and the heart screen.
 class StageSelectUI : public GfxBuilderUI {
 public:
     static constexpr int kScreenID = 0x50001;
@@ -41,6 +42,7 @@ public:
 
     bool onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node) override;
     gfx::LayoutHandler onResolveMenuSelector(gfx::Ref* target, const std::string& name) override;
+    gfx::LayoutHandler onResolveControlSelector(gfx::Ref* target, const std::string& name) override;
     // The right arrow turned round, the screen hidden until its data has come.
     void onLayoutLoaded(gfx::Node* node, const gfx::NodeLoader* loader) override;
     // Money and hearts from the player record.
@@ -59,6 +61,11 @@ public:
     void pressedLeft(gfx::Ref* sender);
     void pressedRight(gfx::Ref* sender);
     void pressedBack(gfx::Ref* sender);
+    // The item shop, the coin shop (gold and cube plates) and the heart screen, as pop-ups.
+    void pressedShop(gfx::Ref* sender);
+    void pressedGold(gfx::Ref* sender);
+    void pressedCube(gfx::Ref* sender);
+    void pressedHeart(gfx::Ref* sender);
 
     void requestSelectUI();
     void reciverSelectUI(void* requester, void* message);
@@ -77,7 +84,7 @@ private:
     std::array<gfx::RefPtr<gfx::MenuItemImage>, kMapsPerPage> mapButtons;
     std::array<gfx::RefPtr<gfx::Sprite>, kMapsPerPage> locks;
     gfx::RefPtr<gfx::LabelBMFont> castleText;
-    gfx::RefPtr<gfx::MenuItemImage> back, left, right;
+    gfx::RefPtr<gfx::MenuItemImage> back, shop, left, right;
     MoneyView money;
 
     int currentMapIndex = 0;
