@@ -2,7 +2,7 @@
 // campaign button, the map, castle 1, the character screen (equip a weapon and an armour, level up
 // once and be refused the second time, sell an item), the battle of map 1 fought with those numbers
 // and won by the scripted player, map 2 unlocked on the map and in the save, and everything still
-// there after a restart.
+// there after a restart; and the first maps won at the starting level.
 #include "CampaignTestSupport.h"
 
 #include "Data/AvataDataInfoCopy.h"
@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(resultShown()) << "the battle never reached its result";
         auto* battle = dynamic_cast<MatchUI*>(game->findScreen(MatchUI::kScreenID));
         ASSERT_NE(battle, nullptr);
-        ASSERT_TRUE(battle->isWon()) << "the scripted player lost map 1 at level 2";
+        ASSERT_TRUE(battle->isWon()) << "the scripted player lost the battle";
     }
 
     std::string savedText() const
@@ -165,6 +165,48 @@ TEST_F(CampaignPathTest, FromTheMenuThroughTheCharacterScreenToAWonMapAndBackAft
     EXPECT_TRUE(characters()->getFreeIcons().empty()) << "the sold bow came back";
     EXPECT_EQ(table<CampaignInfo>(eInternalData_CampaignInfo)->getSelectedMap()->mapIndex, 2);
 }
+
+// The first maps, each fought from its castle by a level-1 warrior with nothing worn: the opponent
+// and its level are the map's, the win pays 50 gold per map number plus the campaign's reward,
+// and opens the next map.
+class FirstMapsTest : public CampaignPathTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstMapsTest, AreWonAtTheStartingLevelWithTheMapsOpponentAndReward)
+{
+    const int mapIndex = GetParam();
+    SaveFixture save;
+    save.currentMap = mapIndex;
+    openCampaign(save);
+    ASSERT_FALSE(HasFatalFailure());
+    openCharacterScreen(mapIndex);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game->tapMember(CampaignCharSelectUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            auto* versus = dynamic_cast<StageUI*>(game->findScreen(StageUI::kScreenID));
+            return versus != nullptr && versus->isReady();
+        },
+        10 * kFramesPerSecond))
+        << "the battle never loaded";
+    const auto* campaign = table<CampaignInfo>(eInternalData_CampaignInfo);
+    const MapDataInfo* map = campaign->getMaps().getData(mapIndex);
+    ASSERT_NE(map, nullptr);
+    auto* versus = dynamic_cast<StageUI*>(game->findScreen(StageUI::kScreenID));
+    ASSERT_NE(versus->getOtherData(), nullptr);
+    EXPECT_EQ(versus->getOtherData()->index, map->unit);
+    EXPECT_EQ(versus->getOtherData()->level, map->level);
+    EXPECT_EQ(versus->getMyData()->level, 1);
+    EXPECT_EQ(versus->getStageNumber(), mapIndex);
+
+    const int goldBefore = player()->getGold();
+    winTheBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(player()->getGold(), goldBefore + 50 * mapIndex + campaign->getReward());
+    EXPECT_EQ(campaign->getCurrentMapIndex(), mapIndex + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, FirstMapsTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "map" + std::to_string(info.param); });
 
 } // namespace
 } // namespace qv::test
