@@ -10,6 +10,10 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
+#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Layer.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +69,26 @@ protected:
         ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 6 * kFramesPerSecond)) << "the main menu never came";
     }
 
-    // Launches the game (drawing real frames offscreen when asked) and runs through the logo.
+    // Launches the game (drawing real frames offscreen when asked) and runs through the logo to
+    // the main menu's backdrop, whose screen is then taken away: the fixtures that use it build
+    // their own pieces (a board, a battle) on the running scene, and the menu's buttons must
+    // neither take their touches nor draw over them.
     void launchToMainMenu(bool offscreen)
     {
         HeadlessGame::Config config;
         config.offscreen = offscreen;
         launch(std::move(config));
-        if (!HasFatalFailure()) {
-            reachMainMenu();
+        if (HasFatalFailure()) {
+            return;
         }
+        reachMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(game->runUntilScreen(MainUI::kScreenID, 3 * kFramesPerSecond)) << "the main menu's screen never came";
+        GameScenePool::deleteEntity(game->findScreen(MainUI::kScreenID)->getBuilderUIEntity(), kLayerUI,
+                                    eGameScene_Current, 0);
+        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MainUI::kScreenID) == nullptr; }, kFramesPerSecond));
     }
 
     // A node of `size` on the running scene: the root under which a test builds what a screen
