@@ -7,9 +7,10 @@
 
 #include "Data/DataTextFormat.h"
 #include "Data/InvenDataInfo.h"
-#include "Data/SI_ItemShopBuyInfo.h"
 #include "Data/SI_ItemSellInfo.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
+#include "Scene/Global/Resource/ItemShopUI.h"
 
 #include <climits>
 #include <cstdio>
@@ -313,20 +314,53 @@ TEST_F(CampaignCharSelectTest, TurnsRoundTheCharactersAtBothEnds)
     }
 }
 
+TEST_F(CampaignCharSelectTest, WithoutAHeartTheBattleWaitsAndTheHeartShopIsOffered)
+{
+    SaveFixture save;
+    save.hearts = 0;
+    openScreen(save);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game->tapMember(CampaignCharSelectUI::kScreenID, "next:"));
+    answerBox(MessageBoxConfirm::kScreenID, "confirm:", InternalDataPool::localizedText("MSG_18"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(game->runUntilScreen(HeartUI::kScreenID, kFramesPerSecond)) << "the OK leads to the heart shop";
+    EXPECT_TRUE(game->isSceneCurrent(eGameScene_Campaign));
+    EXPECT_EQ(player()->getHeartCount(), 0);
+}
+
+TEST_F(CampaignCharSelectTest, WithTheHeartsFullTheHeartPlateSaysSo)
+{
+    openScreen(SaveFixture{});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(label("hearttimetext:"), "Full");
+    ASSERT_TRUE(game->tapMember(CampaignCharSelectUI::kScreenID, "heart:"));
+    answerBox(MessageBoxConfirm::kScreenID, "confirm:", InternalDataPool::localizedText("MSG_17"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(game->findScreen(HeartUI::kScreenID), nullptr);
+    game->stepFrames(2);
+    EXPECT_TRUE(characters()->isTouchEnabled());
+}
+
 TEST_F(CampaignCharSelectTest, AnItemDrawnInTheShopJoinsTheInventory)
 {
     openScreen(warriorWithThreeItems());
     ASSERT_FALSE(HasFatalFailure());
-    // The item shop's draw, as its button sends it.
-    auto* draw = new SI_ItemShopBuyInfo(0);
-    draw->currency = 1;  // cubes: the 10 of a first start pay for one draw
-    draw->addObserveID(eInternalData_ItemInfo);
-    InternalDataPool::getPointer()->addSubjectInfo(draw);
-    ASSERT_TRUE(game->runUntil([&] { return freeCount() == 4; }, 6 * kFramesPerSecond))
+    // The shop button, a cube draw (the 10 cubes of a first start pay for one), yes.
+    ASSERT_TRUE(game->tapMember(CampaignCharSelectUI::kScreenID, "shop:"));
+    ASSERT_TRUE(game->runUntilScreen(ItemShopUI::kScreenID, kFramesPerSecond)) << "no item shop";
+    game->stepFrames(kFramesPerSecond / 2);
+    ASSERT_TRUE(game->tapMember(ItemShopUI::kScreenID, "cubebuy:"));
+    answerBox(MessageBoxAlter::kScreenID, "yes:", formatDataText(InternalDataPool::localizedText("MSG_3"), {10}));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game->runUntil([&] { return freeCount() == 4; }, 10 * kFramesPerSecond))
         << "the drawn item never reached the inventory";
     EXPECT_EQ(player()->getCube(), 0);
     EXPECT_EQ(label("cubetext:"), "0");
     EXPECT_NE(characters()->getFreeIcons().at(4)->getParent(), nullptr) << "the new icon sits in a cell";
+    ASSERT_TRUE(game->runUntil([&] { return game->findScreen(ItemShopUI::kScreenID) == nullptr; }, 10 * kFramesPerSecond))
+        << "the shop never closed";
+    game->stepFrames(2);
+    EXPECT_TRUE(characters()->isTouchEnabled()) << "the screen takes touches again once the shop has gone";
 }
 
 } // namespace

@@ -43,6 +43,7 @@ struct SaveFixture {
     int gold = 1000;
     int cubes = 10;
     int currentMap = 1;
+    int hearts = 5;
     std::vector<Item> items;
 };
 
@@ -83,7 +84,7 @@ protected:
             << "<gameinfomation cube=\"" << save.cubes << "\" gold=\"" << save.gold
             << "\" isstarcube=\"false\" tutorial=\"true\" campaignlock=\"false\" surviverlock=\"false\""
                " campaigncomplain=\"false\" survivercomplain=\"false\" hearttime=\"2031-03-12 10:00:00\""
-               " heartcount=\"5\" heartdeltatime=\"0\" greatelevel=\"1\"/>\n"
+               " heartcount=\"" << save.hearts << "\" heartdeltatime=\"0\" greatelevel=\"1\"/>\n"
             << "<inveninfo invenindex=\"" << save.items.size() << "\">\n";
         int index = 1;
         for (const SaveFixture::Item& item : save.items) {
