@@ -44,7 +44,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace qv {
 
@@ -70,9 +69,7 @@ void playButtonSound()
 
 std::string decimal(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "+%.1f", value);
-    return text;
+    return formatDataText("+%.1f", {value});
 }
 
 void setText(const gfx::RefPtr<gfx::LabelBMFont>& label, const std::string& text)
@@ -699,27 +696,23 @@ void CampaignCharSelectUI::reciverEquipUI(void*, void* message)
 
 void CampaignCharSelectUI::requestAttackUnEquip()
 {
-    if (freeItems == nullptr || currentEquip == nullptr || currentEquip->weapon == nullptr ||
-        freeItems->size() >= kInvenCells) {
-        return;
-    }
-    auto* message = new SI_ItemUnEquipInfo(getRegisterID());
-    message->forward = true;
-    message->invenIndex = currentEquip->weapon->invenIndex;
-    message->character = selected->index;
-    message->addObserveID(eInternalData_ItemInfo);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), message);
+    requestUnEquip(currentEquip != nullptr ? currentEquip->weapon : nullptr);
 }
 
 void CampaignCharSelectUI::requestArmorUnEquip()
 {
-    if (freeItems == nullptr || currentEquip == nullptr || currentEquip->armor == nullptr ||
-        freeItems->size() >= kInvenCells) {
+    requestUnEquip(currentEquip != nullptr ? currentEquip->armor : nullptr);
+}
+
+void CampaignCharSelectUI::requestUnEquip(const InvenDataInfo* worn)
+{
+    // With fifteen items free there is no cell for one more.
+    if (freeItems == nullptr || worn == nullptr || selected == nullptr || freeItems->size() >= kInvenCells) {
         return;
     }
     auto* message = new SI_ItemUnEquipInfo(getRegisterID());
     message->forward = true;
-    message->invenIndex = currentEquip->armor->invenIndex;
+    message->invenIndex = worn->invenIndex;
     message->character = selected->index;
     message->addObserveID(eInternalData_ItemInfo);
     SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), message);

@@ -133,6 +133,8 @@ public:
 private:
     CampaignCharSelectUI() = default;
 
+    // Asks the item table to take `worn` off the shown character.
+    void requestUnEquip(const InvenDataInfo* worn);
     // The shown character's slot `weapon` (or armour) as the slot sprite, icon, marks and bonus.
     void showSlot(bool weapon);
     // Takes `icon` off whatever shows it.

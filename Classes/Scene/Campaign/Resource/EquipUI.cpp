@@ -1,6 +1,7 @@
 #include "Scene/Campaign/Resource/EquipUI.h"
 
 #include "Data/AvataDataInfo.h"
+#include "Data/DataTextFormat.h"
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
 #include "Data/InvenDataInfo.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace qv {
 
@@ -143,9 +143,7 @@ void EquipUI::showText()
         }
     }
     if (addValue != nullptr) {
-        char text[32];
-        std::snprintf(text, sizeof text, "+%.1f", static_cast<double>(item->item.upValue));
-        addValue->setString(text);
+        addValue->setString(formatDataText("+%.1f", {static_cast<double>(item->item.upValue)}));
     }
     if (sellText != nullptr) {
         sellText->setString("Sell " + std::to_string(sellPrice(item->item.grade)));
