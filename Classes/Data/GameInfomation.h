@@ -92,6 +92,7 @@ public:
     std::string getRefillText() const;
     bool isNewDay() const { return newDay; }
     bool isStarCubeTaken() const { return starCubeTaken; }
+    int getStarCube() const { return starCube; }
     bool isTutorialDone() const { return tutorialDone; }
 
 private:

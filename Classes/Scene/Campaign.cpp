@@ -1,6 +1,7 @@
 #include "Scene/Campaign.h"
 
 #include "Data/SI_SoundBGM.h"
+#include "Scene/Campaign/Resource/StageSelectUI.h"
 
 
 namespace qv {
@@ -35,6 +36,7 @@ void Campaign::createLayer()
 void Campaign::loadResource()
 {
     requestBackground("map_bg.png");
+    requestUILayout(StageSelectUI::kLayout, &StageSelectUI::createUI);
 }
 
 } // namespace qv

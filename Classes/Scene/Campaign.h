@@ -4,7 +4,8 @@
 
 namespace qv {
 
-// Scene type 5, the campaign map: the menus' music; its screen is the layout stageselectui.
+// Scene type 5, the campaign: the menus' music over the map; it opens on the campaign map
+// (StageSelectUI), whose castles lead to the campaign character screen.
 class Campaign : public GameScene {
 public:
     static Campaign* create();

@@ -5,6 +5,7 @@
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Scene/Global/Resource/SaveProblemNotice.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
 
 namespace qv {
 
@@ -47,6 +48,7 @@ void MainMenu::createLayer()
 void MainMenu::loadResource()
 {
     requestBackground("title_bg.png");
+    requestUILayout(MainUI::kLayout, &MainUI::createUI);
 }
 
 } // namespace qv

@@ -10,6 +10,10 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
+#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Layer.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <gtest/gtest.h>
@@ -35,22 +39,28 @@ protected:
     void SetUp() override { launch(HeadlessGame::Config{}); }
     void TearDown() override { game.reset(); }
 
-    // Launches a fresh game over the test's writable folder, or the config's when it names one;
-    // `beforeLaunch` prepares the game's fakes first (a store that remembers an earlier run).
-    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
+    // Launches a fresh game over the test's writable folder, or the config's when it names one,
+    // with the wall clock standing at `clockSeconds`; `beforeLaunch` prepares the game's fakes
+    // first (a store that remembers an earlier run).
+    void launch(HeadlessGame::Config config, std::int64_t clockSeconds,
+                const std::function<void(HeadlessGame&)>& beforeLaunch = {})
     {
         game.reset();
         config.resourceRoot = QV_RESOURCES_DIR;
         if (config.writablePath.empty()) {
             config.writablePath = writable.path();
         }
-        config.clockSeconds = kStartSeconds;
+        config.clockSeconds = clockSeconds;
         config.seed = 7;
         game = std::make_unique<HeadlessGame>(std::move(config));
         if (beforeLaunch) {
             beforeLaunch(*game);
         }
         ASSERT_TRUE(game->launch());
+    }
+    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
+    {
+        launch(std::move(config), kStartSeconds, beforeLaunch);
     }
 
     // Runs through the logo to the main menu.
@@ -60,16 +70,26 @@ protected:
     }
 
     // Launches the game (drawing real frames offscreen when asked, in `language`) and runs
-    // through the logo.
+    // through the logo to the main menu's backdrop, whose screen is then taken away: the
+    // fixtures that use it build their own pieces (a board, a battle) on the running scene, and
+    // the menu's buttons must neither take their touches nor draw over them.
     void launchToMainMenu(bool offscreen, gfx::Language language = gfx::Language::English)
     {
         HeadlessGame::Config config;
         config.offscreen = offscreen;
         config.language = language;
         launch(std::move(config));
-        if (!HasFatalFailure()) {
-            reachMainMenu();
+        if (HasFatalFailure()) {
+            return;
         }
+        reachMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(game->runUntilScreen(MainUI::kScreenID, 3 * kFramesPerSecond)) << "the main menu's screen never came";
+        GameScenePool::deleteEntity(game->findScreen(MainUI::kScreenID)->getBuilderUIEntity(), kLayerUI,
+                                    eGameScene_Current, 0);
+        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MainUI::kScreenID) == nullptr; }, kFramesPerSecond));
     }
 
     // A node of `size` on the running scene: the root under which a test builds what a screen

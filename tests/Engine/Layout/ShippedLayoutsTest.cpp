@@ -7,6 +7,10 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/Campaign/Resource/CampaignCharSelectUILoader.h"
+#include "Scene/Campaign/Resource/EquipUILoader.h"
+#include "Scene/Campaign/Resource/StageSelectUILoader.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUILoader.h"
 #include "Scene/Global/Resource/CoinShopUILoader.h"
 #include "Scene/Global/Resource/HeartUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
@@ -14,6 +18,8 @@
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
+#include "Scene/MainMenu/Resource/DailyUILoader.h"
+#include "Scene/MainMenu/Resource/MainUILoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
 #include "Scene/Stage/Resource/QuestUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
@@ -40,12 +46,18 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("HeartUI", std::make_unique<qv::HeartUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
     library.registerLoader("ItemShopUI", std::make_unique<qv::ItemShopUILoader>());
+    library.registerLoader("CharacterSelectUI", std::make_unique<qv::CharacterSelectUILoader>());
+    library.registerLoader("DailyUI", std::make_unique<qv::DailyUILoader>());
+    library.registerLoader("MainUI", std::make_unique<qv::MainUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
     library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
     library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
     library.registerLoader("QuestUI", std::make_unique<qv::QuestUILoader>());
+    library.registerLoader("StageSelectUI", std::make_unique<qv::StageSelectUILoader>());
+    library.registerLoader("CampaignCharSelectUI", std::make_unique<qv::CampaignCharSelectUILoader>());
+    library.registerLoader("EquipUI", std::make_unique<qv::EquipUILoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.

@@ -1,6 +1,5 @@
 #include "Scene/Global/Resource/PopupUI.h"
 
-#include "Data/SI_SoundEffect.h"
 #include "Engine/Nodes/LayerColor.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
@@ -8,19 +7,13 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/Layer.h"
+#include "Scene/Global/Resource/HubText.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <algorithm>
 
 namespace qv {
-
-namespace {
-
-// The sound of every button press.
-constexpr int kButtonSound = 0;
-
-} // namespace
 
 bool PopupUI::openPopup(BuilderUIEntity* entity, int owner)
 {
@@ -44,7 +37,7 @@ void PopupUI::addShade(gfx::Node* panel)
 
 void PopupUI::playButtonSound()
 {
-    SI_SoundEffect::playSound(kButtonSound, 0, true);
+    qv::playButtonSound();
 }
 
 void PopupUI::onBackKey()
