@@ -141,6 +141,16 @@ TEST_F(CampaignPathTest, FromTheMenuThroughTheCharacterScreenToAWonMapAndBackAft
     const int goldAfterWin = player()->getGold();
     EXPECT_GT(goldAfterWin, 600) << "the win pays";
 
+    // The result screen takes touches, and shows its "next" button, once the finished quests
+    // have been paid; its panel then settles where a finger finds the button.
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            GfxBuilderUI* result = game->findScreen(QuestUI::kScreenID);
+            gfx::Node* next = game->findMember(QuestUI::kScreenID, "next:");
+            return result != nullptr && result->isTouchEnabled() && next != nullptr && next->isVisible();
+        },
+        5 * kFramesPerSecond));
+    game->stepFrames(2 * kFramesPerSecond);
     ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntil([&] { return map() != nullptr && map()->isVisible(); }, 5 * kFramesPerSecond))
         << "the map never came back";

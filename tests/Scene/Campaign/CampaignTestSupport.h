@@ -81,6 +81,7 @@ protected:
         }
         out << "<campaigninfo currentmapindex=\"" << save.currentMap
             << "\" clear10=\"false\" clear50=\"false\"/>\n"
+            << "<suviverinfo suvivereclear=\"false\"/>\n"
             << "<gameinfomation cube=\"" << save.cubes << "\" gold=\"" << save.gold
             << "\" isstarcube=\"false\" tutorial=\"true\" campaignlock=\"false\" surviverlock=\"false\""
                " campaigncomplain=\"false\" survivercomplain=\"false\" hearttime=\"2031-03-12 10:00:00\""
