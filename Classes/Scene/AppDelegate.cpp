@@ -5,6 +5,10 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_GameCommandProcess.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/CP_StorePurchase.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/Project.h"
@@ -57,6 +61,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     Tz_Utils::shared()->setExitCallback(&uninstallProject);
     installProject();
+    // Settles store purchases for the whole run, first the one a previous run left waiting.
+    SI_GameCommandProcess::addGameCommand(new CP_StorePurchase());
     SI_SceneLoader::requestScene(eGameScene_Logo);
     Tz_GameCenter::shared()->requeustConnection();
     return true;
@@ -65,6 +71,11 @@ bool AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::applicationDidEnterBackground()
 {
     gfx::Director::getInstance()->pause();
+    if (gIsStart) {
+        if (GameScene* scene = GameScenePool::getPointer()->getCurrentScene()) {
+            scene->onEnterBackground();
+        }
+    }
     if (gfx::AudioEngine* sound = audio()) {
         sound->pauseAllEffects();
         sound->pauseMusic();

@@ -5,12 +5,14 @@
 #include "Kernel/Globals.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SubjectInfo.h"
+#include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/LayerExclusiveUI.h"
 #include "Resource/Entity/LayerPrcess.h"
 #include "Resource/Entity/LayerUI.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/PopupUI.h"
 #include "Scene/UILayoutRequest.h"
 
 #include <algorithm>
@@ -125,6 +127,40 @@ void GameScene::sceneClear()
     }
     destroyRegister();
     stopAllActions();
+}
+
+GfxBuilderUI* GameScene::findScreen(int screenID) const
+{
+    for (auto layer = end(); layer != begin();) {
+        const auto& entities = (*--layer)->getEntities();
+        for (auto entity = entities.end(); entity != entities.begin();) {
+            --entity;
+            if (!LayerPrcess::isBuilderUIEntity(*entity)) {
+                continue;
+            }
+            auto* screen = static_cast<BuilderUIEntity*>(*entity);
+            if (screen->getScreenID() == screenID && screen->getRoot() != nullptr) {
+                return screen->getRoot();
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool GameScene::backToPopup()
+{
+    LayerPrcess* layer = getLayer(kLayerExclusiveUI);
+    if (layer == nullptr || layer->getEntities().empty()) {
+        return false;
+    }
+    const auto& entities = layer->getEntities();
+    Entity* topmost = entities.getData(static_cast<int>(entities.size()) - 1);
+    if (LayerPrcess::isBuilderUIEntity(topmost)) {
+        if (auto* popup = dynamic_cast<PopupUI*>(static_cast<BuilderUIEntity*>(topmost)->getRoot())) {
+            popup->onBackKey();
+        }
+    }
+    return true;
 }
 
 void GameScene::addLayerProcess(LayerPrcess* layer)

@@ -12,6 +12,7 @@
 
 namespace qv {
 
+class GfxBuilderUI;
 class LayerPrcess;
 
 // How a scene ends its layers: it drops its reference on each, except on a layer whose detail
@@ -38,10 +39,13 @@ class GameScene : public gfx::Scene,
 public:
     virtual void initGameScene() {}
     virtual void destroyGameScene() {}
-    // The keypad delegate's back and menu keys; nothing by default (the main menu's screen
-    // handles the back key itself).
-    void onBackKey() override {}
+    // The keypad delegate's back and menu keys. The back key closes the topmost pop-up as its
+    // close button would; otherwise nothing by default (the main menu's screen handles the back
+    // key itself).
+    void onBackKey() override { backToPopup(); }
     void onMenuKey() override {}
+    // The game is going to the background (the director is pausing); nothing by default.
+    virtual void onEnterBackground() {}
     // Passes a message to the layers it names (observer ids = layer ids), in order, or, when it
     // names none, to every layer from the topmost down; stops once it is handled.
     void subjectDispatch(SubjectInfo* info) override;
@@ -62,6 +66,13 @@ public:
     void removeLayerProcess(LayerPrcess* layer);
     // The first layer with that identifier, or null.
     LayerPrcess* getLayer(int layerID) const;
+    // The root of the screen of `screenID` shown in one of the layers (the topmost layer's
+    // topmost first), or null.
+    GfxBuilderUI* findScreen(int screenID) const;
+    // The back key for what the exclusive UI layer shows: its topmost pop-up closes as its close
+    // button would (a message box keeps the key to itself). False when the layer shows nothing,
+    // so the key is the scene's.
+    bool backToPopup();
 
     // Each layer's per-frame update, in layer order (called by the scene pool).
     void updateGameScene(float dt);

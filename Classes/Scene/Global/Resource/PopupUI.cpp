@@ -1,7 +1,10 @@
 #include "Scene/Global/Resource/PopupUI.h"
 
 #include "Engine/Nodes/LayerColor.h"
+#include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/Layer.h"
 #include "Scene/Global/Resource/HubText.h"
@@ -35,6 +38,20 @@ void PopupUI::addShade(gfx::Node* panel)
 void PopupUI::playButtonSound()
 {
     qv::playButtonSound();
+}
+
+void PopupUI::onBackKey()
+{
+    if (isTouchEnabled()) {
+        pressedExit(nullptr);
+    }
+}
+
+void PopupUI::sendGameplayCode(int code) const
+{
+    auto* message = new SI_Message(getRegisterID());
+    message->code = code;
+    SubjectInfoPool::postSubjectInfo(GameCommandPool::getPointer(), message);
 }
 
 void PopupUI::closePopup()

@@ -33,6 +33,8 @@ public:
     void setTouchEnabled(bool enabled) override;
 
     void pressedOk(gfx::Ref* sender);
+    // The pop-up has no close button of its own: the back key takes the reward as OK does.
+    void pressedExit(gfx::Ref* sender) override { pressedOk(sender); }
 
 private:
     DailyUI() = default;

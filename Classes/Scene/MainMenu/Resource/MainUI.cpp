@@ -16,10 +16,16 @@
 #include "Platform/Tz_Utils.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/HelpUI.h"
 #include "Scene/Global/Resource/HubText.h"
 #include "Scene/MainMenu/Resource/DailyUI.h"
 #include "Scene/MainMenu/Resource/MainUILoader.h"
+#include "Resource/Entity/Layer.h"
+#include "Resource/Entity/LayerPrcess.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Scene/Project.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/eGameScene_TransType.h"
@@ -32,6 +38,7 @@ namespace {
 constexpr float kGlowTurnSeconds = 10.0f;
 constexpr const char* kMultiplayerText = "MSG_15";
 constexpr const char* kStarCubeText = "MSG_16";
+constexpr const char* kHeartsFullText = "MSG_17";
 
 } // namespace
 
@@ -103,6 +110,9 @@ gfx::LayoutHandler MainUI::onResolveControlSelector(gfx::Ref* target, const std:
     GFX_LAYOUT_SELECTOR(target, name, "pressedMusicoff:", &MainUI::pressedMusicOff);
     GFX_LAYOUT_SELECTOR(target, name, "pressedGamecenter:", &MainUI::pressedGamecenter);
     GFX_LAYOUT_SELECTOR(target, name, "pressedHelp:", &MainUI::pressedHelp);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedCube:", &MainUI::pressedCube);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedGold:", &MainUI::pressedGold);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHeart:", &MainUI::pressedHeart);
     // The layout's name for the magic cube button is spelled this way.
     GFX_LAYOUT_SELECTOR(target, name, "pressedMagicbue:", &MainUI::pressedMagicube);
     return nullptr;
@@ -268,6 +278,16 @@ void MainUI::requestHelpUI()
     PopupUI::openPopup(HelpUI::createUI(), getRegisterID());
 }
 
+void MainUI::requestHeartUI()
+{
+    PopupUI::openPopup(HeartUI::createUI(), getRegisterID());
+}
+
+void MainUI::requestCoinShopUI()
+{
+    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
+}
+
 void MainUI::switchSound(bool& which, bool on)
 {
     playButtonSound();
@@ -348,9 +368,38 @@ void MainUI::pressedHelp(gfx::Ref*)
     requestHelpUI();
 }
 
+void MainUI::pressedCube(gfx::Ref*)
+{
+    playButtonSound();
+    requestCoinShopUI();
+    setTouchEnabled(false);
+}
+
+void MainUI::pressedGold(gfx::Ref* sender)
+{
+    pressedCube(sender);
+}
+
+void MainUI::pressedHeart(gfx::Ref*)
+{
+    playButtonSound();
+    if (heartsFull) {
+        CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText(kHeartsFullText),
+                                                     CP_MessageBox::kBehaviourNone);
+    } else {
+        requestHeartUI();
+    }
+    setTouchEnabled(false);
+}
+
 void MainUI::onBackKey()
 {
-    if (isTouchEnabled()) {
+    // A pop-up or a box that has just come may not have switched the menu off yet: the key is
+    // theirs as soon as the exclusive layer holds them.
+    GameScenePool* scenes = GameScenePool::getPointer();
+    const GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr;
+    const LayerPrcess* exclusive = scene != nullptr ? scene->getLayer(kLayerExclusiveUI) : nullptr;
+    if (isTouchEnabled() && (exclusive == nullptr || exclusive->getEntities().empty())) {
         exitProject();
     }
 }

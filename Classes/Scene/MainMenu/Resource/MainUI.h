@@ -20,7 +20,8 @@ class UIEntityObserve;
 // The main menu (layout mainui), the game's hub: the player's cubes, gold and hearts with the
 // time to the next heart (kept current by the player record's money broadcasts), the music and
 // sound-effect switches, the ways into campaign and survival, the help pop-up, the platform
-// services (social network, game centre, the magic cube web page), and the two rewards it may
+// services (social network, game centre, the magic cube web page), the coin shop and the heart
+// shop on the money plates, and the two rewards it may
 // offer when it opens: the daily reward (DailyUI) and the one-time star cube. The player record
 // decides whether each is due and pays it once; the screen only asks and shows.
 //
@@ -67,6 +68,8 @@ public:
     void reciverStarCube(void* requester, void* message);
     void requestDailyUI();
     void requestHelpUI();
+    void requestHeartUI();
+    void requestCoinShopUI();
 
     void pressedEffectOn(gfx::Ref* sender);
     void pressedEffectOff(gfx::Ref* sender);
@@ -75,6 +78,9 @@ public:
     void pressedGamecenter(gfx::Ref* sender);
     void pressedMagicube(gfx::Ref* sender);
     void pressedHelp(gfx::Ref* sender);
+    void pressedCube(gfx::Ref* sender);
+    void pressedGold(gfx::Ref* sender);
+    void pressedHeart(gfx::Ref* sender);
     void pressedCampaignPlayer(gfx::Ref* sender);
     void pressedSurviver(gfx::Ref* sender);
     void pressedMultiPlayer(gfx::Ref* sender);

@@ -9,6 +9,8 @@
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Platform/HeadlessDevice.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/HelpUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/MainMenu/Resource/DailyUI.h"
@@ -34,7 +36,9 @@ protected:
     // Launches again over the same save, with the clock moved by `days` from the usual start.
     MainUI* relaunchAfter(int days)
     {
-        launch(HeadlessGame::Config{}, kStartSeconds + days * kDaySeconds);
+        HeadlessGame::Config config;
+        config.clockSeconds = kStartSeconds + days * kDaySeconds;
+        launch(config);
         return menu();
     }
     // From the menu to character select and back: one more visit of the menu.
@@ -139,6 +143,19 @@ TEST_F(MainUITest, TheDailyRewardComesOnceADayAndPaysOneCubeHoweverOftenItIsTake
     EXPECT_TRUE(game->runUntilScreen(DailyUI::kScreenID, kFramesPerSecond)) << "the next day brings it again";
 }
 
+TEST_F(MainUITest, TheBackKeyOnTheDailyRewardTakesItAndLeavesTheGameRunning)
+{
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_NE(relaunchAfter(1), nullptr);
+    ASSERT_TRUE(game->runUntilScreen(DailyUI::kScreenID, kFramesPerSecond));
+    const int cubes = player().getCube();
+    game->pressBack();  // in the very frame the pop-up came
+    ASSERT_TRUE(game->runUntil([&] { return !dailyShown(); }, kFramesPerSecond));
+    game->stepFrames(2);
+    EXPECT_FALSE(gfx::Director::getInstance()->isEnded());
+    EXPECT_EQ(player().getCube(), cubes + 1);
+}
+
 TEST_F(MainUITest, TheStarCubeIsOfferedOnEveryFifthVisitUntilTakenAndPaidOnce)
 {
     launchWithSurvival();
@@ -229,6 +246,31 @@ TEST_F(MainUITest, HelpOpensOverTheMenuAndTheMenuComesBackWhenItCloses)
     EXPECT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
 }
 
+TEST_F(MainUITest, TheMoneyPlatesOpenTheCoinShopAndTheHeartShopOnlyWhenAHeartIsMissing)
+{
+    MainUI* screen = menu();
+    ASSERT_NE(screen, nullptr);
+    for (const char* plate : {"cube:", "gold:"}) {
+        SCOPED_TRACE(plate);
+        tap(MainUI::kScreenID, plate);
+        ASSERT_NE(waitShown<CoinShopUI>(CoinShopUI::kScreenID), nullptr);
+        EXPECT_FALSE(screen->isTouchEnabled());
+        tap(CoinShopUI::kScreenID, "exit:");
+        ASSERT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
+    }
+    tap(MainUI::kScreenID, "heart:");
+    ASSERT_TRUE(waitBox("MSG_17"));
+    EXPECT_EQ(game->findScreen(HeartUI::kScreenID), nullptr);
+    tap(MessageBoxConfirm::kScreenID, "confirm:");
+    ASSERT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
+
+    sendPlayerCode(GameInfomation::kCodeHeartSpend);
+    ASSERT_TRUE(game->runUntil([&] { return !screen->isHeartsFull(); }, kFramesPerSecond));
+    tap(MainUI::kScreenID, "heart:");
+    EXPECT_TRUE(game->runUntilScreen(HeartUI::kScreenID, kFramesPerSecond));
+    EXPECT_FALSE(screen->isTouchEnabled());
+}
+
 TEST_F(MainUITest, PlatformServicesGoToTheirBridgesAndSharingGivesTheMenuBackWithItsResult)
 {
     MainUI* screen = menu();
@@ -265,7 +307,8 @@ TEST_F(MainUITest, PicturesOfTheMenuAndTheDailyRewardInEachLanguage)
         ASSERT_NE(shot, nullptr);
         keepPicture(*shot, std::string("mainui_") + name + ".png");
 
-        launch(config, kStartSeconds + kDaySeconds);
+        config.clockSeconds = kStartSeconds + kDaySeconds;
+        launch(config);
         reachMainMenu();
         ASSERT_TRUE(game->runUntilScreen(DailyUI::kScreenID, 3 * kFramesPerSecond));
         game->stepFrames(kFramesPerSecond);
