@@ -72,7 +72,8 @@ void AppDelegate::applicationDidEnterBackground()
 {
     gfx::Director::getInstance()->pause();
     if (gIsStart) {
-        if (GameScene* scene = GameScenePool::getPointer()->getCurrentScene()) {
+        GameScenePool* scenes = GameScenePool::vObject.load();
+        if (GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr) {
             scene->onEnterBackground();
         }
     }

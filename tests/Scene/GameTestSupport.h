@@ -72,11 +72,13 @@ protected:
             << "the main menu's screen never showed";
     }
 
-    // Launches the game (drawing real frames offscreen when asked) and runs through the logo.
-    void launchToMainMenu(bool offscreen)
+    // Launches the game (drawing real frames offscreen when asked, in `language`) and runs
+    // through the logo.
+    void launchToMainMenu(bool offscreen, gfx::Language language = gfx::Language::English)
     {
         HeadlessGame::Config config;
         config.offscreen = offscreen;
+        config.language = language;
         launch(std::move(config));
         if (!HasFatalFailure()) {
             reachMainMenu();

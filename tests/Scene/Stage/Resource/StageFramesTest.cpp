@@ -74,6 +74,8 @@ TEST_P(StageFramesTest, AWonBattleIsDrawn)
                theirs != nullptr && !mine->getBlocks().empty() && !theirs->getBlocks().empty();
     };
     ASSERT_TRUE(playUntil(midTurn, kBattleBound)) << "no turn with a damage number and two filled bars";
+    // Half a second on, the numbers have jumped aside and turned towards red.
+    game->stepFrames(kFramesPerSecond / 2);
     keep("fight");
 
     ASSERT_TRUE(playUntil([] { return inPool(CP_SceneWin::kKind); }, kBattleBound)) << "the battle was not won";

@@ -5,10 +5,13 @@
 #include "StageTestSupport.h"
 
 #include "Engine/Nodes/Sprite.h"
+#include "Kernel/GfxSingleTouchInfo.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
+#include "Scene/Stage/Board/CP_SlotControl.h"
+#include "Scene/Stage/Board/CP_SlotTableControl.h"
 
 namespace qv::test {
 namespace {
@@ -37,6 +40,63 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
+}
+
+TEST_F(StageScreensTest, ATapBeforeEverythingHasLoadedStartsNothing)
+{
+    launch(HeadlessGame::Config{});
+    reachMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    game->enterStage(kModeSurvival, "StarMagician");
+    ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond));
+    ASSERT_FALSE(versus()->isReady()) << "the battle loaded before the test could tap";
+    GfxSingleTouchInfo touch;
+    EXPECT_TRUE(versus()->endTouch(&touch)) << "the versus screen keeps its taps";
+    game->stepFrames(3);
+    EXPECT_EQ(battle(), nullptr);
+    waitVersusReady();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(versus(), nullptr);
+    reachBattleScreen();
+}
+
+TEST_F(StageScreensTest, TheStageNumberShowsItsTwoDigits)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        int number;
+        int tens;    // -1: no tens digit
+        int units;
+    };
+    for (const Case& c : {Case{7, 0, 7}, Case{12, 1, 2}, Case{99, 9, 9}, Case{100, -1, 0}, Case{123, -1, 3}}) {
+        SCOPED_TRACE(c.number);
+        versus()->stage(c.number);
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == c.tens);
+            EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == c.units);
+        }
+    }
+}
+
+TEST_F(StageScreensTest, ADragOnTheBattleScreensBoardSwapsTheTwoBlocks)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    StagePlayer watcher(StagePlayer::headlessFinger(*game));
+    ASSERT_TRUE(game->runUntil([&] { return watcher.chooseSwap().has_value(); }, 5 * kFramesPerSecond))
+        << "the board never came to rest with a swap to make";
+    const StagePlayer::Swap swap = *watcher.chooseSwap();
+    CP_SlotControl* dragged = StagePlayer::findTable()->getSlot(swap.column, swap.row);
+    CP_SlotControl* other = StagePlayer::findTable()->getSlot(swap.toColumn, swap.toRow);
+    bool moved = false;
+    // Nothing over the board (the lose screen's buttons, the money plates) may take the touch.
+    playUntil([&] { return moved; }, 1, false, [&] {
+        moved = moved || (dragged->getState() == eSlot_Move && other->getState() == eSlot_Move);
+    });
+    EXPECT_TRUE(moved) << "the drag never reached the board";
 }
 
 TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTheFightingStageComes)
@@ -101,11 +161,17 @@ TEST_F(StageScreensTest, GoingToTheBackgroundStopsTheBattleAtOnceAndComesBackUnd
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
 
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_NE(roundControl, nullptr);
+    ASSERT_TRUE(roundControl->isTimerRunning());
+    const float elapsed = roundControl->getElapsed();
     game->enterBackground();
     EXPECT_TRUE(paused()) << "gameplay must stop before any frame runs";
     game->enterForeground();
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu after the return";
     EXPECT_TRUE(paused());
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(roundControl->getElapsed(), elapsed) << "the round went on while the game was away or under the menu";
 
     ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
