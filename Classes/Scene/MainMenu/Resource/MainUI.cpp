@@ -75,6 +75,8 @@ bool MainUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node
     GFX_LAYOUT_MEMBER(target, name, node, "effectoff:", effectOffButton);
     GFX_LAYOUT_MEMBER(target, name, node, "musicon:", musicOnButton);
     GFX_LAYOUT_MEMBER(target, name, node, "musicoff:", musicOffButton);
+    GFX_LAYOUT_MEMBER(target, name, node, "hinton:", hintOnButton);
+    GFX_LAYOUT_MEMBER(target, name, node, "hintoff:", hintOffButton);
     GFX_LAYOUT_MEMBER(target, name, node, "gamecenter:", gameCenterButton);
     GFX_LAYOUT_MEMBER(target, name, node, "magicube:", magicCubeButton);
     GFX_LAYOUT_MEMBER(target, name, node, "help:", helpButton);
@@ -108,6 +110,8 @@ gfx::LayoutHandler MainUI::onResolveControlSelector(gfx::Ref* target, const std:
     GFX_LAYOUT_SELECTOR(target, name, "pressedEffectoff:", &MainUI::pressedEffectOff);
     GFX_LAYOUT_SELECTOR(target, name, "pressedMusicon:", &MainUI::pressedMusicOn);
     GFX_LAYOUT_SELECTOR(target, name, "pressedMusicoff:", &MainUI::pressedMusicOff);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHinton:", &MainUI::pressedHintOn);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHintoff:", &MainUI::pressedHintOff);
     GFX_LAYOUT_SELECTOR(target, name, "pressedGamecenter:", &MainUI::pressedGamecenter);
     GFX_LAYOUT_SELECTOR(target, name, "pressedHelp:", &MainUI::pressedHelp);
     GFX_LAYOUT_SELECTOR(target, name, "pressedCube:", &MainUI::pressedCube);
@@ -186,11 +190,24 @@ void MainUI::sendSoundInfo()
     requestTableData(this, sound, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
 }
 
+void MainUI::sendHintInfo()
+{
+    auto* hint = new SI_SoundInfo(getRegisterID());
+    hint->write = true;
+    hint->musicOn = musicOn;
+    hint->effectsOn = effectsOn;
+    hint->hintsOn = hintsOn;
+    requestTableData(this, hint, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
+}
+
 void MainUI::soundInfoReciver(void*, void* message)
 {
     const auto* answer = static_cast<SI_SoundInfo*>(message);
     musicOn = answer->musicOn;
     effectsOn = answer->effectsOn;
+    if (answer->hintsOn.has_value()) {
+        hintsOn = *answer->hintsOn;
+    }
     showSoundBtn();
 }
 
@@ -199,7 +216,9 @@ void MainUI::showSoundBtn()
     const std::pair<gfx::ControlButton*, bool> switches[] = {{effectOnButton.get(), effectsOn},
                                                              {effectOffButton.get(), !effectsOn},
                                                              {musicOnButton.get(), musicOn},
-                                                             {musicOffButton.get(), !musicOn}};
+                                                             {musicOffButton.get(), !musicOn},
+                                                             {hintOnButton.get(), hintsOn},
+                                                             {hintOffButton.get(), !hintsOn}};
     for (const auto& [button, shown] : switches) {
         if (button != nullptr) {
             button->setVisible(shown);
@@ -236,9 +255,10 @@ void MainUI::subjectDispatch(SubjectInfo* info)
 void MainUI::setTouchEnabled(bool enabled)
 {
     GfxBuilderUI::setTouchEnabled(enabled);
-    for (gfx::ControlButton* button : {effectOnButton.get(), effectOffButton.get(), musicOnButton.get(),
-                                       musicOffButton.get(), gameCenterButton.get(), magicCubeButton.get(),
-                                       helpButton.get(), cubeButton.get(), goldButton.get(), heartButton.get()}) {
+    for (gfx::ControlButton* button :
+         {effectOnButton.get(), effectOffButton.get(), musicOnButton.get(), musicOffButton.get(), hintOnButton.get(),
+          hintOffButton.get(), gameCenterButton.get(), magicCubeButton.get(), helpButton.get(), cubeButton.get(),
+          goldButton.get(), heartButton.get()}) {
         if (button != nullptr) {
             button->setEnabled(enabled);
         }
@@ -314,6 +334,22 @@ void MainUI::pressedEffectOn(gfx::Ref*)
 void MainUI::pressedEffectOff(gfx::Ref*)
 {
     switchSound(effectsOn, true);
+}
+
+void MainUI::pressedHintOn(gfx::Ref*)
+{
+    playButtonSound();
+    hintsOn = false;
+    showSoundBtn();
+    sendHintInfo();
+}
+
+void MainUI::pressedHintOff(gfx::Ref*)
+{
+    playButtonSound();
+    hintsOn = true;
+    showSoundBtn();
+    sendHintInfo();
 }
 
 void MainUI::startMode(int sceneType, int modeTable)
