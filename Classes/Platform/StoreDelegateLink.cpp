@@ -1,9 +1,20 @@
 #include "Platform/StoreDelegateLink.h"
 
+#include <algorithm>
+
 #include "Kernel/Register.h"
 #include "Platform/Tz_StoreDelegate.h"
 
 namespace qv {
+
+std::optional<int> parseStoreCount(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoi(text);
+}
 
 StoreDelegateLink::StoreDelegateLink(Tz_StoreDelegate* delegate, const Register* entry)
     : delegate(entry != nullptr ? delegate : nullptr), guard(entry)

@@ -2,6 +2,7 @@
 
 #include "Kernel/RegistryTargetGuard.h"
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -15,6 +16,10 @@ class Tz_StoreDelegate;
 // are compared; the delegate itself is never touched to find out. So a purchase that completes
 // after its caller has gone is still credited by the shop, and the result reaches no one.
 // Main thread only, like the store results it forwards.
+// The count a coin-shop result hands a caller (the gold or cubes credited, as text): decimal digits
+// only, nothing else; none when it is not one.
+std::optional<int> parseStoreCount(const std::string& text);
+
 class StoreDelegateLink {
 public:
     StoreDelegateLink() = default;

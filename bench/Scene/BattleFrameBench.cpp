@@ -10,7 +10,7 @@
 #include "Host/Headless/HeadlessGame.h"
 #include "Host/Headless/StagePlayer.h"
 #include "Scene/Stage/Resource/MatchUI.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
 #include "Scene/eGameScene_Type.h"
 
@@ -92,7 +92,7 @@ bool measure(bool drawn, const fs::path& writable, Costs& idle, Costs& battle, b
     }
     qv::StagePlayer player(qv::StagePlayer::headlessFinger(game));
     auto result = [&] {
-        auto* menu = dynamic_cast<qv::StageMenuUI*>(game.findScreen(qv::StageMenuUI::kScreenID));
+        auto* menu = dynamic_cast<qv::QuestUI*>(game.findScreen(qv::QuestUI::kScreenID));
         return menu != nullptr && menu->isResult();
     };
     while (static_cast<int>(battle.seconds.size()) < kBattleFrameBound && !result()) {

@@ -215,18 +215,30 @@ TEST_F(CoinShopUITest, AGameThatEndsBetweenTheStepsOfAPurchaseCreditsItOnceWhenI
 
 TEST_F(CoinShopUITest, AShopThatGoesBeforeTheStoreAnswersLeavesThePurchaseToBeCreditedAll)
 {
-    ASSERT_NE(open<CoinShopUI>(), nullptr);
-    askToBuy("cube1:");
-    // The scene changes under the waiting shop: the shop and its layer go.
-    SI_SceneLoader::requestScene(eGameScene_CharacterSelect);
-    ASSERT_TRUE(game->runUntilScene(eGameScene_CharacterSelect, 2 * kFramesPerSecond));
-    game->stepFrames(10);
-    EXPECT_EQ(game->findScreen(CoinShopUI::kScreenID), nullptr);
+    struct Case {
+        const char* name;
+        bool anotherShopOpen;   // when the store answers
+    };
+    for (const Case c : {Case{"no shop open", false}, Case{"another shop open", true}}) {
+        SCOPED_TRACE(c.name);
+        launchNewPlayer();
+        ASSERT_NE(open<CoinShopUI>(), nullptr);
+        askToBuy("cube1:");
+        // The scene changes under the waiting shop: the shop and its layer go.
+        SI_SceneLoader::requestScene(eGameScene_CharacterSelect);
+        ASSERT_TRUE(game->runUntilScene(eGameScene_CharacterSelect, 2 * kFramesPerSecond));
+        game->stepFrames(10);
+        EXPECT_EQ(game->findScreen(CoinShopUI::kScreenID), nullptr);
+        CoinShopUI* other = c.anotherShopOpen ? open<CoinShopUI>() : nullptr;
 
-    game->getStore().answerPayment(kCube10, {Outcome::Bought, "tx-late"});
-    settle();
-    EXPECT_EQ(player().getCube(), kStartCubes + 10);
-    EXPECT_THAT(game->getStore().finishes(), ElementsAre("tx-late"));
+        game->getStore().answerPayment(kCube10, {Outcome::Bought, "tx-late"});
+        settle();
+        EXPECT_EQ(player().getCube(), kStartCubes + 10);
+        EXPECT_THAT(game->getStore().finishes(), ElementsAre("tx-late"));
+        if (c.anotherShopOpen) {
+            EXPECT_EQ(game->findScreen(CoinShopUI::kScreenID), other) << "a purchase not its own leaves it open";
+        }
+    }
 }
 
 TEST_F(CoinShopUITest, AWaitingCallerHearsWhatWasBoughtOrThatNothingWas)

@@ -130,7 +130,7 @@ TEST_F(SurvivalRunTest, FromLaunchThroughCharacterSelectAndTwoBattlesBackToTheMe
     EXPECT_GT(goldAfterWin, 100) << "the win pays";
 
     // The next opponent, and a player who leaves the board alone loses.
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond));
     waitVersusReady();
     ASSERT_FALSE(HasFatalFailure());
@@ -144,7 +144,7 @@ TEST_F(SurvivalRunTest, FromLaunchThroughCharacterSelectAndTwoBattlesBackToTheMe
     ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "no:"));
     ASSERT_TRUE(playUntil([&] { return resultShown(); }, kBattleBound, true)) << "the lost battle never ended";
     EXPECT_FALSE(battle()->isWon());
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
     ASSERT_TRUE(game->tapMember(MatchUI::kScreenID, "mainmenu:"));
     ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 5 * kFramesPerSecond));

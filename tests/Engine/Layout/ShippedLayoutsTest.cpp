@@ -18,7 +18,7 @@
 #include "Scene/MainMenu/Resource/DailyUILoader.h"
 #include "Scene/MainMenu/Resource/MainUILoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
-#include "Scene/Stage/Resource/StageMenuUILoader.h"
+#include "Scene/Stage/Resource/QuestUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
 #include "TempFolder.h"
 
@@ -51,7 +51,7 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
     library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
     library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
-    library.registerLoader("StageMenuUI", std::make_unique<qv::StageMenuUILoader>());
+    library.registerLoader("QuestUI", std::make_unique<qv::QuestUILoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.

@@ -14,7 +14,7 @@
 #include "Scene/AppDelegate.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
 #include "Scene/eGameScene_Type.h"
 
@@ -71,7 +71,7 @@ public:
             }
             break;
         case Step::Battle:
-            if (auto* menu = dynamic_cast<qv::StageMenuUI*>(findScreen(qv::StageMenuUI::kScreenID)); menu != nullptr && menu->isResult()) {
+            if (auto* menu = dynamic_cast<qv::QuestUI*>(findScreen(qv::QuestUI::kScreenID)); menu != nullptr && menu->isResult()) {
                 std::printf("window_battle: the result after %d frames and %d moves\n", frames, player.getMoves());
                 reached = true;
                 gfx::Director::getInstance()->end();

@@ -1,10 +1,11 @@
 // A survival run in a real window: the game on the SDL backend (under Xvfb in the tests), driven
 // only by mouse clicks on the screens' buttons and by the scripted stage player's mouse drags,
 // from launch through the main menu, character select (a buy refused for too little gold, the
-// coin shop it offers closed, the bought character chosen), the versus screen, a won battle, the
-// next opponent and the pause menu back to the main menu. A picture of the window is kept at each
-// screen. It ends with status 0 once the main menu is back, 1 when a step does not come within
-// the frame bound, 2 when the window cannot be used. The writable folder is emptied first.
+// coin shop it offers closed, the bought character chosen), the versus screen, a won battle and
+// the next opponent's battle. (Losing takes a window minutes of real time and is not certain
+// without a fixed seed; the headless run plays the loss and the way back to the menu.) A picture
+// of the window is kept at each screen. It ends with status 0 once the second battle has
+// started, 1 when a step does not come within the frame bound, 2 when the window cannot be used. The writable folder is emptied first.
 //
 //   window_survival_run WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]
 #include "DesktopBridges.h"
@@ -23,7 +24,7 @@
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/Stage/Resource/MatchUI.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
 
 #include <cstdio>
@@ -118,15 +119,11 @@ public:
              [] { return characterSelect() != nullptr && characterSelect()->getSelectedPosition() == 0; },
              clickOn(CharacterSelectUI::kScreenID, "next:")},
             {"the versus screen", versusReady, clickOn(qv::StageUI::kScreenID, "start:"), "6_versus.png"},
-            {"the won battle's result", [this] { return playedToResult(); },
-             clickOn(qv::StageMenuUI::kScreenID, "next:"), "7_won.png"},
+            {"the won battle's result", [this] { return played(resultSettled); },
+             clickOn(qv::QuestUI::kScreenID, "next:"), "7_won.png"},
             {"the next opponent", versusReady, clickOn(qv::StageUI::kScreenID, "start:"), "8_nextopponent.png"},
-            {"the battle screen", [] { return isReady(qv::MatchUI::kScreenID); },
-             clickOn(qv::MatchUI::kScreenID, "pause:")},
-            {"the pause menu", [] { return settled(qv::StageMenuUI::kScreenID, "bg:"); },
-             clickOn(qv::StageMenuUI::kScreenID, "mainmenu:"), "9_paused.png"},
-            {"the main menu again", [] { return isReady(MainUI::kScreenID); }, [this] { finished = true; },
-             "10_mainmenu.png"},
+            {"the next battle", [] { return isReady(qv::MatchUI::kScreenID); }, [this] { finished = true; },
+             "9_nextbattle.png"},
         };
     }
 
@@ -159,18 +156,25 @@ public:
     bool isFinished() const { return finished; }
 
 private:
-    // The scripted player plays the battle screen until the battle's result shows, and then
-    // lifts the finger of a drag it may have under way (a drag takes three frames).
-    bool playedToResult()
+    // The battle's result is up and its panel at rest.
+    static bool resultSettled()
     {
-        auto* menu = dynamic_cast<qv::StageMenuUI*>(findScreen(qv::StageMenuUI::kScreenID));
-        if (menu != nullptr && menu->isResult()) {
-            if (framesAfterResult < kDragFrames) {
-                ++framesAfterResult;
+        auto* result = dynamic_cast<qv::QuestUI*>(findScreen(qv::QuestUI::kScreenID));
+        return result != nullptr && result->isResult() && settled(qv::QuestUI::kScreenID, "bg:");
+    }
+
+    // The scripted player plays the battle screen until `done` holds, and then lifts the finger of
+    // a drag it may have under way (a drag takes three frames) before the step clicks.
+    bool played(const std::function<bool()>& done)
+    {
+        if (done()) {
+            if (framesAfterDone < kDragFrames) {
+                ++framesAfterDone;
                 player.beforeFrame(true);
                 return false;
             }
-            return settled(qv::StageMenuUI::kScreenID, "bg:");
+            framesAfterDone = 0;
+            return true;
         }
         if (findScreen(qv::MatchUI::kScreenID) != nullptr) {
             player.beforeFrame();
@@ -202,7 +206,7 @@ private:
     std::string pendingPicture;
     bool finished = false;
     static constexpr int kDragFrames = 3;
-    int framesAfterResult = 0;
+    int framesAfterDone = 0;
     qv::StagePlayer player;
 };
 

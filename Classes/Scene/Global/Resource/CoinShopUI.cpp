@@ -57,6 +57,18 @@ BuilderUIEntity* CoinShopUI::createUI(UIEntityObserve*, SI_BuilderUIEntityLoader
     return createScreenEntity<CoinShopUILoader>(kScreenID, "CoinShopUI", kLayout);
 }
 
+bool CoinShopUI::openFor(int owner, StoreDelegateLink caller, bool keepPaused)
+{
+    BuilderUIEntity* entity = createUI();
+    auto* shop = entity != nullptr ? dynamic_cast<CoinShopUI*>(entity->getRoot()) : nullptr;
+    if (shop == nullptr) {
+        return false;
+    }
+    shop->setCallerDelegate(caller);
+    shop->setKeepPaused(keepPaused);
+    return openPopup(entity, owner);
+}
+
 bool CoinShopUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node)
 {
     GFX_LAYOUT_MEMBER(target, name, node, "bg:", bg);
@@ -172,11 +184,12 @@ void CoinShopUI::reciverBuy(void*, void* message)
 void CoinShopUI::reciverBegin(void*, void* message)
 {
     const auto* begun = static_cast<const SI_StorePurchase*>(message);
-    if (!begun->success || !Tz_Store::shared()->sendPayment(begun->aid, begun->pid, "", "")) {
+    buying = begun->success && Tz_Store::shared()->sendPayment(begun->aid, begun->pid, "", "");
+    if (!buying) {
         if (begun->success) {
             failStorePurchase(begun->aid, begun->pid, getRegisterID());
         }
-        resultFailed(begun->aid, begun->pid, "", "");
+        closeFailed();
     }
     // Otherwise the shop waits, touch off, for the store's answer.
 }
@@ -189,7 +202,13 @@ void CoinShopUI::resultOk(const std::string& aid, const std::string& pid, const 
 void CoinShopUI::reciverCredit(void*, void* message)
 {
     const auto* credit = static_cast<const SI_StorePurchase*>(message);
-    if (finishStorePurchase(*credit, getRegisterID())) {
+    const bool credited = finishStorePurchase(*credit, getRegisterID());
+    if (!buying) {
+        // A purchase of an earlier shop or run, settled while this one is open: it stays open.
+        return;
+    }
+    buying = false;
+    if (credited) {
         callerDelegate.resultOk(credit->aid, credit->gold ? "gold" : "cube", "", std::to_string(credit->count));
         callerDelegate.reset();
     }
@@ -202,6 +221,14 @@ void CoinShopUI::resultFailed(const std::string& aid, const std::string& pid, co
     if (!aid.empty()) {
         failStorePurchase(aid, pid, getRegisterID());
     }
+    if (buying) {
+        buying = false;
+        closeFailed();
+    }
+}
+
+void CoinShopUI::closeFailed()
+{
     SI_SoundEffect::playSound(kFailedSound, 0, true);
     chosen = nullptr;
     pressedExit(nullptr);

@@ -36,6 +36,9 @@ public:
 
     static CoinShopUI* create();
     static BuilderUIEntity* createUI(UIEntityObserve* observer = nullptr, SI_BuilderUIEntityLoader* message = nullptr);
+    // Opens the shop over the current scene for the opener registered as `owner`, with `caller`
+    // (when set) waiting for the outcome; false when the shop cannot be read or shown.
+    static bool openFor(int owner, StoreDelegateLink caller = {}, bool keepPaused = false);
     ~CoinShopUI() override;
 
     // Who hears the outcome of a purchase (the opener, when it waits for one).
@@ -78,6 +81,8 @@ private:
     CoinShopUI();
 
     void pressedOffer(bool goldList, int index);
+    // The purchase failed: the refusal sound, and the shop closes.
+    void closeFailed();
     void fillOffers(const std::vector<const ShopDataInfo*>& offers, bool goldList);
 
     struct OfferButton {
@@ -95,6 +100,7 @@ private:
     std::vector<const ShopDataInfo*> goldOffers;   // the player record's, not owned
     std::vector<const ShopDataInfo*> cubeOffers;
     const ShopDataInfo* chosen = nullptr;
+    bool buying = false;   // this shop's payment is with the store
     bool keepPaused = false;
     StoreDelegateLink callerDelegate;
 };

@@ -126,7 +126,7 @@ void HeartUI::reciverCoinUI(void*, void*)
 {
     // The coin shop opens over the heart shop, which takes touches again, with the new cubes, once
     // the coin shop has gone.
-    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
+    CoinShopUI::openFor(getRegisterID());
 }
 
 void HeartUI::pressedExit(gfx::Ref*)

@@ -188,7 +188,7 @@ void ItemShopUI::reciverBuyEffect(void*, void*)
 
 void ItemShopUI::reciverCoinUI(void*, void*)
 {
-    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
+    CoinShopUI::openFor(getRegisterID());
 }
 
 void ItemShopUI::pressedExit(gfx::Ref*)

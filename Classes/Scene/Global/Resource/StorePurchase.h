@@ -19,15 +19,16 @@ class ShopDataInfo;
 // 3. On that answer, finishStorePurchase tells the store the transaction is finished, which only
 //    happens once the credit is in the save, and lets the record go.
 // A failed or cancelled payment lets the record go (failStorePurchase).
+// Posts `step` to the player record; `(requester->*reciver)` hears its answer.
 template <typename T>
 bool requestStoreStep(T* requester, SI_StorePurchase* step, void (T::*reciver)(void*, void*))
 {
     return requestTableData(requester, step, {eInternalData_GameInfomation}, reciver);
 }
 
-// The Begin step for `offer`, answered by `reciver`.
+// The Begin step for `offer`.
 SI_StorePurchase* makeStoreBegin(int owner, const ShopDataInfo& offer);
-// The Credit step for the store's report of (aid, pid) as `transactionID`, answered by `reciver`.
+// The Credit step for the store's report of (aid, pid) as `transactionID`.
 SI_StorePurchase* makeStoreCredit(int owner, const std::string& aid, const std::string& pid,
                                   const std::string& transactionID);
 // After the Credit step's answer: a transaction credited now or before is finished with the store

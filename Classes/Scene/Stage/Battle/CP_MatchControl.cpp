@@ -35,12 +35,14 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
+#include "Platform/StoreDelegateLink.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Stage/Battle/BattleFrameTime.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
@@ -104,16 +106,6 @@ void resetNode(gfx::Node* node)
     node->setOpacity(255);
     node->setScale(1.0f);
     node->setRotation(0.0f);
-}
-
-// The count a store result carries: decimal digits only, nothing else; none when it is not one.
-std::optional<int> parseCount(const std::string& text)
-{
-    if (text.empty() || text.size() > 9 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    return std::stoi(text);
 }
 
 } // namespace
@@ -761,6 +753,11 @@ void CP_MatchControl::requestRevival()
     addRevivalControl(cubes, revivalCost, revivalRatio);
 }
 
+bool CP_MatchControl::openCoinShop()
+{
+    return CoinShopUI::openFor(getRegisterID(), StoreDelegateLink::of(this));
+}
+
 void CP_MatchControl::addSceneWin(int reward)
 {
     SI_GameCommandProcess::addGameCommand(new CP_SceneWin(myAvata.get(), otherAvata.get(), reward));
@@ -870,7 +867,7 @@ void CP_MatchControl::resultOk(const std::string&, const std::string& pid, const
     if (battleOver || !storePending) {
         return;
     }
-    const std::optional<int> count = parseCount(text);
+    const std::optional<int> count = parseStoreCount(text);
     if (pid != "cube" || !count || static_cast<long long>(*count) + cubes < revivalCost) {
         resultFailed({}, {}, {}, {});
         return;

@@ -186,9 +186,9 @@ protected:
     virtual void addRevivalControl(int cubes, int cost, float ratio);
     // Opens the coin shop for a player who accepted the revival without cubes enough, with this
     // control as the caller's store delegate (a StoreDelegateLink), whose resultOk or
-    // resultFailed then settles the revival. False when the game has no coin shop to open: the
+    // resultFailed then settles the revival. False when the coin shop cannot be opened: the
     // offer ends there and the battle is lost.
-    virtual bool openCoinShop() { return false; }
+    virtual bool openCoinShop();
 
     // The turn flow.
     void requestNextTurn();

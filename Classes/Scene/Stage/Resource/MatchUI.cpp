@@ -21,8 +21,10 @@
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
+#include "Scene/Stage/Battle/CP_CheatBlockControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 #include "Scene/Stage/Battle/SI_LoseResource.h"
 #include "Scene/Stage/Battle/SI_RoundResource.h"
@@ -31,7 +33,7 @@
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 #include "Scene/Stage/Board/SlotTableCode.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/UILayoutRequest.h"
 #include "Scene/eGameScene_TransType.h"
 
@@ -44,6 +46,7 @@ constexpr int kButtonSound = 0;
 constexpr int kLoseSceneKind = 0x40011;
 constexpr int kUIManagerKind = 13;
 constexpr int kCheatBlockKind = 0x40013;
+constexpr int kAttackplusPriority = 9;
 constexpr int kCodeRetry = 0x40027;             // to the UI manager and the cheat blocks
 constexpr int kCodeStageReset = 0x40016;        // to the data pool: the mode tables start over
 constexpr int kLeaveDelayFrames = 2;
@@ -146,6 +149,14 @@ gfx::LayoutHandler MatchUI::onResolveMenuSelector(gfx::Ref* target, const std::s
     GFX_LAYOUT_SELECTOR(target, name, "pressedMainmenu:", &MatchUI::pressedMainMenu);
     GFX_LAYOUT_SELECTOR(target, name, "pressedRetry:", &MatchUI::pressedRetry);
     GFX_LAYOUT_SELECTOR(target, name, "pressedPause:", &MatchUI::pressedPause);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedAttackplus:", &MatchUI::pressedAttackplus);
+    return nullptr;
+}
+
+gfx::LayoutHandler MatchUI::onResolveControlSelector(gfx::Ref* target, const std::string& name)
+{
+    GFX_LAYOUT_SELECTOR(target, name, "pressedCube:", &MatchUI::pressedCube);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedGold:", &MatchUI::pressedGold);
     return nullptr;
 }
 
@@ -166,6 +177,7 @@ void MatchUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
     if (!gIsStart) {
         return;
     }
+    SI_GameCommandProcess::addGameCommand(new CP_CheatBlockControl(attackPlus.get(), this));
     sendBattleResource();
     sendSlotTableResource();
     sendSlotGuageResource();
@@ -383,6 +395,27 @@ void MatchUI::pressedPause(gfx::Ref*)
     requestPause();
 }
 
+void MatchUI::pressedAttackplus(gfx::Ref*)
+{
+    playButtonSound();
+    setTouchEnabled(false);
+    auto* press = new SI_CommandProcess(CP_CheatBlockControl::kCodePressed, getRegisterID());
+    press->commandKind = CP_CheatBlockControl::kKind;
+    press->priority = kAttackplusPriority;
+    GameCommandPool::sendSubjectInfo(press);
+}
+
+void MatchUI::pressedCube(gfx::Ref*)
+{
+    playButtonSound();
+    CoinShopUI::openFor(getRegisterID());
+}
+
+void MatchUI::pressedGold(gfx::Ref* sender)
+{
+    pressedCube(sender);
+}
+
 void MatchUI::requestPause()
 {
     if (!started || battleOver || menuShown) {
@@ -414,14 +447,14 @@ void MatchUI::openMenu(bool result)
     menuShown = true;
     menuAsResult = result;
     setTouchEnabled(false);
-    requestUILayout(this, StageMenuUI::kLayout, &StageMenuUI::createUI, &MatchUI::reciverMenu);
+    requestUILayout(this, QuestUI::kLayout, &QuestUI::createUI, &MatchUI::reciverMenu);
 }
 
 void MatchUI::reciverMenu(void*, void* message)
 {
     auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
     auto* menu = static_cast<BuilderUIEntity*>(loader->getEntity());
-    auto* root = menu != nullptr ? dynamic_cast<StageMenuUI*>(menu->getRoot()) : nullptr;
+    auto* root = menu != nullptr ? dynamic_cast<QuestUI*>(menu->getRoot()) : nullptr;
     if (root == nullptr) {
         // No menu to show: the battle goes on rather than waiting under a menu that never comes.
         reciverMenuClosed();

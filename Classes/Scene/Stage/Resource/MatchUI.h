@@ -73,6 +73,13 @@ public:
     void pressedMainMenu(gfx::Ref* sender);
     void pressedRetry(gfx::Ref* sender);
     void pressedPause(gfx::Ref* sender);
+    // The attack-plus offer: the cheat-block control hears of the press; the screen's buttons wait
+    // until it has answered.
+    void pressedAttackplus(gfx::Ref* sender);
+    // The money plates open the coin shop.
+    void pressedCube(gfx::Ref* sender);
+    void pressedGold(gfx::Ref* sender);
+    gfx::LayoutHandler onResolveControlSelector(gfx::Ref* target, const std::string& name) override;
 
     // The pause menu over the battle (the pause button's, the back key's and the background's
     // way), unless the battle's menu is already up or the battle is over.

@@ -110,7 +110,7 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
     }
 
     // "Next": survival brings the next fight's versus screen, campaign its map.
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     if (c.mode == kModeCampaign) {
         EXPECT_TRUE(game->runUntilScene(eGameScene_Campaign, 5 * kFramesPerSecond)) << "the campaign map never came";
     } else {
@@ -160,7 +160,7 @@ TEST_P(LostBattleTest, EndsOnTheLoseScreenWithRetryAndMainMenu)
     EXPECT_EQ(playerRecord()->getCube(), c.buyRevival ? cubesBefore - 5 : cubesBefore) << "the revival was paid wrongly";
 
     // After a loss "Next" only closes the result; the lose screen's buttons remain and take taps.
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
     EXPECT_FALSE(paused());
     gfx::Node* retry = game->findMember(MatchUI::kScreenID, "retry:");
@@ -207,7 +207,7 @@ TEST_P(RetryTest, IsPaidBeforeTheStageIsReplayed)
     ASSERT_TRUE(playUntil([&] { return revivalOffered(); }, kBattleBound, true)) << "the revival was never offered";
     ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "no:"));
     ASSERT_TRUE(playUntil([&] { return resultShown(); }, kBattleBound, true));
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
 
     while (playerRecord()->getHeartCount() > c.heartsLeft) {

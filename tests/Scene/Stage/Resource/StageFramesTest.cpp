@@ -1,8 +1,8 @@
 // The stage's frames at the phone size in each language, kept beside the suite for a person to
 // look at: the versus screen, the board mid-cascade under the round timer, the pause menu, the
-// fight mid-turn (hit-point bars, a damage number, both bars), the win scene, the revival offer
-// and the lose screen with retry and main menu. Each frame is also checked for what must be on
-// it.
+// fight mid-turn (hit-point bars, a damage number, both bars), the win scene and the result after
+// it, the revival offer and the lose screen with retry and main menu. Each frame is kept once
+// the game shows what it must show.
 #include "FramePictures.h"
 #include "StageTestSupport.h"
 
@@ -62,7 +62,7 @@ TEST_P(StageFramesTest, AWonBattleIsDrawn)
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond));
     game->stepFrames(kFramesPerSecond);
     keep("pause");
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "esc:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
 
     // Mid-turn: a damage number floats while both bars still hold blocks.
@@ -81,6 +81,10 @@ TEST_P(StageFramesTest, AWonBattleIsDrawn)
     ASSERT_TRUE(playUntil([] { return inPool(CP_SceneWin::kKind); }, kBattleBound)) << "the battle was not won";
     game->stepFrames(2 * kFramesPerSecond);
     keep("win");
+
+    ASSERT_TRUE(playUntil([&] { return menu() != nullptr && menu()->isResult(); }, 30)) << "no result";
+    game->stepFrames(kFramesPerSecond);
+    keep("result");
 }
 
 TEST_P(StageFramesTest, ALostBattleIsDrawn)
@@ -98,7 +102,7 @@ TEST_P(StageFramesTest, ALostBattleIsDrawn)
     keep("revival");
     ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "no:"));
     ASSERT_TRUE(playUntil([&] { return menu() != nullptr && menu()->isResult(); }, kBattleBound, true));
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "next:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
     game->stepFrames(kFramesPerSecond);
     keep("lose");

@@ -9,9 +9,11 @@
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Resource/Entity/NormalEntity.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
+#include "Scene/Stage/Resource/CP_GameStageUIMgr.h"
 
 namespace qv::test {
 namespace {
@@ -37,6 +39,13 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
         EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == 0);
         EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == 1);
     }
+    // Nothing runs yet that a pause could hold: the back key and the background leave it alone.
+    game->pressBack();
+    game->enterBackground();
+    game->enterForeground();
+    game->stepFrames(5);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(paused());
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
@@ -130,6 +139,31 @@ TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTh
     EXPECT_FALSE(roundControl->isTimerRunning());
 }
 
+TEST_F(StageScreensTest, TheBackgroundFadesOutForEachFightAndBackForTheNextRound)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    CP_GameStageUIMgr* manager = nullptr;
+    for (GameCommandProcess* process : processes()) {
+        manager = manager != nullptr ? manager : dynamic_cast<CP_GameStageUIMgr*>(process);
+    }
+    ASSERT_NE(manager, nullptr);
+    auto* picture = dynamic_cast<NormalEntity*>(manager->getBackground());
+    ASSERT_NE(picture, nullptr) << "no background under the screens";
+    gfx::Sprite* background = picture->getSprite();
+    EXPECT_EQ(background->getOpacity(), 255);
+
+    gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
+    ASSERT_TRUE(playUntil([&] { return cubePlate->isVisible(); }, 60, true)) << "the fight phase never came";
+    EXPECT_EQ(background->getOpacity(), 0) << "the background stays over the fight";
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_TRUE(playUntil([&] { return roundControl->getRound() == 2; }, 120, true)) << "no second round";
+    game->stepFrames(kFramesPerSecond + 1);
+    EXPECT_EQ(background->getOpacity(), 255) << "the background never came back for the next round";
+}
+
 TEST_F(StageScreensTest, TheBackKeyPausesTheRoundUnderTheMenuAndResumeGivesItBack)
 {
     reachVersusReady(false);
@@ -143,14 +177,20 @@ TEST_F(StageScreensTest, TheBackKeyPausesTheRoundUnderTheMenuAndResumeGivesItBac
     EXPECT_TRUE(paused());
     EXPECT_FALSE(menu()->isResult());
     EXPECT_TRUE(battle()->isMenuShown());
-    // A second back key while the menu is up opens nothing more.
-    game->pressBack();
-    game->stepFrames(3);
-    EXPECT_TRUE(paused());
 
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "esc:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond)) << "the menu never went";
     EXPECT_FALSE(paused());
+    EXPECT_FALSE(battle()->isMenuShown());
+
+    // The back key while the menu is up closes it as its close button would, and opens no other.
+    game->pressBack();
+    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr && menu()->isTouchEnabled(); }, kFramesPerSecond));
+    game->pressBack();
+    ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond)) << "the back key left it up";
+    game->stepFrames(3);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(menu(), nullptr);
     EXPECT_FALSE(battle()->isMenuShown());
 }
 
@@ -173,7 +213,7 @@ TEST_F(StageScreensTest, GoingToTheBackgroundStopsTheBattleAtOnceAndComesBackUnd
     game->stepFrames(kFramesPerSecond);
     EXPECT_EQ(roundControl->getElapsed(), elapsed) << "the round went on while the game was away or under the menu";
 
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "esc:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
     EXPECT_FALSE(paused());
 }
@@ -186,7 +226,7 @@ TEST_F(StageScreensTest, TheMainMenuButtonOfThePauseMenuLeavesTheBattle)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(game->tapMember(MatchUI::kScreenID, "pause:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu";
-    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "mainmenu:"));
+    ASSERT_TRUE(game->tapMember(QuestUI::kScreenID, "achivements:"));
     ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 3 * kFramesPerSecond)) << "the main menu never came";
     EXPECT_FALSE(paused());
 }

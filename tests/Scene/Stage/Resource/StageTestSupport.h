@@ -8,7 +8,7 @@
 #include "Kernel/GameCommandPool.h"
 #include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Resource/MatchUI.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
 
 #include <functional>
@@ -94,7 +94,12 @@ protected:
 
     StageUI* versus() const { return dynamic_cast<StageUI*>(game->findScreen(StageUI::kScreenID)); }
     MatchUI* battle() const { return dynamic_cast<MatchUI*>(game->findScreen(MatchUI::kScreenID)); }
-    StageMenuUI* menu() const { return dynamic_cast<StageMenuUI*>(game->findScreen(StageMenuUI::kScreenID)); }
+    // The battle's menu (the quest popup) once it shows, filled with its quests.
+    QuestUI* menu() const
+    {
+        auto* popup = dynamic_cast<QuestUI*>(game->findScreen(QuestUI::kScreenID));
+        return popup != nullptr && popup->isVisible() ? popup : nullptr;
+    }
     static bool paused() { return GameCommandPool::getPointer()->isPaused(); }
     // A new game needs a new player.
     void launch(HeadlessGame::Config config)
