@@ -12,6 +12,7 @@
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 #include "Resource/Entity/Layer.h"
+#include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/eGameScene_Type.h"
@@ -40,17 +41,18 @@ protected:
     void TearDown() override { game.reset(); }
 
     // Launches a fresh game over the test's writable folder, or the config's when it names one,
-    // with the wall clock standing at `clockSeconds`; `beforeLaunch` prepares the game's fakes
-    // first (a store that remembers an earlier run).
-    void launch(HeadlessGame::Config config, std::int64_t clockSeconds,
-                const std::function<void(HeadlessGame&)>& beforeLaunch = {})
+    // with the wall clock standing at the config's time (kStartSeconds when it names none);
+    // `beforeLaunch` prepares the game's fakes first (a store that remembers an earlier run).
+    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
     {
         game.reset();
         config.resourceRoot = QV_RESOURCES_DIR;
         if (config.writablePath.empty()) {
             config.writablePath = writable.path();
         }
-        config.clockSeconds = clockSeconds;
+        if (!config.clockSeconds) {
+            config.clockSeconds = kStartSeconds;
+        }
         config.seed = 7;
         game = std::make_unique<HeadlessGame>(std::move(config));
         if (beforeLaunch) {
@@ -58,15 +60,18 @@ protected:
         }
         ASSERT_TRUE(game->launch());
     }
-    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
-    {
-        launch(std::move(config), kStartSeconds, beforeLaunch);
-    }
 
-    // Runs through the logo to the main menu.
+    // Runs through the logo to the main menu, until its screen shows.
     void reachMainMenu()
     {
         ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 6 * kFramesPerSecond)) << "the main menu never came";
+        ASSERT_TRUE(game->runUntil(
+            [&] {
+                const GfxBuilderUI* menu = game->findScreen(MainUI::kScreenID);
+                return menu != nullptr && menu->isVisible();
+            },
+            2 * kFramesPerSecond))
+            << "the main menu's screen never showed";
     }
 
     // Launches the game (drawing real frames offscreen when asked, in `language`) and runs
@@ -93,9 +98,16 @@ protected:
     }
 
     // A node of `size` on the running scene: the root under which a test builds what a screen
-    // would (the board's HUD, a battle stage).
+    // would (the board's HUD, a battle stage). It takes the place of the main menu's screen,
+    // which steps aside (hidden, so its buttons take no touch) when the test builds on the menu.
     static gfx::RefPtr<gfx::Node> addSceneRoot(gfx::Size size)
     {
+        GameScenePool* scenes = GameScenePool::getPointer();
+        if (GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr) {
+            if (GfxBuilderUI* menu = scene->findScreen(MainUI::kScreenID)) {
+                menu->setVisible(false);
+            }
+        }
         gfx::RefPtr<gfx::Node> root(gfx::Node::create());
         root->setContentSize(size);
         gfx::Director::getInstance()->getRunningScene()->addChild(root.get());

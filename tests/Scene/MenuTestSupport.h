@@ -7,9 +7,9 @@
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SI_AddGoldInfo.h"
-#include "Kernel/SubjectInfoPool.h"
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/LabelTTF.h"
+#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"
@@ -19,8 +19,61 @@
 
 namespace qv::test {
 
-// The whole game between the hub screens (the main menu, character select): what their labels
-// say, when a screen has come and is shown, the player record's money, and the message boxes.
+// What tests of the hub screens (the main menu, character select) look at and do in a running
+// game: labels, screens that have come and shown themselves, message boxes, the player record.
+
+// Runs until the screen `screenID` is up and has shown itself (its data has arrived); the screen,
+// or null.
+template <typename Screen>
+Screen* waitShown(HeadlessGame& game, int screenID, int maxFrames = 3 * kFramesPerSecond)
+{
+    game.runUntil(
+        [&] {
+            GfxBuilderUI* screen = game.findScreen(screenID);
+            return screen != nullptr && screen->isVisible();
+        },
+        maxFrames);
+    auto* screen = dynamic_cast<Screen*>(game.findScreen(screenID));
+    EXPECT_NE(screen, nullptr) << "screen " << std::hex << screenID << " never showed";
+    return screen;
+}
+
+// The text of the message box shown now ("" when none is).
+inline std::string boxText(const HeadlessGame& game)
+{
+    auto* box = dynamic_cast<MessageBoxUI*>(game.findScreen(MessageBoxConfirm::kScreenID));
+    return box != nullptr && box->getTextLabel() != nullptr ? box->getTextLabel()->getString() : "";
+}
+
+// Runs until a message box says the localized text `key`, its placeholders filled with
+// `arguments`; whether one did.
+inline bool waitBox(HeadlessGame& game, const std::string& key, std::initializer_list<DataTextArgument> arguments = {})
+{
+    const std::string wanted = formatDataText(InternalDataPool::localizedText(key), arguments);
+    return game.runUntil([&] { return !wanted.empty() && boxText(game) == wanted; }, kFramesPerSecond);
+}
+
+inline GameInfomation& player()
+{
+    return *InternalDataPool::getPointer()->getGameInfomation();
+}
+
+// Sends the player record a plain code, as a screen would.
+inline void sendPlayerCode(int code)
+{
+    InternalDataPool::sendTableCode(eInternalData_GameInfomation, code, 0);
+}
+
+// Credits `gold` to the player, as a store purchase does.
+inline void addGold(int gold)
+{
+    auto* credit = new SI_AddGoldInfo(0);
+    credit->gold = gold;
+    credit->addObserveID(eInternalData_GameInfomation);
+    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), credit);
+}
+
+// The whole game between the hub screens.
 class MenuTest : public GameTest {
 protected:
     static constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
@@ -36,54 +89,20 @@ protected:
         gfx::Node* node = game->findMember(screenID, member);
         return node != nullptr && node->isVisible();
     }
-    // Runs until the screen `screenID` is up and has shown itself (its data has arrived).
     template <typename Screen>
     Screen* waitShown(int screenID, int maxFrames = 3 * kFramesPerSecond)
     {
-        game->runUntil(
-            [&] {
-                GfxBuilderUI* screen = game->findScreen(screenID);
-                return screen != nullptr && screen->isVisible();
-            },
-            maxFrames);
-        auto* screen = dynamic_cast<Screen*>(game->findScreen(screenID));
-        EXPECT_NE(screen, nullptr) << "screen " << std::hex << screenID << " never showed";
-        return screen;
+        return test::waitShown<Screen>(*game, screenID, maxFrames);
     }
     void tap(int screenID, const std::string& member)
     {
         ASSERT_TRUE(game->tapMember(screenID, member)) << member;
         game->stepFrame();
     }
-
-    static GameInfomation& player() { return *InternalDataPool::getPointer()->getGameInfomation(); }
-    // Sends the player record a plain code, as a screen would.
-    static void sendPlayerCode(int code)
-    {
-        InternalDataPool::sendTableCode(eInternalData_GameInfomation, code, 0);
-    }
-
-    // Credits `gold` to the player, as a store purchase does.
-    static void addGold(int gold)
-    {
-        auto* credit = new SI_AddGoldInfo(0);
-        credit->gold = gold;
-        credit->addObserveID(eInternalData_GameInfomation);
-        SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), credit);
-    }
-
-    // The text of the message box shown now ("" when none is).
-    std::string boxText() const
-    {
-        auto* box = dynamic_cast<MessageBoxUI*>(game->findScreen(MessageBoxConfirm::kScreenID));
-        return box != nullptr && box->getTextLabel() != nullptr ? box->getTextLabel()->getString() : "";
-    }
-    // Runs until a message box says the localized text `key`, its placeholders filled with
-    // `arguments`.
+    std::string boxText() const { return test::boxText(*game); }
     bool waitBox(const std::string& key, std::initializer_list<DataTextArgument> arguments = {})
     {
-        const std::string wanted = formatDataText(InternalDataPool::localizedText(key), arguments);
-        return game->runUntil([&] { return !wanted.empty() && boxText() == wanted; }, kFramesPerSecond);
+        return test::waitBox(*game, key, arguments);
     }
     bool waitNoBox()
     {

@@ -42,12 +42,12 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("CharacterSelectUI", std::make_unique<qv::CharacterSelectUILoader>());
     library.registerLoader("CoinShopUI", std::make_unique<qv::CoinShopUILoader>());
+    library.registerLoader("DailyUI", std::make_unique<qv::DailyUILoader>());
     library.registerLoader("HeartUI", std::make_unique<qv::HeartUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
     library.registerLoader("ItemShopUI", std::make_unique<qv::ItemShopUILoader>());
-    library.registerLoader("CharacterSelectUI", std::make_unique<qv::CharacterSelectUILoader>());
-    library.registerLoader("DailyUI", std::make_unique<qv::DailyUILoader>());
     library.registerLoader("MainUI", std::make_unique<qv::MainUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());

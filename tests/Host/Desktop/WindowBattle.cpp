@@ -6,6 +6,7 @@
 //
 //   window_battle WRITABLE_FOLDER [MAX_FRAMES]
 #include "DesktopBridges.h"
+#include "WindowInput.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/SdlBackend.h"
 #include "Host/Headless/StageEntry.h"
@@ -31,32 +32,8 @@ namespace {
 // is a frame pixel.
 constexpr gfx::Size kFrame{384, 568};
 
-// A mouse button or motion event at the window point of `design`.
-void pushMouse(Uint32 type, gfx::Point design)
-{
-    const gfx::Point at = gfx::Director::getInstance()->convertDesignToFrame(design);
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<Sint32>(at.x);
-        event.motion.y = static_cast<Sint32>(at.y);
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-    }
-    SDL_PushEvent(&event);
-}
-
-qv::GfxBuilderUI* findScreen(int screenID)
-{
-    qv::GameScene* scene = qv::GameScenePool::getPointer() != nullptr ? qv::GameScenePool::getPointer()->getCurrentScene()
-                                                                      : nullptr;
-    return scene != nullptr ? scene->findScreen(screenID) : nullptr;
-}
+using qv::window::findScreen;
+using qv::window::pushMouse;
 
 // The run, one step before each frame.
 class Driver {

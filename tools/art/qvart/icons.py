@@ -190,6 +190,16 @@ def speaker(ctx, cx, cy, size, colour=WHITE, waves=True):
             paint.inked_line(ctx, lambda ctx, r=r: ctx.arc(cx + s * 0.08, cy, r, -0.9, 0.9), colour, s * 0.09, _ow(size))
 
 
+def bulb(ctx, cx, cy, size, colour=(1.0, 0.86, 0.32)):
+    """A light bulb with its screw base (hints)."""
+    s = size
+    glass = shapes.union(shapes.ellipse(cx, cy - s * 0.12, s * 0.3, s * 0.3),
+                         shapes.polygon([(cx - s * 0.2, cy + s * 0.02), (cx + s * 0.2, cy + s * 0.02),
+                                         (cx + s * 0.13, cy + s * 0.2), (cx - s * 0.13, cy + s * 0.2)]))
+    paint.outlined(ctx, glass, colour, _ow(size))
+    paint.outlined(ctx, shapes.rounded_rect(cx - s * 0.14, cy + s * 0.2, s * 0.28, s * 0.22, s * 0.05), WHITE, _ow(size))
+
+
 def slash(ctx, cx, cy, size, colour=palette.BUTTON_RED.base):
     """The red bar over a switched-off sound icon."""
     s = size / 2

@@ -24,6 +24,8 @@
 #include "Scene/CharacterSelect/Resource/CharacterSelectUILoader.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/HubText.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/eGameScene_TransType.h"
@@ -40,6 +42,7 @@ constexpr const char* kPriceText = "MSG_1";
 constexpr const char* kBuyText = "MSG_5";
 constexpr const char* kNoGoldText = "MSG_6";
 constexpr const char* kNoHeartText = "MSG_18";
+constexpr const char* kHeartsFullText = "MSG_17";
 constexpr int kAlertBehaviour = CP_MessageBox::kYesCallback | CP_MessageBox::kNoCallback;
 constexpr int kPictureZOrder = 50;
 constexpr int kOverPictureZOrder = 100;
@@ -123,6 +126,14 @@ gfx::LayoutHandler CharacterSelectUI::onResolveMenuSelector(gfx::Ref* target, co
     GFX_LAYOUT_SELECTOR(target, name, "pressedBack:", &CharacterSelectUI::pressedBack);
     GFX_LAYOUT_SELECTOR(target, name, "pressedNext:", &CharacterSelectUI::pressedNext);
     GFX_LAYOUT_SELECTOR(target, name, "pressedUnlock:", &CharacterSelectUI::pressedUnLock);
+    return nullptr;
+}
+
+gfx::LayoutHandler CharacterSelectUI::onResolveControlSelector(gfx::Ref* target, const std::string& name)
+{
+    GFX_LAYOUT_SELECTOR(target, name, "pressedGold:", &CharacterSelectUI::pressedGold);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedCube:", &CharacterSelectUI::pressedCube);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHeart:", &CharacterSelectUI::pressedHeart);
     return nullptr;
 }
 
@@ -338,6 +349,32 @@ void CharacterSelectUI::inform(const char* key)
     CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText(key), CP_MessageBox::kBehaviourNone);
 }
 
+void CharacterSelectUI::offer(const char* key, void (CharacterSelectUI::*reciver)(void*, void*))
+{
+    CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText(key), CP_MessageBox::kConfirmCallback,
+                                                 this, reciver);
+}
+
+void CharacterSelectUI::openCoinShop()
+{
+    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
+}
+
+void CharacterSelectUI::openHeartShop()
+{
+    PopupUI::openPopup(HeartUI::createUI(), getRegisterID());
+}
+
+void CharacterSelectUI::reciverCoinUI(void*, void*)
+{
+    openCoinShop();
+}
+
+void CharacterSelectUI::reciverHeartUI(void*, void*)
+{
+    openHeartShop();
+}
+
 void CharacterSelectUI::pressedLeft(gfx::Ref*)
 {
     playButtonSound();
@@ -357,7 +394,7 @@ void CharacterSelectUI::pressedUnLock(gfx::Ref*)
         return;
     }
     if (gold < selected->buyMoney) {
-        inform(kNoGoldText);
+        offer(kNoGoldText, &CharacterSelectUI::reciverCoinUI);
         return;
     }
     CP_MessageBox::showBox<CP_MessageBoxAlter>(
@@ -393,7 +430,8 @@ void CharacterSelectUI::reciverBuyCharacter(void*, void* message)
     if (!answer->success) {
         unlocking = false;
         cubeText();
-        inform(kNoGoldText);
+        setTouchEnabled(true);
+        offer(kNoGoldText, &CharacterSelectUI::reciverCoinUI);
         return;
     }
     unLockPlay();
@@ -481,7 +519,7 @@ void CharacterSelectUI::pressedNext(gfx::Ref*)
     if (heartCount >= 1) {
         sendSelectCharacter();
     } else {
-        inform(kNoHeartText);
+        offer(kNoHeartText, &CharacterSelectUI::reciverHeartUI);
     }
 }
 
@@ -500,6 +538,29 @@ void CharacterSelectUI::pressedBack(gfx::Ref*)
     playButtonSound();
     SI_SceneLoader::requestScene(eGameScene_MainMenu, eGameScene_TransFade, getRegisterID(), kBackDelayFrames);
     setTouchEnabled(false);
+}
+
+void CharacterSelectUI::pressedGold(gfx::Ref*)
+{
+    playButtonSound();
+    openCoinShop();
+    setTouchEnabled(false);
+}
+
+void CharacterSelectUI::pressedCube(gfx::Ref* sender)
+{
+    pressedGold(sender);
+}
+
+void CharacterSelectUI::pressedHeart(gfx::Ref*)
+{
+    playButtonSound();
+    setTouchEnabled(false);
+    if (heartsFull) {
+        inform(kHeartsFullText);
+    } else {
+        openHeartShop();
+    }
 }
 
 } // namespace qv

@@ -28,7 +28,8 @@ class UIEntityObserve;
 // price; buying it asks the character table, which charges the price from the player's gold (and
 // refuses when there is too little), and a bought character's padlock shatters into seven shards
 // while the character takes its colours. "next:" starts a survival battle with a bought character
-// for one heart; "back:" returns to the main menu.
+// for one heart; "back:" returns to the main menu. The money plates open the coin shop and the
+// heart shop, and so do the boxes that say there is too little gold or no heart left.
 //
 // The screen hides itself until the characters' pictures have loaded. It takes no touches while
 // a pop-up or message box is up, nor from the confirmed purchase until the shatter has ended.
@@ -51,6 +52,7 @@ public:
 
     bool onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node) override;
     gfx::LayoutHandler onResolveMenuSelector(gfx::Ref* target, const std::string& name) override;
+    gfx::LayoutHandler onResolveControlSelector(gfx::Ref* target, const std::string& name) override;
     // The load step: hidden, blank money texts, the characters and the money asked for.
     void onLayoutLoaded(gfx::Node* node, const gfx::NodeLoader* loader) override;
     // The entry step: the right arrow turned round, the shards and the effects hidden, and where
@@ -75,6 +77,12 @@ public:
     void pressedUnLock(gfx::Ref* sender);
     void pressedNext(gfx::Ref* sender);
     void pressedBack(gfx::Ref* sender);
+    void pressedGold(gfx::Ref* sender);
+    void pressedCube(gfx::Ref* sender);
+    void pressedHeart(gfx::Ref* sender);
+    // The answers of the boxes that offer a shop: its OK opens it.
+    void reciverCoinUI(void* requester, void* message);
+    void reciverHeartUI(void* requester, void* message);
 
     void reciverBuyCharacterMSGBox(void* requester, void* message);
     void sendBuyCharacter();
@@ -99,6 +107,10 @@ private:
     void setLabel(gfx::LabelBMFont* label, const std::string& text);
     // A confirm box saying the localized text `key` that only informs.
     static void inform(const char* key);
+    // A confirm box saying `key` whose OK runs `reciver`.
+    void offer(const char* key, void (CharacterSelectUI::*reciver)(void*, void*));
+    void openCoinShop();
+    void openHeartShop();
 
     gfx::RefPtr<gfx::LabelBMFont> goldTextLabel, cubeTextLabel, nameText, levelText, physicalAttack,
         physicalAttackNeed, magicAttack, magicAttackNeed, defence, defenceNeed, attackText, needText, unlockText,

@@ -16,10 +16,16 @@
 #include "Platform/Tz_Utils.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/HelpUI.h"
 #include "Scene/Global/Resource/HubText.h"
 #include "Scene/MainMenu/Resource/DailyUI.h"
 #include "Scene/MainMenu/Resource/MainUILoader.h"
+#include "Resource/Entity/Layer.h"
+#include "Resource/Entity/LayerPrcess.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Scene/Project.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/eGameScene_TransType.h"
@@ -32,6 +38,7 @@ namespace {
 constexpr float kGlowTurnSeconds = 10.0f;
 constexpr const char* kMultiplayerText = "MSG_15";
 constexpr const char* kStarCubeText = "MSG_16";
+constexpr const char* kHeartsFullText = "MSG_17";
 
 } // namespace
 
@@ -68,6 +75,8 @@ bool MainUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node
     GFX_LAYOUT_MEMBER(target, name, node, "effectoff:", effectOffButton);
     GFX_LAYOUT_MEMBER(target, name, node, "musicon:", musicOnButton);
     GFX_LAYOUT_MEMBER(target, name, node, "musicoff:", musicOffButton);
+    GFX_LAYOUT_MEMBER(target, name, node, "hinton:", hintOnButton);
+    GFX_LAYOUT_MEMBER(target, name, node, "hintoff:", hintOffButton);
     GFX_LAYOUT_MEMBER(target, name, node, "gamecenter:", gameCenterButton);
     GFX_LAYOUT_MEMBER(target, name, node, "magicube:", magicCubeButton);
     GFX_LAYOUT_MEMBER(target, name, node, "help:", helpButton);
@@ -101,8 +110,13 @@ gfx::LayoutHandler MainUI::onResolveControlSelector(gfx::Ref* target, const std:
     GFX_LAYOUT_SELECTOR(target, name, "pressedEffectoff:", &MainUI::pressedEffectOff);
     GFX_LAYOUT_SELECTOR(target, name, "pressedMusicon:", &MainUI::pressedMusicOn);
     GFX_LAYOUT_SELECTOR(target, name, "pressedMusicoff:", &MainUI::pressedMusicOff);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHinton:", &MainUI::pressedHintOn);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHintoff:", &MainUI::pressedHintOff);
     GFX_LAYOUT_SELECTOR(target, name, "pressedGamecenter:", &MainUI::pressedGamecenter);
     GFX_LAYOUT_SELECTOR(target, name, "pressedHelp:", &MainUI::pressedHelp);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedCube:", &MainUI::pressedCube);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedGold:", &MainUI::pressedGold);
+    GFX_LAYOUT_SELECTOR(target, name, "pressedHeart:", &MainUI::pressedHeart);
     // The layout's name for the magic cube button is spelled this way.
     GFX_LAYOUT_SELECTOR(target, name, "pressedMagicbue:", &MainUI::pressedMagicube);
     return nullptr;
@@ -176,11 +190,24 @@ void MainUI::sendSoundInfo()
     requestTableData(this, sound, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
 }
 
+void MainUI::sendHintInfo()
+{
+    auto* hint = new SI_SoundInfo(getRegisterID());
+    hint->write = true;
+    hint->musicOn = musicOn;
+    hint->effectsOn = effectsOn;
+    hint->hintsOn = hintsOn;
+    requestTableData(this, hint, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
+}
+
 void MainUI::soundInfoReciver(void*, void* message)
 {
     const auto* answer = static_cast<SI_SoundInfo*>(message);
     musicOn = answer->musicOn;
     effectsOn = answer->effectsOn;
+    if (answer->hintsOn.has_value()) {
+        hintsOn = *answer->hintsOn;
+    }
     showSoundBtn();
 }
 
@@ -189,7 +216,9 @@ void MainUI::showSoundBtn()
     const std::pair<gfx::ControlButton*, bool> switches[] = {{effectOnButton.get(), effectsOn},
                                                              {effectOffButton.get(), !effectsOn},
                                                              {musicOnButton.get(), musicOn},
-                                                             {musicOffButton.get(), !musicOn}};
+                                                             {musicOffButton.get(), !musicOn},
+                                                             {hintOnButton.get(), hintsOn},
+                                                             {hintOffButton.get(), !hintsOn}};
     for (const auto& [button, shown] : switches) {
         if (button != nullptr) {
             button->setVisible(shown);
@@ -226,9 +255,10 @@ void MainUI::subjectDispatch(SubjectInfo* info)
 void MainUI::setTouchEnabled(bool enabled)
 {
     GfxBuilderUI::setTouchEnabled(enabled);
-    for (gfx::ControlButton* button : {effectOnButton.get(), effectOffButton.get(), musicOnButton.get(),
-                                       musicOffButton.get(), gameCenterButton.get(), magicCubeButton.get(),
-                                       helpButton.get(), cubeButton.get(), goldButton.get(), heartButton.get()}) {
+    for (gfx::ControlButton* button :
+         {effectOnButton.get(), effectOffButton.get(), musicOnButton.get(), musicOffButton.get(), hintOnButton.get(),
+          hintOffButton.get(), gameCenterButton.get(), magicCubeButton.get(), helpButton.get(), cubeButton.get(),
+          goldButton.get(), heartButton.get()}) {
         if (button != nullptr) {
             button->setEnabled(enabled);
         }
@@ -268,6 +298,16 @@ void MainUI::requestHelpUI()
     PopupUI::openPopup(HelpUI::createUI(), getRegisterID());
 }
 
+void MainUI::requestHeartUI()
+{
+    PopupUI::openPopup(HeartUI::createUI(), getRegisterID());
+}
+
+void MainUI::requestCoinShopUI()
+{
+    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
+}
+
 void MainUI::switchSound(bool& which, bool on)
 {
     playButtonSound();
@@ -294,6 +334,22 @@ void MainUI::pressedEffectOn(gfx::Ref*)
 void MainUI::pressedEffectOff(gfx::Ref*)
 {
     switchSound(effectsOn, true);
+}
+
+void MainUI::pressedHintOn(gfx::Ref*)
+{
+    playButtonSound();
+    hintsOn = false;
+    showSoundBtn();
+    sendHintInfo();
+}
+
+void MainUI::pressedHintOff(gfx::Ref*)
+{
+    playButtonSound();
+    hintsOn = true;
+    showSoundBtn();
+    sendHintInfo();
 }
 
 void MainUI::startMode(int sceneType, int modeTable)
@@ -348,9 +404,38 @@ void MainUI::pressedHelp(gfx::Ref*)
     requestHelpUI();
 }
 
+void MainUI::pressedCube(gfx::Ref*)
+{
+    playButtonSound();
+    requestCoinShopUI();
+    setTouchEnabled(false);
+}
+
+void MainUI::pressedGold(gfx::Ref* sender)
+{
+    pressedCube(sender);
+}
+
+void MainUI::pressedHeart(gfx::Ref*)
+{
+    playButtonSound();
+    if (heartsFull) {
+        CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText(kHeartsFullText),
+                                                     CP_MessageBox::kBehaviourNone);
+    } else {
+        requestHeartUI();
+    }
+    setTouchEnabled(false);
+}
+
 void MainUI::onBackKey()
 {
-    if (isTouchEnabled()) {
+    // A pop-up or a box that has just come may not have switched the menu off yet: the key is
+    // theirs as soon as the exclusive layer holds them.
+    GameScenePool* scenes = GameScenePool::getPointer();
+    const GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr;
+    const LayerPrcess* exclusive = scene != nullptr ? scene->getLayer(kLayerExclusiveUI) : nullptr;
+    if (isTouchEnabled() && (exclusive == nullptr || exclusive->getEntities().empty())) {
         exitProject();
     }
 }

@@ -18,9 +18,10 @@ class SI_BuilderUIEntityLoader;
 class UIEntityObserve;
 
 // The main menu (layout mainui), the game's hub: the player's cubes, gold and hearts with the
-// time to the next heart (kept current by the player record's money broadcasts), the music and
-// sound-effect switches, the ways into campaign and survival, the help pop-up, the platform
-// services (social network, game centre, the magic cube web page), and the two rewards it may
+// time to the next heart (kept current by the player record's money broadcasts), the music,
+// sound-effect and board-hint switches, the ways into campaign and survival, the help pop-up, the platform
+// services (social network, game centre, the magic cube web page), the coin shop and the heart
+// shop on the money plates, and the two rewards it may
 // offer when it opens: the daily reward (DailyUI) and the one-time star cube. The player record
 // decides whether each is due and pays it once; the screen only asks and shows.
 //
@@ -59,6 +60,8 @@ public:
     void sendUIInfo();
     void uiInfoReciver(void* requester, void* message);
     void sendSoundInfo();
+    // Hands the hint switch (with the sound switches as they are) to the sound table.
+    void sendHintInfo();
     void soundInfoReciver(void* requester, void* message);
     void showSoundBtn();
     void showUIInfo();
@@ -67,14 +70,21 @@ public:
     void reciverStarCube(void* requester, void* message);
     void requestDailyUI();
     void requestHelpUI();
+    void requestHeartUI();
+    void requestCoinShopUI();
 
     void pressedEffectOn(gfx::Ref* sender);
     void pressedEffectOff(gfx::Ref* sender);
     void pressedMusicOn(gfx::Ref* sender);
     void pressedMusicOff(gfx::Ref* sender);
+    void pressedHintOn(gfx::Ref* sender);
+    void pressedHintOff(gfx::Ref* sender);
     void pressedGamecenter(gfx::Ref* sender);
     void pressedMagicube(gfx::Ref* sender);
     void pressedHelp(gfx::Ref* sender);
+    void pressedCube(gfx::Ref* sender);
+    void pressedGold(gfx::Ref* sender);
+    void pressedHeart(gfx::Ref* sender);
     void pressedCampaignPlayer(gfx::Ref* sender);
     void pressedSurviver(gfx::Ref* sender);
     void pressedMultiPlayer(gfx::Ref* sender);
@@ -95,6 +105,7 @@ public:
     bool isHeartsFull() const { return heartsFull; }
     bool isMusicOn() const { return musicOn; }
     bool isEffectsOn() const { return effectsOn; }
+    bool isHintsOn() const { return hintsOn; }
     bool isSurvivalUnlocked() const { return survivalUnlocked; }
 
 private:
@@ -108,8 +119,8 @@ private:
     void switchSound(bool& which, bool on);
 
     gfx::RefPtr<gfx::Sprite> titleFx1, titleFx2, surviverLock;
-    gfx::RefPtr<gfx::ControlButton> effectOnButton, effectOffButton, musicOnButton, musicOffButton, gameCenterButton,
-        magicCubeButton, helpButton, cubeButton, goldButton, heartButton;
+    gfx::RefPtr<gfx::ControlButton> effectOnButton, effectOffButton, musicOnButton, musicOffButton, hintOnButton,
+        hintOffButton, gameCenterButton, magicCubeButton, helpButton, cubeButton, goldButton, heartButton;
     gfx::RefPtr<gfx::LabelBMFont> cubeText, goldText, heartCountText, heartTimeText;
     gfx::RefPtr<gfx::MenuItemImage> campaign, surviver, multiplayer, facebook;
 
@@ -123,6 +134,7 @@ private:
     std::string magicCubeUrl;
     bool musicOn = false;
     bool effectsOn = false;
+    bool hintsOn = true;  // the sound table's default when a save has none
     bool survivalUnlocked = false;
 };
 

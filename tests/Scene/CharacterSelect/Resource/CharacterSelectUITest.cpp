@@ -9,6 +9,8 @@
 #include "Data/AvataDataInfoCopy.h"
 #include "Data/CharacterInfo.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 
@@ -158,7 +160,7 @@ TEST_F(CharacterSelectUITest, BuyingChargesThePriceAtTheTableAndShattersThePadlo
     }
 }
 
-TEST_F(CharacterSelectUITest, TooLittleGoldBuysNothingAndChangesNoMoney)
+TEST_F(CharacterSelectUITest, TooLittleGoldBuysNothingChangesNoMoneyAndOffersTheCoinShop)
 {
     CharacterSelectUI* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -170,6 +172,7 @@ TEST_F(CharacterSelectUITest, TooLittleGoldBuysNothingAndChangesNoMoney)
     ASSERT_TRUE(waitBox("MSG_6"));
     tap(MessageBoxConfirm::kScreenID, "confirm:");
     ASSERT_TRUE(waitNoBox());
+    EXPECT_TRUE(game->runUntilScreen(CoinShopUI::kScreenID, kFramesPerSecond));
     EXPECT_FALSE(target.bought);
     EXPECT_EQ(player().getGold(), gold);
     EXPECT_TRUE(visible(kScreen, "unlock:"));
@@ -208,7 +211,7 @@ TEST_F(CharacterSelectUITest, NextSpendsAHeartOnTheChosenCharacterAndStartsTheBa
     EXPECT_EQ(characters().getSelected()->name, character(0).name);
 }
 
-TEST_F(CharacterSelectUITest, WithoutAHeartNextOnlySaysSo)
+TEST_F(CharacterSelectUITest, WithoutAHeartNextOffersTheHeartShopInsteadOfTheBattle)
 {
     CharacterSelectUI* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -221,9 +224,32 @@ TEST_F(CharacterSelectUITest, WithoutAHeartNextOnlySaysSo)
     ASSERT_TRUE(waitBox("MSG_18"));
     tap(MessageBoxConfirm::kScreenID, "confirm:");
     ASSERT_TRUE(waitNoBox());
+    EXPECT_TRUE(game->runUntilScreen(HeartUI::kScreenID, kFramesPerSecond));
     game->stepFrames(kFramesPerSecond);
     EXPECT_TRUE(game->isSceneCurrent(eGameScene_CharacterSelect));
     EXPECT_EQ(player().getHeartCount(), 0);
+}
+
+TEST_F(CharacterSelectUITest, TheMoneyPlatesOpenTheShopsAndTheScreenWaitsUnderThem)
+{
+    CharacterSelectUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    for (const char* plate : {"gold:", "cube:"}) {
+        SCOPED_TRACE(plate);
+        tap(kScreen, plate);
+        ASSERT_NE(waitShown<CoinShopUI>(CoinShopUI::kScreenID), nullptr);
+        EXPECT_FALSE(screen->isTouchEnabled());
+        tap(CoinShopUI::kScreenID, "exit:");
+        ASSERT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
+    }
+    tap(kScreen, "heart:");
+    ASSERT_TRUE(waitBox("MSG_17")) << "the hearts are full";
+    tap(MessageBoxConfirm::kScreenID, "confirm:");
+    ASSERT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
+    sendPlayerCode(GameInfomation::kCodeHeartSpend);
+    ASSERT_TRUE(game->runUntil([&] { return shown("hearttimetext:") != "Full"; }, kFramesPerSecond));
+    tap(kScreen, "heart:");
+    EXPECT_TRUE(game->runUntilScreen(HeartUI::kScreenID, kFramesPerSecond));
 }
 
 TEST_F(CharacterSelectUITest, BackReturnsToTheMainMenu)

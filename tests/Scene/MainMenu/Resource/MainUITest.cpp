@@ -6,9 +6,12 @@
 #include "FramePictures.h"
 #include "MenuTestSupport.h"
 
+#include "Data/SoundInfo.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Platform/HeadlessDevice.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/HelpUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/MainMenu/Resource/DailyUI.h"
@@ -34,7 +37,9 @@ protected:
     // Launches again over the same save, with the clock moved by `days` from the usual start.
     MainUI* relaunchAfter(int days)
     {
-        launch(HeadlessGame::Config{}, kStartSeconds + days * kDaySeconds);
+        HeadlessGame::Config config;
+        config.clockSeconds = kStartSeconds + days * kDaySeconds;
+        launch(config);
         return menu();
     }
     // From the menu to character select and back: one more visit of the menu.
@@ -70,41 +75,58 @@ TEST_F(MainUITest, ShowsTheSavedMoneyAndHeartsAndCountsTheNextHeartDownLive)
     EXPECT_NE(menuText("hearttimetext:"), first) << "the time to the next heart counts down on the menu";
 }
 
-TEST_F(MainUITest, SoundSwitchesChangeTheAudioAndSurviveARestart)
+TEST_F(MainUITest, SoundAndHintSwitchesChangeWhatTheyRuleAndSurviveARestart)
 {
+    enum class Rules { Music, Effects, Hints };
     struct Case {
         const char* press;      // the switch shown, pressed to turn it off
         const char* shownAfter; // the other one of the pair
-        bool music;             // which channel it is
+        Rules rules;
     };
-    for (const Case c : {Case{"musicon:", "musicoff:", true}, Case{"effecton:", "effectoff:", false}}) {
+    // Whether what the switch rules is on: the audio's volume, or the board's hints as the sound
+    // table keeps them.
+    auto isOn = [&](Rules rules) {
+        const gfx::RecordingAudioEngine& audio = game->getBackend().getAudio();
+        switch (rules) {
+        case Rules::Music:
+            return audio.getMusicVolume() > 0.0f;
+        case Rules::Effects:
+            return audio.getEffectsVolume() > 0.0f;
+        case Rules::Hints:
+            break;
+        }
+        return static_cast<SoundInfo*>(InternalDataPool::getPointer()->getGameData(eInternalData_SoundInfo))->isHintsOn();
+    };
+    const Case cases[] = {{"musicon:", "musicoff:", Rules::Music},
+                          {"effecton:", "effectoff:", Rules::Effects},
+                          {"hinton:", "hintoff:", Rules::Hints}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         launch(HeadlessGame::Config{});
-        ASSERT_NE(menu(), nullptr);
-        auto volume = [&] {
-            const gfx::RecordingAudioEngine& audio = game->getBackend().getAudio();
-            return c.music ? audio.getMusicVolume() : audio.getEffectsVolume();
-        };
+        MainUI* screen = menu();
+        ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(menuShows(c.press));
-        ASSERT_GT(volume(), 0.0f);
+        ASSERT_TRUE(isOn(c.rules));
 
         tap(MainUI::kScreenID, c.press);
         EXPECT_FALSE(menuShows(c.press));
         EXPECT_TRUE(menuShows(c.shownAfter));
-        ASSERT_TRUE(game->runUntil([&] { return volume() == 0.0f; }, kFramesPerSecond)) << "the audio is silenced";
+        ASSERT_TRUE(game->runUntil([&] { return !isOn(c.rules); }, kFramesPerSecond)) << "switched off";
+        for (const Rules other : {Rules::Music, Rules::Effects, Rules::Hints}) {
+            if (other != c.rules) {
+                EXPECT_TRUE(isOn(other)) << "the other switches stay as they were";
+            }
+        }
 
         launch(HeadlessGame::Config{});
-        MainUI* screen = menu();
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(c.music ? screen->isMusicOn() : screen->isEffectsOn(), false) << "the choice was saved";
-        EXPECT_TRUE(menuShows(c.shownAfter));
+        ASSERT_NE(menu(), nullptr);
+        EXPECT_TRUE(menuShows(c.shownAfter)) << "the choice was saved";
         EXPECT_FALSE(menuShows(c.press));
-        EXPECT_EQ(volume(), 0.0f);
+        EXPECT_FALSE(isOn(c.rules));
 
         tap(MainUI::kScreenID, c.shownAfter);
         EXPECT_TRUE(menuShows(c.press));
-        ASSERT_TRUE(game->runUntil([&] { return volume() > 0.0f; }, kFramesPerSecond));
-        EXPECT_EQ(c.music ? screen->isEffectsOn() : screen->isMusicOn(), true) << "the other switch stays on";
+        EXPECT_TRUE(game->runUntil([&] { return isOn(c.rules); }, kFramesPerSecond));
     }
 }
 
@@ -137,6 +159,19 @@ TEST_F(MainUITest, TheDailyRewardComesOnceADayAndPaysOneCubeHoweverOftenItIsTake
 
     ASSERT_NE(relaunchAfter(2), nullptr);
     EXPECT_TRUE(game->runUntilScreen(DailyUI::kScreenID, kFramesPerSecond)) << "the next day brings it again";
+}
+
+TEST_F(MainUITest, TheBackKeyOnTheDailyRewardTakesItAndLeavesTheGameRunning)
+{
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_NE(relaunchAfter(1), nullptr);
+    ASSERT_TRUE(game->runUntilScreen(DailyUI::kScreenID, kFramesPerSecond));
+    const int cubes = player().getCube();
+    game->pressBack();  // in the very frame the pop-up came
+    ASSERT_TRUE(game->runUntil([&] { return !dailyShown(); }, kFramesPerSecond));
+    game->stepFrames(2);
+    EXPECT_FALSE(gfx::Director::getInstance()->isEnded());
+    EXPECT_EQ(player().getCube(), cubes + 1);
 }
 
 TEST_F(MainUITest, TheStarCubeIsOfferedOnEveryFifthVisitUntilTakenAndPaidOnce)
@@ -229,6 +264,31 @@ TEST_F(MainUITest, HelpOpensOverTheMenuAndTheMenuComesBackWhenItCloses)
     EXPECT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
 }
 
+TEST_F(MainUITest, TheMoneyPlatesOpenTheCoinShopAndTheHeartShopOnlyWhenAHeartIsMissing)
+{
+    MainUI* screen = menu();
+    ASSERT_NE(screen, nullptr);
+    for (const char* plate : {"cube:", "gold:"}) {
+        SCOPED_TRACE(plate);
+        tap(MainUI::kScreenID, plate);
+        ASSERT_NE(waitShown<CoinShopUI>(CoinShopUI::kScreenID), nullptr);
+        EXPECT_FALSE(screen->isTouchEnabled());
+        tap(CoinShopUI::kScreenID, "exit:");
+        ASSERT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
+    }
+    tap(MainUI::kScreenID, "heart:");
+    ASSERT_TRUE(waitBox("MSG_17"));
+    EXPECT_EQ(game->findScreen(HeartUI::kScreenID), nullptr);
+    tap(MessageBoxConfirm::kScreenID, "confirm:");
+    ASSERT_TRUE(game->runUntil([&] { return screen->isTouchEnabled(); }, kFramesPerSecond));
+
+    sendPlayerCode(GameInfomation::kCodeHeartSpend);
+    ASSERT_TRUE(game->runUntil([&] { return !screen->isHeartsFull(); }, kFramesPerSecond));
+    tap(MainUI::kScreenID, "heart:");
+    EXPECT_TRUE(game->runUntilScreen(HeartUI::kScreenID, kFramesPerSecond));
+    EXPECT_FALSE(screen->isTouchEnabled());
+}
+
 TEST_F(MainUITest, PlatformServicesGoToTheirBridgesAndSharingGivesTheMenuBackWithItsResult)
 {
     MainUI* screen = menu();
@@ -265,7 +325,8 @@ TEST_F(MainUITest, PicturesOfTheMenuAndTheDailyRewardInEachLanguage)
         ASSERT_NE(shot, nullptr);
         keepPicture(*shot, std::string("mainui_") + name + ".png");
 
-        launch(config, kStartSeconds + kDaySeconds);
+        config.clockSeconds = kStartSeconds + kDaySeconds;
+        launch(config);
         reachMainMenu();
         ASSERT_TRUE(game->runUntilScreen(DailyUI::kScreenID, 3 * kFramesPerSecond));
         game->stepFrames(kFramesPerSecond);

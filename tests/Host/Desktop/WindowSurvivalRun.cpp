@@ -1,0 +1,244 @@
+// A survival run in a real window: the game on the SDL backend (under Xvfb in the tests), driven
+// only by mouse clicks on the screens' buttons and by the scripted stage player's mouse drags,
+// from launch through the main menu, character select (a buy refused for too little gold, the
+// coin shop it offers closed, the bought character chosen), the versus screen, a won battle and
+// the next opponent's battle. (Losing takes a window minutes of real time and is not certain
+// without a fixed seed; the headless run plays the loss and the way back to the menu.) A picture
+// of the window is kept at each screen. It ends with status 0 once the second battle has
+// started, 1 when a step does not come within the frame bound, 2 when the window cannot be used. The writable folder is emptied first.
+//
+//   window_survival_run WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]
+#include "DesktopBridges.h"
+#include "WindowInput.h"
+
+#include "Data/GameDataObserve.h"
+#include "Data/GameInfomation.h"
+#include "Data/InternalDataPool.h"
+#include "Engine/Platform/SdlBackend.h"
+#include "Engine/Render/SdlRenderer.h"
+#include "Engine/Resources/Image.h"
+#include "Host/Headless/StagePlayer.h"
+#include "Scene/AppDelegate.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/MessageBoxConfirm.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
+#include "Scene/Stage/Resource/MatchUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
+#include "Scene/Stage/Resource/StageUI.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qv::window;
+
+// The frame the game is told about, in pixels; the window is made this size.
+constexpr gfx::Size kFrame{384, 568};
+
+// One step of the run: once `ready` holds, the window's picture is kept under `picture` (when
+// it names one) and `act` runs.
+struct Step {
+    const char* name;
+    std::function<bool()> ready;
+    std::function<void()> act;
+    const char* picture = nullptr;
+};
+
+bool versusReady()
+{
+    auto* versus = dynamic_cast<qv::StageUI*>(findScreen(qv::StageUI::kScreenID));
+    return versus != nullptr && versus->isReady();
+}
+
+// The screen is up and takes touches, and its `panel` has come to rest where its buttons will be
+// clicked.
+bool settled(int screenID, const char* panel)
+{
+    const gfx::Node* node = findMember(screenID, panel);
+    return isReady(screenID) && node != nullptr && node->getNumberOfRunningActions() == 0 &&
+           (node->getParent() == nullptr || node->getParent()->getNumberOfRunningActions() == 0);
+}
+
+qv::CharacterSelectUI* characterSelect()
+{
+    return dynamic_cast<qv::CharacterSelectUI*>(findScreen(qv::CharacterSelectUI::kScreenID));
+}
+
+// A click on the member of a screen; the run stops when it is missing.
+std::function<void()> clickOn(int screenID, const char* member)
+{
+    return [screenID, member] {
+        if (gfx::Node* node = findMember(screenID, member)) {
+            click(*node);
+        } else {
+            std::fprintf(stderr, "window_survival_run: no %s\n", member);
+            gfx::Director::getInstance()->end();
+        }
+    };
+}
+
+class Driver {
+public:
+    Driver(gfx::SdlRenderer& renderer, std::string pictures, int maxFrames)
+        : renderer(renderer),
+          pictures(std::move(pictures)),
+          maxFrames(maxFrames),
+          player(qv::StagePlayer::Finger{[](gfx::Point at) { pushMouse(SDL_MOUSEBUTTONDOWN, at); },
+                                         [](gfx::Point at) { pushMouse(SDL_MOUSEMOTION, at); },
+                                         [](gfx::Point at) { pushMouse(SDL_MOUSEBUTTONUP, at); }})
+    {
+        using qv::CharacterSelectUI;
+        using qv::MainUI;
+        steps = {
+            // Survival opens once the campaign has gone far enough; this player has got there.
+            {"the data", [] { return qv::InternalDataPool::getPointer() != nullptr; },
+             [] { qv::InternalDataPool::sendTableCode(qv::eInternalData_GameInfomation,
+                                                      qv::GameInfomation::kCodeSurvivalUnlock, 0); }},
+            {"the main menu", [] { return isReady(MainUI::kScreenID); }, clickOn(MainUI::kScreenID, "surviver:"),
+             "1_mainmenu.png"},
+            {"character select", [] { return isReady(CharacterSelectUI::kScreenID); },
+             clickOn(CharacterSelectUI::kScreenID, "right:"), "2_characterselect.png"},
+            {"a locked character",
+             [] { return characterSelect() != nullptr && characterSelect()->getSelectedPosition() == 1; },
+             clickOn(CharacterSelectUI::kScreenID, "unlock:"), "3_locked.png"},
+            {"the box about too little gold", [] { return settled(qv::MessageBoxConfirm::kScreenID, "messagebg:"); },
+             clickOn(qv::MessageBoxConfirm::kScreenID, "confirm:"), "4_toolittlegold.png"},
+            {"the coin shop", [] { return isReady(qv::CoinShopUI::kScreenID); },
+             clickOn(qv::CoinShopUI::kScreenID, "exit:"), "5_coinshop.png"},
+            {"character select again",
+             [] { return findScreen(qv::CoinShopUI::kScreenID) == nullptr && isReady(CharacterSelectUI::kScreenID); },
+             clickOn(CharacterSelectUI::kScreenID, "left:")},
+            {"the bought character",
+             [] { return characterSelect() != nullptr && characterSelect()->getSelectedPosition() == 0; },
+             clickOn(CharacterSelectUI::kScreenID, "next:")},
+            {"the versus screen", versusReady, clickOn(qv::StageUI::kScreenID, "start:"), "6_versus.png"},
+            {"the won battle's result", [this] { return played(resultSettled); },
+             clickOn(qv::QuestUI::kScreenID, "next:"), "7_won.png"},
+            {"the next opponent", versusReady, clickOn(qv::StageUI::kScreenID, "start:"), "8_nextopponent.png"},
+            {"the next battle", [] { return isReady(qv::MatchUI::kScreenID); }, [this] { finished = true; },
+             "9_nextbattle.png"},
+        };
+    }
+
+    void beforeFrame()
+    {
+        keepCapturedPicture();
+        if (finished) {
+            gfx::Director::getInstance()->end();
+            return;
+        }
+        if (++frames > maxFrames) {
+            std::fprintf(stderr, "window_survival_run: %s never came in %d frames\n", steps[next].name, maxFrames);
+            gfx::Director::getInstance()->end();
+            return;
+        }
+        const Step& step = steps[next];
+        if (!step.ready()) {
+            return;
+        }
+        std::printf("window_survival_run: %s after %d frames\n", step.name, frames);
+        if (step.picture != nullptr) {
+            // The picture of this frame, taken before the click changes anything.
+            renderer.captureNextFrame();
+            pendingPicture = step.picture;
+        }
+        step.act();
+        ++next;
+    }
+
+    bool isFinished() const { return finished; }
+
+private:
+    // The battle's result is up and its panel at rest.
+    static bool resultSettled()
+    {
+        auto* result = dynamic_cast<qv::QuestUI*>(findScreen(qv::QuestUI::kScreenID));
+        return result != nullptr && result->isResult() && settled(qv::QuestUI::kScreenID, "bg:");
+    }
+
+    // The scripted player plays the battle screen until `done` holds, and then lifts the finger of
+    // a drag it may have under way (a drag takes three frames) before the step clicks.
+    bool played(const std::function<bool()>& done)
+    {
+        if (done()) {
+            if (framesAfterDone < kDragFrames) {
+                ++framesAfterDone;
+                player.beforeFrame(true);
+                return false;
+            }
+            framesAfterDone = 0;
+            return true;
+        }
+        if (findScreen(qv::MatchUI::kScreenID) != nullptr) {
+            player.beforeFrame();
+        }
+        return false;
+    }
+
+    void keepCapturedPicture()
+    {
+        if (pendingPicture.empty()) {
+            return;
+        }
+        std::unique_ptr<gfx::Image> picture = renderer.takeCapturedFrame();
+        std::string error;
+        const std::string path = pictures + "/" + pendingPicture;
+        if (picture == nullptr || !picture->savePng(path, &error)) {
+            std::fprintf(stderr, "window_survival_run: no picture %s %s\n", path.c_str(), error.c_str());
+            gfx::Director::getInstance()->end();
+        }
+        pendingPicture.clear();
+    }
+
+    gfx::SdlRenderer& renderer;
+    const std::string pictures;
+    const int maxFrames;
+    int frames = 0;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    std::string pendingPicture;
+    bool finished = false;
+    static constexpr int kDragFrames = 3;
+    int framesAfterDone = 0;
+    qv::StagePlayer player;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_survival_run WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]\n");
+        return 2;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(argv[1], ignored);
+    std::filesystem::create_directories(argv[1], ignored);
+    std::filesystem::create_directories(argv[2], ignored);
+    gfx::BackendConfig config;
+    config.frameSize = kFrame;
+    config.resourceRoot = QV_RESOURCES_DIR;
+    config.writablePath = argv[1];
+    std::string error;
+    std::unique_ptr<gfx::SdlBackend> backend = gfx::SdlBackend::create(config, &error);
+    if (backend == nullptr) {
+        std::fprintf(stderr, "window_survival_run: %s\n", error.c_str());
+        return 2;
+    }
+    Driver driver(backend->getRenderer(), argv[2], argc > 3 ? std::atoi(argv[3]) : 3 * 60 * 60);
+    backend->setBeforeFrame([&driver] { driver.beforeFrame(); });
+    qv::AppDelegate app;
+    qv::DesktopBridges bridges(backend->getWindow(), config.writablePath);
+    if (!backend->launch(app)) {
+        return 2;
+    }
+    backend->run(gfx::RunOptions{});
+    return driver.isFinished() ? 0 : 1;
+}
