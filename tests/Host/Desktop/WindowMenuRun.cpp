@@ -1,13 +1,18 @@
-// A survival run in a real window: the game on the SDL backend (under Xvfb in the tests), driven
+// The game's menus in a real window: the game on the SDL backend (under Xvfb in the tests), driven
 // only by mouse clicks on the screens' buttons and by the scripted stage player's mouse drags,
-// from launch through the main menu, character select (a buy refused for too little gold, the
-// coin shop it offers closed, the bought character chosen), the versus screen, a won battle and
-// the next opponent's battle. (Losing takes a window minutes of real time and is not certain
-// without a fixed seed; the headless run plays the loss and the way back to the menu.) A picture
-// of the window is kept at each screen. It ends with status 0 once the second battle has
-// started, 1 when a step does not come within the frame bound, 2 when the window cannot be used. The writable folder is emptied first.
+// along one of two routes, with a picture of the window kept at each screen.
 //
-//   window_survival_run WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]
+// - survival: launch, the main menu, character select (a buy refused for too little gold, the coin
+//   shop it offers closed, the bought character chosen), the versus screen, a won battle and the
+//   next opponent's battle. (Losing takes a window minutes of real time and is not certain
+//   without a fixed seed; the headless run plays the loss and the way back to the menu.)
+// - campaign: launch, the main menu, the map of castles, the first castle's character screen, the
+//   versus screen, a won battle, and the map again with the second castle open.
+//
+// It ends with status 0 once the route is done, 1 when a step does not come within the frame
+// bound, 2 when the window cannot be used. The writable folder is emptied first.
+//
+//   window_menu_run survival|campaign WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]
 #include "DesktopBridges.h"
 #include "WindowInput.h"
 
@@ -19,6 +24,8 @@
 #include "Engine/Resources/Image.h"
 #include "Host/Headless/StagePlayer.h"
 #include "Scene/AppDelegate.h"
+#include "Scene/Campaign/Resource/CampaignCharSelectUI.h"
+#include "Scene/Campaign/Resource/StageSelectUI.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
@@ -78,7 +85,7 @@ std::function<void()> clickOn(int screenID, const char* member)
         if (gfx::Node* node = findMember(screenID, member)) {
             click(*node);
         } else {
-            std::fprintf(stderr, "window_survival_run: no %s\n", member);
+            std::fprintf(stderr, "window_menu_run: no %s\n", member);
             gfx::Director::getInstance()->end();
         }
     };
@@ -86,7 +93,7 @@ std::function<void()> clickOn(int screenID, const char* member)
 
 class Driver {
 public:
-    Driver(gfx::SdlRenderer& renderer, std::string pictures, int maxFrames)
+    Driver(gfx::SdlRenderer& renderer, bool campaign, std::string pictures, int maxFrames)
         : renderer(renderer),
           pictures(std::move(pictures)),
           maxFrames(maxFrames),
@@ -94,9 +101,14 @@ public:
                                          [](gfx::Point at) { pushMouse(SDL_MOUSEMOTION, at); },
                                          [](gfx::Point at) { pushMouse(SDL_MOUSEBUTTONUP, at); }})
     {
+        steps = campaign ? campaignRoute() : survivalRoute();
+    }
+
+    std::vector<Step> survivalRoute()
+    {
         using qv::CharacterSelectUI;
         using qv::MainUI;
-        steps = {
+        return {
             // Survival opens once the campaign has gone far enough; this player has got there.
             {"the data", [] { return qv::InternalDataPool::getPointer() != nullptr; },
              [] { qv::InternalDataPool::sendTableCode(qv::eInternalData_GameInfomation,
@@ -127,6 +139,31 @@ public:
         };
     }
 
+    std::vector<Step> campaignRoute()
+    {
+        using qv::CampaignCharSelectUI;
+        using qv::StageSelectUI;
+        const auto map = [] { return dynamic_cast<StageSelectUI*>(findScreen(StageSelectUI::kScreenID)); };
+        return {
+            {"the main menu", [] { return isReady(qv::MainUI::kScreenID); }, clickOn(qv::MainUI::kScreenID, "campaign:"),
+             "c1_mainmenu.png"},
+            {"the map", [map] { return isReady(StageSelectUI::kScreenID) && map()->getCurrentMapIndex() == 1; },
+             clickOn(StageSelectUI::kScreenID, "1btn:"), "c2_map.png"},
+            {"the character screen", [] { return isReady(CampaignCharSelectUI::kScreenID); },
+             clickOn(CampaignCharSelectUI::kScreenID, "next:"), "c3_characters.png"},
+            {"the versus screen", versusReady, clickOn(qv::StageUI::kScreenID, "start:"), "c4_versus.png"},
+            {"the won battle's result", [this] { return played(resultSettled); },
+             clickOn(qv::QuestUI::kScreenID, "next:"), "c5_won.png"},
+            {"the map with the second castle open",
+             [map] {
+                 const gfx::Node* lock = findMember(StageSelectUI::kScreenID, "lock2:");
+                 return isReady(StageSelectUI::kScreenID) && map()->getCurrentMapIndex() == 2 && lock != nullptr &&
+                        !lock->isVisible();
+             },
+             [this] { finished = true; }, "c6_mapagain.png"},
+        };
+    }
+
     void beforeFrame()
     {
         keepCapturedPicture();
@@ -135,7 +172,7 @@ public:
             return;
         }
         if (++frames > maxFrames) {
-            std::fprintf(stderr, "window_survival_run: %s never came in %d frames\n", steps[next].name, maxFrames);
+            std::fprintf(stderr, "window_menu_run: %s never came in %d frames\n", steps[next].name, maxFrames);
             gfx::Director::getInstance()->end();
             return;
         }
@@ -143,7 +180,7 @@ public:
         if (!step.ready()) {
             return;
         }
-        std::printf("window_survival_run: %s after %d frames\n", step.name, frames);
+        std::printf("window_menu_run: %s after %d frames\n", step.name, frames);
         if (step.picture != nullptr) {
             // The picture of this frame, taken before the click changes anything.
             renderer.captureNextFrame();
@@ -191,7 +228,7 @@ private:
         std::string error;
         const std::string path = pictures + "/" + pendingPicture;
         if (picture == nullptr || !picture->savePng(path, &error)) {
-            std::fprintf(stderr, "window_survival_run: no picture %s %s\n", path.c_str(), error.c_str());
+            std::fprintf(stderr, "window_menu_run: no picture %s %s\n", path.c_str(), error.c_str());
             gfx::Director::getInstance()->end();
         }
         pendingPicture.clear();
@@ -214,25 +251,26 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: window_survival_run WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]\n");
+    const std::string route = argc > 1 ? argv[1] : "";
+    if (argc < 4 || (route != "survival" && route != "campaign")) {
+        std::fprintf(stderr, "usage: window_menu_run survival|campaign WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]\n");
         return 2;
     }
     std::error_code ignored;
-    std::filesystem::remove_all(argv[1], ignored);
-    std::filesystem::create_directories(argv[1], ignored);
+    std::filesystem::remove_all(argv[2], ignored);
     std::filesystem::create_directories(argv[2], ignored);
+    std::filesystem::create_directories(argv[3], ignored);
     gfx::BackendConfig config;
     config.frameSize = kFrame;
     config.resourceRoot = QV_RESOURCES_DIR;
-    config.writablePath = argv[1];
+    config.writablePath = argv[2];
     std::string error;
     std::unique_ptr<gfx::SdlBackend> backend = gfx::SdlBackend::create(config, &error);
     if (backend == nullptr) {
-        std::fprintf(stderr, "window_survival_run: %s\n", error.c_str());
+        std::fprintf(stderr, "window_menu_run: %s\n", error.c_str());
         return 2;
     }
-    Driver driver(backend->getRenderer(), argv[2], argc > 3 ? std::atoi(argv[3]) : 3 * 60 * 60);
+    Driver driver(backend->getRenderer(), route == "campaign", argv[3], argc > 4 ? std::atoi(argv[4]) : 3 * 60 * 60);
     backend->setBeforeFrame([&driver] { driver.beforeFrame(); });
     qv::AppDelegate app;
     qv::DesktopBridges bridges(backend->getWindow(), config.writablePath);
