@@ -274,14 +274,9 @@ TEST_F(CoinShopUITest, AWaitingCallerHearsWhatWasBoughtOrThatNothingWas)
 
 TEST_F(CoinShopUITest, PicturesInEachLanguage)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
-        HeadlessGame::Config config;
-        config.offscreen = true;
-        config.language = language;
-        launchNewPlayer(std::move(config));
+        launchNewPlayer(offscreenIn(language));
         ASSERT_NE(open<CoinShopUI>(), nullptr);
         game->stepFrames(kFramesPerSecond / 2);
         const std::unique_ptr<gfx::Image> frame = game->captureFrame();

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -34,6 +35,19 @@ inline constexpr int kFramesPerSecond = 60;
 // launches its own game and ends it.
 class GameTest : public ::testing::Test {
 protected:
+    // The game's three languages with their folder codes, for the tests that look at each.
+    static constexpr std::pair<gfx::Language, const char*> kLanguages[] = {
+        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
+
+    // A launch that draws its frames, so they can be captured, in `language`.
+    static HeadlessGame::Config offscreenIn(gfx::Language language)
+    {
+        HeadlessGame::Config config;
+        config.offscreen = true;
+        config.language = language;
+        return config;
+    }
+
     // 12 March 2031, 10:00 UTC: far from any month's end.
     static constexpr std::int64_t kStartSeconds = 1930989600;
 

@@ -74,14 +74,9 @@ TEST_F(HeartUITest, TooFewCubesOfferTheCoinShopOverTheHeartShopAndChargeNothing)
 
 TEST_F(HeartUITest, PicturesInEachLanguage)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
-        HeadlessGame::Config config;
-        config.offscreen = true;
-        config.language = language;
-        launchNewPlayer(std::move(config));
+        launchNewPlayer(offscreenIn(language));
         player().addHeartCount(-2);
         ASSERT_NE(open<HeartUI>(), nullptr);
         game->stepFrames(kFramesPerSecond);

@@ -94,14 +94,9 @@ TEST_F(HelpUITest, TheNextArrowIsTheArrowPictureTurnedRound)
 
 TEST_F(HelpUITest, PicturesInEachLanguageDimTheScreenBelow)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
-        HeadlessGame::Config config;
-        config.offscreen = true;
-        config.language = language;
-        launch(std::move(config));
+        launch(offscreenIn(language));
         reachMainMenu();
         game->stepFrames(kFramesPerSecond);   // the scene's transition and its backdrop
         const std::unique_ptr<gfx::Image> before = game->captureFrame();

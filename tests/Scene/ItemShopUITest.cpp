@@ -118,14 +118,9 @@ TEST_F(ItemShopUITest, AFullBagDrawsAndChargesNothing)
 
 TEST_F(ItemShopUITest, PicturesInEachLanguage)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
-        HeadlessGame::Config config;
-        config.offscreen = true;
-        config.language = language;
-        launchNewPlayer(std::move(config));
+        launchNewPlayer(offscreenIn(language));
         ASSERT_NE(open<ItemShopUI>(), nullptr);
         game->stepFrames(kFramesPerSecond / 2);
         const std::unique_ptr<gfx::Image> frame = game->captureFrame();

@@ -261,14 +261,9 @@ TEST_F(CharacterSelectUITest, BackReturnsToTheMainMenu)
 
 TEST_F(CharacterSelectUITest, PicturesInEachLanguage)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
-        HeadlessGame::Config config;
-        config.offscreen = true;
-        config.language = language;
-        launch(config);
+        launch(offscreenIn(language));
         sendPlayerCode(GameInfomation::kCodeSurvivalUnlock);
         reachMainMenu();
         ASSERT_NE(waitShown<MainUI>(MainUI::kScreenID), nullptr);

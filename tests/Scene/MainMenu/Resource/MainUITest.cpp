@@ -311,13 +311,9 @@ TEST_F(MainUITest, PlatformServicesGoToTheirBridgesAndSharingGivesTheMenuBackWit
 
 TEST_F(MainUITest, PicturesOfTheMenuAndTheDailyRewardInEachLanguage)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
-        HeadlessGame::Config config;
-        config.offscreen = true;
-        config.language = language;
+        HeadlessGame::Config config = offscreenIn(language);
         launch(config);
         ASSERT_NE(menu(), nullptr);
         game->stepFrames(kFramesPerSecond);

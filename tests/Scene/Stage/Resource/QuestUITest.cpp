@@ -224,9 +224,7 @@ TEST_F(QuestUITest, AWonCampaignMapPostsTheShareTextFilledAndTakesTouchesBackOnT
 
 TEST_F(QuestUITest, PicturesInEachLanguage)
 {
-    const std::pair<gfx::Language, const char*> languages[] = {
-        {gfx::Language::English, "eng"}, {gfx::Language::Korean, "kor"}, {gfx::Language::Japanese, "jpn"}};
-    for (const auto& [language, name] : languages) {
+    for (const auto& [language, name] : kLanguages) {
         SCOPED_TRACE(name);
         reachBattle(true, language);
         ASSERT_FALSE(HasFatalFailure());
