@@ -23,6 +23,8 @@ WORDED = {
                  "characterselectui, stageselectui, campaigncharselectui `back:`"),
     "btn_shop": (O, {"eng": "Shop", "kor": "상점", "jpn": "ショップ"}, "Open the item shop",
                  "stageselectui, campaigncharselectui `shop:`"),
+    "btn_resume": (G, {"eng": "Resume", "kor": "계속하기", "jpn": "再開"}, "Go on with the paused battle",
+                   "stagemenuui `resume:`"),
     "btn_retry": (G, {"eng": "Retry", "kor": "재도전", "jpn": "リトライ"}, "Fight again after a defeat", "matchui `retry:`"),
     "btn_mainmenu": (B, {"eng": "Main Menu", "kor": "메인 메뉴", "jpn": "メニュー"}, "Back to the main menu",
                      "matchui `mainmenu:`"),

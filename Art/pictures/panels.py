@@ -41,6 +41,8 @@ TITLES = {
     "title_equip.png": ({"eng": "Equipment", "kor": "장비", "jpn": "装備"}, "equipui"),
     "title_heroes.png": ({"eng": "Heroes", "kor": "영웅", "jpn": "ヒーロー"}, "characterselectui"),
     "title_campaign.png": ({"eng": "Campaign", "kor": "캠페인", "jpn": "キャンペーン"}, "stageselectui"),
+    "title_pause.png": ({"eng": "Paused", "kor": "일시 정지", "jpn": "ポーズ"}, "stagemenuui (pause)"),
+    "title_result.png": ({"eng": "Result", "kor": "결과", "jpn": "結果"}, "stagemenuui (result)"),
 }
 for name, (words, use) in TITLES.items():
     @sheet.worded(name, 240, 56, words, "Title ribbon '%s' across the top of a panel" % words["eng"], use)

@@ -5,6 +5,8 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/Globals.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/Project.h"
@@ -65,6 +67,11 @@ bool AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::applicationDidEnterBackground()
 {
     gfx::Director::getInstance()->pause();
+    if (gIsStart) {
+        if (GameScene* scene = GameScenePool::getPointer()->getCurrentScene()) {
+            scene->onEnterBackground();
+        }
+    }
     if (gfx::AudioEngine* sound = audio()) {
         sound->pauseAllEffects();
         sound->pauseMusic();

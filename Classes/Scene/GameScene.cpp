@@ -5,6 +5,7 @@
 #include "Kernel/Globals.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SubjectInfo.h"
+#include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/LayerExclusiveUI.h"
 #include "Resource/Entity/LayerPrcess.h"
 #include "Resource/Entity/LayerUI.h"
@@ -125,6 +126,24 @@ void GameScene::sceneClear()
     }
     destroyRegister();
     stopAllActions();
+}
+
+GfxBuilderUI* GameScene::findScreen(int screenID) const
+{
+    for (auto layer = end(); layer != begin();) {
+        const auto& entities = (*--layer)->getEntities();
+        for (auto entity = entities.end(); entity != entities.begin();) {
+            --entity;
+            if (!LayerPrcess::isBuilderUIEntity(*entity)) {
+                continue;
+            }
+            auto* screen = static_cast<BuilderUIEntity*>(*entity);
+            if (screen->getScreenID() == screenID && screen->getRoot() != nullptr) {
+                return screen->getRoot();
+            }
+        }
+    }
+    return nullptr;
 }
 
 void GameScene::addLayerProcess(LayerPrcess* layer)

@@ -12,6 +12,7 @@
 
 namespace qv {
 
+class GfxBuilderUI;
 class LayerPrcess;
 
 // How a scene ends its layers: it drops its reference on each, except on a layer whose detail
@@ -42,6 +43,8 @@ public:
     // handles the back key itself).
     void onBackKey() override {}
     void onMenuKey() override {}
+    // The game is going to the background (the director is pausing); nothing by default.
+    virtual void onEnterBackground() {}
     // Passes a message to the layers it names (observer ids = layer ids), in order, or, when it
     // names none, to every layer from the topmost down; stops once it is handled.
     void subjectDispatch(SubjectInfo* info) override;
@@ -62,6 +65,9 @@ public:
     void removeLayerProcess(LayerPrcess* layer);
     // The first layer with that identifier, or null.
     LayerPrcess* getLayer(int layerID) const;
+    // The root of the screen of `screenID` shown in one of the layers (the topmost layer's
+    // topmost first), or null.
+    GfxBuilderUI* findScreen(int screenID) const;
 
     // Each layer's per-frame update, in layer order (called by the scene pool).
     void updateGameScene(float dt);

@@ -1,6 +1,9 @@
 #include "Scene/Stage.h"
 
 #include "Data/SI_SoundBGM.h"
+#include "Kernel/SI_GameCommandProcess.h"
+#include "Scene/Stage/Resource/CP_GameStageUIMgr.h"
+#include "Scene/Stage/Resource/MatchUI.h"
 
 
 namespace qv {
@@ -34,7 +37,21 @@ void Stage::createLayer()
 
 void Stage::loadResource()
 {
-    requestBackground("mainbg.png");
+    SI_GameCommandProcess::addGameCommand(new CP_GameStageUIMgr());
+}
+
+void Stage::onBackKey()
+{
+    if (auto* battle = dynamic_cast<MatchUI*>(findScreen(MatchUI::kScreenID))) {
+        battle->requestPause();
+    }
+}
+
+void Stage::onEnterBackground()
+{
+    if (auto* battle = dynamic_cast<MatchUI*>(findScreen(MatchUI::kScreenID))) {
+        battle->pauseForBackground();
+    }
 }
 
 } // namespace qv

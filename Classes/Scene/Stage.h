@@ -4,7 +4,9 @@
 
 namespace qv {
 
-// Scene type 4, the battle: the battle music; its screens come with the stage's UI manager.
+// Scene type 4, the battle: the battle music, and the stage's UI manager, which brings its screens.
+// The back key pauses a running battle as its pause button does, and so does going to the
+// background (the battle stops at once and comes back under the pause menu).
 class Stage : public GameScene {
 public:
     static Stage* create();
@@ -14,6 +16,8 @@ public:
 
     void createLayer() override;
     void loadResource() override;
+    void onBackKey() override;
+    void onEnterBackground() override;
 
 private:
     Stage();

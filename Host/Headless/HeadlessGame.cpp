@@ -1,14 +1,19 @@
 #include "Host/Headless/HeadlessGame.h"
 
+#include "Data/CampaignInfo.h"
 #include "Data/GameClock.h"
+#include "Data/GameDataObserve.h"
 #include "Data/GameRandom.h"
 #include "Data/InternalDataPool.h"
+#include "Data/SI_CharacterSelect.h"
+#include "Data/SI_StageSelect.h"
 #include "Data/SaveFile.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Node.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
 #include "Job/JobPool.h"
+#include "Kernel/SI_Message.h"
 #include "Platform/Tz_Facebook.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Store.h"
@@ -17,6 +22,7 @@
 #include "Resource/Entity/LayerPrcess.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/SI_SceneLoader.h"
 
 #include <SDL_log.h>
 
@@ -185,24 +191,7 @@ bool HeadlessGame::isSceneCurrent(int sceneType) const
 GfxBuilderUI* HeadlessGame::findScreen(int screenID) const
 {
     const GameScene* scene = getCurrentScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    // From the topmost layer down, and in each layer from the topmost screen down.
-    for (auto layer = scene->end(); layer != scene->begin();) {
-        const auto& entities = (*--layer)->getEntities();
-        for (auto entity = entities.end(); entity != entities.begin();) {
-            --entity;
-            if (!LayerPrcess::isBuilderUIEntity(*entity)) {
-                continue;
-            }
-            auto* screen = static_cast<BuilderUIEntity*>(*entity);
-            if (screen->getScreenID() == screenID && screen->getRoot() != nullptr) {
-                return screen->getRoot();
-            }
-        }
-    }
-    return nullptr;
+    return scene != nullptr ? scene->findScreen(screenID) : nullptr;
 }
 
 gfx::Node* HeadlessGame::findMember(int screenID, const std::string& member) const
@@ -222,6 +211,28 @@ bool HeadlessGame::tapMember(int screenID, const std::string& member)
     const gfx::Rect box = node->getWorldBoundingBox();
     backend->tap(gfx::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
     return true;
+}
+
+void HeadlessGame::enterStage(int mode, const std::string& character)
+{
+    constexpr int kModeStartedCode = 0x20002;
+    InternalDataPool* data = InternalDataPool::vObject.load();
+    auto* started = new SI_Message(0);
+    started->code = kModeStartedCode;
+    started->addObserveID(mode == 4 ? eInternalData_CampaignInfo : eInternalData_SurvivalInfo);
+    data->addSubjectInfo(started);
+    if (mode == 4) {
+        const auto* campaign = static_cast<CampaignInfo*>(data->getGameData(eInternalData_CampaignInfo));
+        auto* map = new SI_StageSelect(0);
+        map->mapIndex = campaign != nullptr ? campaign->getCurrentMapIndex() : 0;
+        map->addObserveID(eInternalData_CampaignInfo);
+        data->addSubjectInfo(map);
+    }
+    auto* picked = new SI_CharacterSelect(0);
+    picked->name = character;
+    picked->addObserveID(eInternalData_CharacterInfo);
+    data->addSubjectInfo(picked);
+    SI_SceneLoader::requestScene(eGameScene_Stage);
 }
 
 void HeadlessGame::pressBack()

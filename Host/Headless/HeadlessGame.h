@@ -82,6 +82,11 @@ public:
     // rectangle; false when there is no such member.
     bool tapMember(int screenID, const std::string& member);
 
+    // Enters the stage scene as the menus would: the mode's table is told that its mode starts,
+    // the character table which character fights (`character`, by name), then the scene changes
+    // to the stage. Mode 2 is survival, 4 campaign (then the campaign's current map is played).
+    void enterStage(int mode, const std::string& character);
+
     void pressBack();
     void pressMenu();
     void enterBackground();

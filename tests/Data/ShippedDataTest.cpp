@@ -555,7 +555,7 @@ TEST_P(ShippedDataTest, MessageTextsHaveThePlaceholdersTheScreensFill)
     const std::map<std::string, std::string> expected = {
         {"MSG_1", "d"}, {"MSG_2", "s"}, {"MSG_3", "d"}, {"MSG_4", ""},   {"MSG_5", "d"},  {"MSG_6", ""},
         {"MSG_7", ""},  {"MSG_8", ""},  {"MSG_9", ""},  {"MSG_10", "df"}, {"MSG_11", "d"}, {"MSG_15", ""},
-        {"MSG_16", ""}, {"MSG_17", ""}, {"MSG_18", ""}};
+        {"MSG_16", ""}, {"MSG_17", ""}, {"MSG_18", ""}, {"MSG_19", ""}};
     for (const auto& [key, conversions] : expected) {
         const XMLColum* text = pool->getLocalColum(key);
         ASSERT_NE(text, nullptr) << key;

@@ -11,6 +11,9 @@
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
+#include "Scene/Stage/Resource/MatchUILoader.h"
+#include "Scene/Stage/Resource/StageMenuUILoader.h"
+#include "Scene/Stage/Resource/StageUILoader.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,9 @@ void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());
+    library.registerLoader("StageUI", std::make_unique<qv::StageUILoader>());
+    library.registerLoader("MatchUI", std::make_unique<qv::MatchUILoader>());
+    library.registerLoader("StageMenuUI", std::make_unique<qv::StageMenuUILoader>());
 }
 
 // A folder of resources with layouts in it, laid out as the packaged resources are.

@@ -3,7 +3,6 @@
 #include "Data/DataLog.h"
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
-#include "Data/ItemDataInfo.h"
 #include "Data/SI_BattleInfo.h"
 #include "Data/SI_CampaignDataInfo.h"
 #include "Engine/Actions/CallFunc.h"
@@ -19,8 +18,11 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/AvataEntity.h"
 #include "Resource/Entity/Entity.h"
+#include "Scene/Stage/Battle/BattleCharacterScale.h"
+#include "Scene/Global/Resource/CP_BattleLoadFailure.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleMatchControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 #include "Scene/Stage/Board/SlotPictureRequest.h"
 
@@ -119,6 +121,10 @@ void CP_BattleControl::reciverBattleInfo(void*, void* message)
     if (answer->myCharacter == nullptr || answer->opponent == nullptr) {
         logDataError("battle: no %s character; the battle is not set up",
                      answer->myCharacter == nullptr ? "selected" : "opponent");
+        // The loaded callback never runs: the player is told instead of waiting on the versus
+        // screen.
+        setFunctor(nullptr);
+        CP_BattleLoadFailure::show();
         return;
     }
     mode = answer->mode;
@@ -135,7 +141,7 @@ void CP_BattleControl::reciverBattleInfo(void*, void* message)
         requestCampaignData();
         return;
     }
-    scaleCharacters(kDefaultLevel, battleCount);
+    scaleToLevels(*myData, *otherData, kDefaultLevel, battleCount);
     // The first fight starts at the scaled maximum; later ones (survival) carry the hit points
     // the data pool kept from the fight before.
     if (battleCount == 1) {
@@ -164,42 +170,11 @@ void CP_BattleControl::reciverCampaignData(void*, void* message)
     if (myData == nullptr || otherData == nullptr) {
         return;
     }
-    scaleCharacters(answer->myLevel, answer->opponentLevel);
-    equip(*answer);
+    scaleToLevels(*myData, *otherData, answer->myLevel, answer->opponentLevel);
+    wearCampaignItems(*myData, answer->attackItem, answer->defenceItem);
     myHp = static_cast<float>(myData->hp);
     otherHp = static_cast<float>(otherData->hp);
     requesSlotBarResource();
-}
-
-void CP_BattleControl::scaleCharacters(int myLevel, int otherLevel)
-{
-    for (int* level : {&myLevel, &otherLevel}) {
-        if (*level < 1) {
-            // Scaling below level 1 would weaken a character under its own record.
-            logDataError("battle: level %d is no level, 1 is used", *level);
-            *level = 1;
-        }
-    }
-    myData->levelUp(myLevel);
-    otherData->levelUp(otherLevel);
-}
-
-void CP_BattleControl::equip(const SI_CampaignDataInfo& campaign)
-{
-    if (const ItemDataInfo* weapon = campaign.attackItem) {
-        if (weapon->upType == "physical") {
-            myData->demage.physical += static_cast<int>(weapon->upValue);
-        } else if (weapon->upType == "magic") {
-            myData->demage.magic += static_cast<int>(weapon->upValue);
-        }
-    }
-    if (const ItemDataInfo* armour = campaign.defenceItem) {
-        if (armour->upType == "special") {
-            myData->demage.skill += static_cast<int>(armour->upValue);
-        } else if (armour->upType == "defence") {
-            myData->defence += static_cast<int>(armour->upValue);
-        }
-    }
 }
 
 void CP_BattleControl::requesSlotBarResource()
@@ -339,8 +314,30 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
         otherBar = new CP_BattleOtherBarControl(this, barSprite.get());
         SI_GameCommandProcess::addGameCommand(myBar);
         SI_GameCommandProcess::addGameCommand(otherBar);
+        addMatchControl(*resource);
     }
     chooseBackground();
+}
+
+void CP_BattleControl::addMatchControl(const SI_BattleResource& resource)
+{
+    if (myAvata == nullptr || otherAvata == nullptr || myData == nullptr || otherData == nullptr) {
+        return;
+    }
+    CP_MatchControl* match = createMatchControl();
+    if (match == nullptr) {
+        return;
+    }
+    match->setAvataInfo(myAvata, otherAvata, *myData, *otherData);
+    match->setMatchResource(resource.sprites[0].get(), resource.sprites[1].get(), resource.sprites[2].get(),
+                            resource.stage.get(), resource.menuItem.get());
+    match->setHP(myHp, otherHp);
+    SI_GameCommandProcess::addGameCommand(match);
+}
+
+CP_MatchControl* CP_BattleControl::createMatchControl()
+{
+    return new CP_BattleMatchControl();
 }
 
 void CP_BattleControl::chooseBackground()

@@ -21,10 +21,10 @@ namespace qv {
 class AvataEntity;
 class CP_BattleMyBarControl;
 class CP_BattleOtherBarControl;
+class CP_MatchControl;
 class Entity;
 class SI_BattleInfo;
 class SI_BattleResource;
-class SI_CampaignDataInfo;
 
 // Sets up one battle: asks the data pool for the mode, both characters, their hit points and the
 // block kinds; scales both characters to their levels (and dresses the player in campaign); loads
@@ -117,14 +117,16 @@ public:
     CP_BattleOtherBarControl* getOtherBar() const { return otherBar; }
     bool isLoaded() const { return loaded; }
 
+protected:
+    // The match control to add (null: none); the stage's own by default.
+    virtual CP_MatchControl* createMatchControl();
+
 private:
     void takeBattleResource(SI_BattleResource* resource);
+    // Adds the match control of the fight phases, with the fighters, their hit points and the
+    // screen's hit-point bars, stage and pause button.
+    void addMatchControl(const SI_BattleResource& resource);
     void chooseBackground();
-    // Scales both copies, the player to `myLevel` and the opponent to `otherLevel`; a level below
-    // 1 (a campaign answer without a map) counts as 1.
-    void scaleCharacters(int myLevel, int otherLevel);
-    // Adds a campaign weapon's or armour's value to the stat it raises.
-    void equip(const SI_CampaignDataInfo& campaign);
     void avataLoaded();
     void reciverStageIn(gfx::Node*);
     void reciverStageOut(gfx::Node*);

@@ -111,6 +111,8 @@ public:
     void clearCurrentAnimationName() override { currentAnimationName.clear(); }
     // Reports `demage` on `hit` (acted on by `by`) to the match control.
     void sendDemage(AvataEntity* hit, AvataEntity* by, float demage, int actionCode, int blockType) const override;
+    // The avatar's drawn height (the match control places its effects by it too).
+    static float heightOf(AvataEntity* avata);
     // Back to idle whatever plays now: a body animation that has ended.
     void requestIdle();
     // Decides `lands` from both sides' action codes and block types.
@@ -162,8 +164,6 @@ protected:
     static void hideEffect(AnimationEntity* effect);
     // Moves `effect` on by `dt` while it is shown.
     static void advanceEffect(AnimationEntity* effect, float dt);
-    // The avatar's drawn height.
-    static float heightOf(AvataEntity* avata);
     // The end of a play-once effect: it goes.
     void reciverEffectEnd(void* requester, void* effect);
     // Clears the turn's state and drops the current behavior (next turn and reset).

@@ -15,6 +15,7 @@
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Scene/Global/Resource/CP_BattleLoadFailure.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
@@ -172,6 +173,10 @@ void CP_SlotTableControl::reciverSlotTableInfo(void*, void* message)
             // Every kind can be drawn for a new block: without all four the board cannot be filled.
             logDataError("slot data has no block of kind %d: the board is not built", kind);
             slotDataRejected = true;
+            // The loaded callback never runs: the player is told instead of waiting on the
+            // versus screen.
+            setFunctor(nullptr);
+            CP_BattleLoadFailure::show();
             return;
         }
     }

@@ -59,6 +59,10 @@ public:
     void requestBattleInfo() override;
     void requestCampaignData() override;
 
+protected:
+    // The tests play the match control's part themselves.
+    CP_MatchControl* createMatchControl() override { return nullptr; }
+
 private:
     BattleSetup setup;
 };

@@ -1,8 +1,11 @@
 // The slot table: the board it builds, its block pools, the round's end with the rest check and
 // the "time up" sign, and the fades between the puzzle and the fight.
 #include "BoardActionTestSupport.h"
+#include "Scene/Stage/BattleLoadFailureCheck.h"
 
 #include "Data/SI_SlotTableInfo.h"
+#include "Kernel/RegistryCallFunctor.h"
+#include "Kernel/RegistryExcute.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
@@ -170,6 +173,8 @@ TEST_F(SlotTableControlTest, PoolsOfOneStillFillEveryCell)
 TEST_F(SlotTableControlTest, SlotDataWithoutAllFourKindsIsRefusedAndNothingIsBuilt)
 {
     auto* refused = new CP_SlotTableControl;
+    RegistryExcute::resetCallFuctor(
+        RegistryCallFunctor::createFunctor(&loaded, nullptr, nullptr, &BoardLoaded::reciverLoaded), refused);
     SI_SlotTableInfo answer(0);
     answer.moveTime = 0.0f;   // missing from the data
     answer.effectTime = 0.25f;
@@ -188,6 +193,10 @@ TEST_F(SlotTableControlTest, SlotDataWithoutAllFourKindsIsRefusedAndNothingIsBui
     EXPECT_EQ(refused->getSlot(0, 0), nullptr);
     EXPECT_GT(refused->getMoveTime(), 0.0f) << "a swap and a fall still take time";
     refused->deleteCommandSource();
+    // The versus screen would wait for the table for ever: the player is told and goes back to
+    // the menu instead, and the loaded callback never runs.
+    expectLoadFailureLeadsToTheMenu(*game);
+    EXPECT_EQ(loaded.count, 0);
 }
 
 TEST_F(SlotTableControlTest, TheRoundEndShowsTimeUpAndReportsTheBoardStoppedOnce)

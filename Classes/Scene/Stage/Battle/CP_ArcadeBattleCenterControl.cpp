@@ -1,0 +1,9 @@
+#include "Scene/Stage/Battle/CP_ArcadeBattleCenterControl.h"
+
+#include "Data/StageInfo.h"
+
+namespace qv {
+
+CP_ArcadeBattleCenterControl::CP_ArcadeBattleCenterControl() : CP_AIBattleCenterControl(StageInfo::MODE_ARCADE, true) {}
+
+} // namespace qv

@@ -1,0 +1,205 @@
+#include "Scene/Stage/Battle/CP_TutorialControl.h"
+
+#include "Engine/Actions/CallFunc.h"
+#include "Engine/Actions/FadeTo.h"
+#include "Engine/Actions/RepeatForever.h"
+#include "Engine/Actions/Sequence.h"
+#include "Kernel/Globals.h"
+#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/SI_GameCommandProcess.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
+#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/EntityRelease.h"
+#include "Resource/Entity/Layer.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/eGameScene_Type.h"
+
+#include <SDL_log.h>
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kFontFile = "font.fnt";
+// The label sits under the panel, by this share of the panel's height.
+constexpr float kLabelDrop = 0.05f;
+
+void dropReference(Entity*& entity)
+{
+    if (entity != nullptr) {
+        DropEntityReference<Entity>{}(std::exchange(entity, nullptr));
+    }
+}
+
+} // namespace
+
+CP_TutorialControl::CP_TutorialControl(std::vector<std::string> pictureNames)
+    : GameCommandProcess(kKind, kFlagExclusive, kImportance), pictureNames(std::move(pictureNames))
+{
+    initCommand();
+}
+
+CP_TutorialControl::~CP_TutorialControl()
+{
+    dropReference(table);
+    dropReference(shown);
+    for (Entity*& picture : pictures) {
+        dropReference(picture);
+    }
+    for (Entity*& picture : shownBefore) {
+        dropReference(picture);
+    }
+}
+
+void CP_TutorialControl::initCommand()
+{
+    label.reset(gfx::LabelBMFont::create(kContinueText, kFontFile, gfx::TextAlignment::Center));
+    if (label == nullptr) {
+        return;
+    }
+    label->setOpacity(255);
+    label->runAction(gfx::RepeatForever::create(
+        gfx::Sequence::create({gfx::FadeIn::create(kFadeSeconds), gfx::FadeOut::create(kFadeSeconds)})));
+}
+
+void CP_TutorialControl::enterCommandSource()
+{
+    requestResource();
+    sendSceneCode(kCodeCoverShow);
+}
+
+void CP_TutorialControl::requestResource()
+{
+    auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
+    batch->addEntityInfo(kTablePicture);
+    for (const std::string& name : pictureNames) {
+        batch->addEntityInfo(name);
+    }
+    batch->addObserveID(ResourcePool::kNomalEntityObserve);
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_TutorialControl::reciverResource), batch);
+    ResourcePool::sendSubjectInfo(batch);
+}
+
+void CP_TutorialControl::reciverResource(void*, void* message)
+{
+    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    const gfx::Point centre(static_cast<float>(gScreenWidth) * 0.5f, static_cast<float>(gScreenHeight) * 0.5f);
+    for (int key = 0; key < batch->getSourceCount(); ++key) {
+        Entity* entity = batch->takeResult(key);
+        if (entity == nullptr) {
+            continue;
+        }
+        entity->retain();
+        entity->setPosition(centre);
+        entity->setVisible(true);
+        if (key == 0) {
+            table = entity;
+        } else {
+            entity->setZOrder(1);
+            pictures.push_back(entity);
+        }
+    }
+    loaded = true;
+    if (table == nullptr) {
+        // Without its panel nothing can be shown, and an exclusive control left waiting would
+        // hold the battle for ever.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "tutorial: %s could not be loaded; the hint is skipped",
+                     kTablePicture);
+        SI_GameCommandProcess::removeGameCommand(this);
+        return;
+    }
+    if (label != nullptr) {
+        const gfx::Size size = table->getContentSize();
+        label->setPosition(gfx::Point(size.width * 0.5f, -size.height * kLabelDrop));
+        table->addChild(label.get());
+    }
+    GameScenePool::sendEntity(table, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
+    showNextPicture();
+}
+
+bool CP_TutorialControl::beginTouch(GfxSingleTouchInfo*)
+{
+    showNextPicture();
+    return true;
+}
+
+void CP_TutorialControl::showNextPicture()
+{
+    if (busy || !loaded) {
+        return;
+    }
+    if (pictures.empty()) {
+        SI_GameCommandProcess::removeGameCommand(this);
+        return;
+    }
+    if (shown != nullptr) {
+        Entity* leaving = std::exchange(shown, nullptr);
+        shownBefore.push_back(leaving);
+        busy = true;
+        leaving->stopAllActions();
+        leaving->runAction(gfx::Sequence::create(
+            {gfx::FadeOut::create(kFadeSeconds), gfx::CallFunc::create(this, &CP_TutorialControl::fadedOut)}));
+    }
+    shown = pictures.front();
+    pictures.pop_front();
+    const gfx::Size size = table->getContentSize();
+    shown->setPosition(gfx::Point(size.width * 0.5f, size.height * 0.5f));
+    shown->setOpacity(0);
+    table->addChild(shown);
+    busy = true;
+    shown->runAction(gfx::Sequence::create(
+        {gfx::FadeIn::create(kFadeSeconds), gfx::CallFunc::create(this, &CP_TutorialControl::fadeEnded)}));
+}
+
+void CP_TutorialControl::fadeEnded()
+{
+    busy = false;
+}
+
+void CP_TutorialControl::fadedOut(gfx::Node* picture)
+{
+    picture->removeFromParent(false);
+    fadeEnded();
+}
+
+void CP_TutorialControl::exitCommandSource()
+{
+    if (label != nullptr) {
+        label->stopAllActions();
+        label->removeFromParent();
+    }
+    for (Entity* picture : pictures) {
+        takeOff(picture);
+    }
+    takeOff(shown);
+    for (Entity* picture : shownBefore) {
+        takeOff(picture);
+    }
+    if (table != nullptr) {
+        GameScenePool::deleteEntity(table, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
+    }
+    sendSceneCode(kCodeCoverHide);
+}
+
+void CP_TutorialControl::takeOff(Entity* picture)
+{
+    if (picture != nullptr && picture->getParent() != nullptr) {
+        picture->stopAllActions();
+        picture->removeFromParent(false);
+    }
+}
+
+void CP_TutorialControl::sendSceneCode(int code) const
+{
+    auto* notice = new SI_Message(getRegisterID());
+    notice->code = code;
+    SubjectInfoPool::postSubjectInfo(GameScenePool::vObject.load(), notice);
+}
+
+} // namespace qv

@@ -1,0 +1,27 @@
+#include "Scene/Stage/Battle/SI_RoundResource.h"
+
+namespace qv {
+
+SI_RoundResource::SI_RoundResource(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID)
+{
+    commandKind = kRoundControlKind;
+}
+
+void SI_RoundResource::fromClone(SubjectInfo* other)
+{
+    SI_CommandProcess::fromClone(other);
+    if (auto* message = dynamic_cast<SI_RoundResource*>(other)) {
+        round = message->round;
+        ready = message->ready;
+        go = message->go;
+        goEffect = message->goEffect;
+        timerRed = message->timerRed;
+        screen = message->screen;
+        roundTens = message->roundTens;
+        roundUnits = message->roundUnits;
+        timeTens = message->timeTens;
+        timeUnits = message->timeUnits;
+    }
+}
+
+} // namespace qv

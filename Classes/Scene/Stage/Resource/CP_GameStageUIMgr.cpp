@@ -1,0 +1,112 @@
+#include "Scene/Stage/Resource/CP_GameStageUIMgr.h"
+
+#include "Engine/Actions/FadeTo.h"
+#include "Kernel/Globals.h"
+#include "Kernel/RegistryCallFunctor.h"
+#include "Resource/Entity/Layer.h"
+#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/SI_NormalEntityLoader.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/SI_GameUIInfo.h"
+#include "Scene/Stage/Resource/MatchUI.h"
+#include "Scene/Stage/Resource/StageUI.h"
+
+namespace qv {
+
+CP_GameStageUIMgr::CP_GameStageUIMgr() = default;
+
+void CP_GameStageUIMgr::enterCommandSource()
+{
+    CP_GameUIMgr::enterCommandSource();
+    sceneType = eGameScene_Stage;
+    requestScreen(StageUI::kScreenID);
+
+    auto* loader = new SI_NormalEntityLoader(getRegisterID());
+    loader->resourceName = "mainbg.png";
+    loader->entityInfo.resourceName = loader->resourceName;
+    loader->addObserveID(ResourcePool::kNomalEntityObserve);
+    RegistryExcute::resetCallFuctor(
+        RegistryCallFunctor::createFunctor(this, this, nullptr, &CP_GameStageUIMgr::bgEntityReciver), loader);
+    ResourcePool::sendSubjectInfo(loader);
+}
+
+void CP_GameStageUIMgr::bgEntityReciver(void*, void* message)
+{
+    Entity* picture = static_cast<SI_NormalEntityLoader*>(message)->takeEntity();
+    if (picture == nullptr) {
+        return;
+    }
+    background.reset(picture);
+    background->setLocalPosition(gScreenWidth / 2, gScreenHeight / 2);
+    background->setZOrder(kBackgroundZOrder);
+    GameScenePool::sendEntity(background.get(), kLayerUI, sceneType, getRegisterID());
+}
+
+bool CP_GameStageUIMgr::takeUIEntity(BuilderUIEntity* screen)
+{
+    screen->setZOrder(kScreenZOrder);
+    return CP_GameUIMgr::takeUIEntity(screen);
+}
+
+void CP_GameStageUIMgr::subjectDispatch(SubjectInfo* info)
+{
+    CP_GameUIMgr::subjectDispatch(info);
+    if (info->kind != SI_CommandProcess::kKind) {
+        return;
+    }
+    auto* command = static_cast<SI_CommandProcess*>(info);
+    switch (command->code) {
+    case kCodeBattleReady:
+        requestBattleReady();
+        break;
+    case kCodeRoundReady:
+        requestRoundReady();
+        break;
+    case SI_GameUIInfo::kCode:
+        if (auto* request = dynamic_cast<SI_GameUIInfo*>(command)) {
+            if (request->show && !isViewUI(request->screenID)) {
+                requestScreen(request->screenID);
+            } else {
+                hideUI(request->screenID);
+            }
+            request->successMsg();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CP_GameStageUIMgr::requestScreen(int screenID)
+{
+    if (screenID == StageUI::kScreenID) {
+        requestUI(StageUI::kLayout, &StageUI::createUI);
+    } else if (screenID == MatchUI::kScreenID) {
+        requestUI(MatchUI::kLayout, &MatchUI::createUI);
+    }
+}
+
+void CP_GameStageUIMgr::requestBattleReady()
+{
+    fadeBackground(false);
+}
+
+void CP_GameStageUIMgr::requestRoundReady()
+{
+    fadeBackground(true);
+}
+
+void CP_GameStageUIMgr::fadeBackground(bool in)
+{
+    auto* picture = dynamic_cast<NormalEntity*>(background.get());
+    gfx::Sprite* sprite = picture != nullptr ? picture->getSprite() : nullptr;
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->stopAllActions();
+    sprite->runAction(in ? static_cast<gfx::FiniteTimeAction*>(gfx::FadeIn::create(kFadeSeconds))
+                         : gfx::FadeOut::create(kFadeSeconds));
+}
+
+} // namespace qv

@@ -1,0 +1,168 @@
+// The stage scene, whole and headless: entered as the menus would enter it, the versus screen
+// loads the battle and waits for a tap, the tap brings the battle screen, which hands its nodes
+// on; the back key and the game going to the background pause a running battle under the
+// battle's own menu, and resuming gives the battle back where it was.
+#include "FramePictures.h"
+#include "StageTestSupport.h"
+
+#include "Engine/Nodes/Sprite.h"
+#include "Scene/Stage/Battle/CP_BattleBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
+#include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
+#include "Scene/Stage/Battle/CP_RoundControl.h"
+
+namespace qv::test {
+namespace {
+
+using StageScreensTest = StageTest;
+
+TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapAfterLoading)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    const StageUI* screen = versus();
+    EXPECT_EQ(screen->getMode(), 2);
+    EXPECT_EQ(screen->getStageNumber(), 1);
+    // Outside campaign the player stands at level 4 and the opponent at the fight count.
+    EXPECT_EQ(screen->getMyData()->level, StageUI::kDefaultLevel);
+    EXPECT_EQ(screen->getOtherData()->level, 1);
+    EXPECT_EQ(labelText(game->findMember(StageUI::kScreenID, "start:")), StageUI::kStartText);
+    EXPECT_EQ(labelText(game->findMember(StageUI::kScreenID, "char1name:")), "StarMagician");
+    EXPECT_EQ(labelText(game->findMember(StageUI::kScreenID, "char1level:")), "4");
+    EXPECT_EQ(labelText(game->findMember(StageUI::kScreenID, "char1defence:")), "-");
+    // Stage 1: the tens digit 0 and the units digit 1, nothing else.
+    for (int digit = 0; digit < 10; ++digit) {
+        EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == 0);
+        EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == 1);
+    }
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTheFightingStageComes)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_NE(roundControl, nullptr);
+    EXPECT_EQ(roundControl->getRound(), 1);
+    EXPECT_TRUE(roundControl->isTimerRunning());
+
+    StagePlayer player(*game);
+    std::size_t myMost = 0;
+    std::size_t otherMost = 0;
+    gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
+    ASSERT_NE(cubePlate, nullptr);
+    // The money shows once the fighting stage has slid in.
+    const bool fought = game->runUntil(
+        [&] {
+            if (!player.play()) {
+                game->stepFrame();
+            }
+            if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
+                myMost = std::max(myMost, mine->getBlocks().size());
+            }
+            if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
+                otherMost = std::max(otherMost, theirs->getBlocks().size());
+            }
+            return cubePlate->isVisible();
+        },
+        90 * kFramesPerSecond);
+    ASSERT_TRUE(fought) << "the fight phase never came";
+    EXPECT_GT(player.getMoves(), 5);
+    EXPECT_GT(myMost, 0u) << "the player's matches never reached the bar";
+    EXPECT_GT(otherMost, 0u) << "the AI never filled its bar";
+    EXPECT_FALSE(roundControl->isTimerRunning());
+}
+
+TEST_F(StageScreensTest, TheBackKeyPausesTheRoundUnderTheMenuAndResumeGivesItBack)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+
+    game->pressBack();
+    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu";
+    game->stepFrame();
+    EXPECT_TRUE(paused());
+    EXPECT_FALSE(menu()->isResult());
+    EXPECT_TRUE(battle()->isMenuShown());
+    // A second back key while the menu is up opens nothing more.
+    game->pressBack();
+    game->stepFrames(3);
+    EXPECT_TRUE(paused());
+
+    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond)) << "the menu never went";
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(battle()->isMenuShown());
+}
+
+TEST_F(StageScreensTest, GoingToTheBackgroundStopsTheBattleAtOnceAndComesBackUnderThePauseMenu)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+
+    game->enterBackground();
+    EXPECT_TRUE(paused()) << "gameplay must stop before any frame runs";
+    game->enterForeground();
+    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu after the return";
+    EXPECT_TRUE(paused());
+
+    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
+    ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(StageScreensTest, TheMainMenuButtonOfThePauseMenuLeavesTheBattle)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game->tapMember(MatchUI::kScreenID, "pause:"));
+    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu";
+    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "mainmenu:"));
+    ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 3 * kFramesPerSecond)) << "the main menu never came";
+    EXPECT_FALSE(paused());
+}
+
+// The frames a person looks at: the versus screen and the battle screen in each language.
+class StageFramesTest : public StageScreensTest, public ::testing::WithParamInterface<gfx::Language> {};
+
+TEST_P(StageFramesTest, TheVersusAndBattleScreensAreDrawn)
+{
+    reachVersusReady(true, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string language = GetParam() == gfx::Language::Korean     ? "kor"
+                                 : GetParam() == gfx::Language::Japanese ? "jpn"
+                                                                         : "eng";
+    std::unique_ptr<gfx::Image> versusFrame = game->captureFrame();
+    ASSERT_NE(versusFrame, nullptr);
+    keepPicture(*versusFrame, "stage_versus_" + language + ".png");
+
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    std::unique_ptr<gfx::Image> boardFrame = game->captureFrame();
+    ASSERT_NE(boardFrame, nullptr);
+    keepPicture(*boardFrame, "stage_board_" + language + ".png");
+
+    game->pressBack();
+    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond));
+    game->stepFrames(kFramesPerSecond);
+    std::unique_ptr<gfx::Image> pauseFrame = game->captureFrame();
+    ASSERT_NE(pauseFrame, nullptr);
+    keepPicture(*pauseFrame, "stage_pause_" + language + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StageFramesTest,
+                         ::testing::Values(gfx::Language::English, gfx::Language::Korean, gfx::Language::Japanese));
+
+} // namespace
+} // namespace qv::test
