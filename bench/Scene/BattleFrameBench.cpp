@@ -6,6 +6,7 @@
 // drawing each frame. Beside each, in the same run, the idle frames of the main menu are timed
 // the same way, and the battle's median is also given as a multiple of theirs.
 #include "Engine/Platform/Device.h"
+#include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Host/Headless/StagePlayer.h"
 #include "Scene/Stage/Resource/MatchUI.h"
@@ -40,6 +41,7 @@ struct Scratch {
 
 struct Costs {
     std::vector<double> seconds;   // one per frame
+    std::vector<int> drawCalls;    // one per drawn frame
     double percentile(double p) const
     {
         std::vector<double> sorted = seconds;
@@ -55,6 +57,9 @@ void timedFrame(qv::HeadlessGame& game, Costs& costs)
     const auto start = std::chrono::steady_clock::now();
     game.stepFrame();
     costs.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (const gfx::SdlRenderer* renderer = game.getBackend().getRenderer()) {
+        costs.drawCalls.push_back(renderer->getLastFrameStats().drawCalls);
+    }
 }
 
 // One run; false (with the reason printed) when the battle could not be reached.
@@ -109,6 +114,15 @@ void report(const char* name, const Costs& idle, const Costs& battle, bool reach
                     p50 / kFrameSeconds, p99 / kFrameSeconds, most / kFrameSeconds, p50 * 1e6, p99 * 1e6, most * 1e6);
     }
     std::printf("  battle p50 / idle p50 = %.2f\n", battle.percentile(0.5) / idle.percentile(0.5));
+    for (auto [label, costs] : {std::pair{"battle frame", &battle}, std::pair{"idle menu frame", &idle}}) {
+        if (costs->drawCalls.empty()) {
+            continue;
+        }
+        std::vector<int> calls = costs->drawCalls;
+        std::sort(calls.begin(), calls.end());
+        const auto at = [&](double p) { return calls[static_cast<std::size_t>(p * double(calls.size() - 1) + 0.5)]; };
+        std::printf("  %-16s draw calls: p50 %d  p99 %d  max %d\n", label, at(0.5), at(0.99), calls.back());
+    }
 }
 
 } // namespace
