@@ -120,6 +120,13 @@ int AvataDataInfo::getMaxLevel() const
     return highest;
 }
 
+std::string AvataDataInfo::getIdlePicture() const
+{
+    const AnimationInfo* idle = animations.getData("idle");
+    const FrameDataInfo* first = idle != nullptr ? idle->frames.getData(0) : nullptr;
+    return first != nullptr ? first->file : std::string();
+}
+
 long long AvataDataInfo::getLevelUpPrice(int level)
 {
     const long long l = level;

@@ -36,6 +36,9 @@ public:
     int getMaxLevel() const;
     // The gold price of a level-up from `level`: level x (level - 1) x 200 + 500.
     static long long getLevelUpPrice(int level);
+    // The picture that stands for the character on the screens: the first frame of its "idle"
+    // animation (empty when it has none).
+    std::string getIdlePicture() const;
 
     int index = -1;          // the character number (items, campaign maps and quests name it)
     std::string name;        // its identifier: the name of its save record, never shown

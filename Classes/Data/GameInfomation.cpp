@@ -19,6 +19,7 @@
 #include "Data/SI_QuestReward.h"
 #include "Data/SI_ReviverInfo.h"
 #include "Data/SI_StageSelectUIInfo.h"
+#include "Data/SI_StorePurchase.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
 #include "Kernel/MakeString.h"
@@ -50,6 +51,9 @@ void readOffers(const XMLColum* list, VectorWrap<ShopDataInfo>& offers)
         offers.insertData(offer);
     }
 }
+
+constexpr const char* kStorePending = "storepending";
+constexpr const char* kStoreCredited = "storecredited";
 
 // `balance` + `amount` (not negative), stopping at the largest balance.
 int saturatedSum(int balance, int amount)
@@ -91,6 +95,7 @@ void GameInfomation::loadGameData(InternalDataPool* pool)
         pool->setLocalData(kRecord, std::string());
     }
     readRecord(record());
+    readStore(record());
 
     XMLColum* saved = record();
     saved->setAttributeValue("cube", cube);
@@ -168,6 +173,138 @@ void GameInfomation::saveGameData(InternalDataPool* pool)
         pool->setLocalData(kRecord, "day", day);
     }
     saveHeart(record());
+    writeStore(record());
+}
+
+void GameInfomation::readStore(const XMLColum* saved)
+{
+    storePending.reset();
+    creditedTransactions.clear();
+    for (const XMLColum* child : *saved) {
+        if (child->getKind() != XMLColum::KIND_ELEMENT) {
+            continue;
+        }
+        if (child->getName() == kStoreCredited) {
+            const std::string id = readAttributeString(*child, "id");
+            if (!id.empty()) {
+                creditedTransactions.insert(id);
+            }
+        } else if (child->getName() == kStorePending) {
+            StorePending pending;
+            pending.aid = readAttributeString(*child, "aid");
+            pending.pid = readAttributeString(*child, "pid");
+            pending.count = std::max(0, readAttributeInt(*child, "count"));
+            pending.transactionID = readAttributeString(*child, "transaction");
+            bool known = false;
+            pending.gold = isGoldProduct(pending.pid, &known);
+            if (known && !pending.aid.empty()) {
+                storePending = pending;
+            }
+        }
+    }
+}
+
+void GameInfomation::writeStore(XMLColum* saved) const
+{
+    saved->deleteColum(kStorePending);
+    while (saved->getColum(kStoreCredited) != nullptr) {
+        saved->deleteColum(kStoreCredited);
+    }
+    if (storePending) {
+        auto* child = new XMLColum(saved, kStorePending, "");
+        child->setAttributeValue("aid", storePending->aid);
+        child->setAttributeValue("pid", storePending->pid);
+        child->setAttributeValue("count", storePending->count);
+        child->setAttributeValue("transaction", storePending->transactionID);
+        saved->insertData(child);
+    }
+    for (const std::string& id : creditedTransactions) {
+        auto* child = new XMLColum(saved, kStoreCredited, "");
+        child->setAttributeValue("id", id);
+        saved->insertData(child);
+    }
+}
+
+bool GameInfomation::isGoldProduct(const std::string& pid, bool* known)
+{
+    const std::size_t dot = pid.rfind('.');
+    const std::string last = dot == std::string::npos ? pid : pid.substr(dot + 1);
+    const bool gold = last.find("gold") != std::string::npos;
+    *known = gold || last.find("cube") != std::string::npos;
+    return gold;
+}
+
+void GameInfomation::settleStorePurchase(SI_StorePurchase& message)
+{
+    using Step = SI_StorePurchase::Step;
+    message.success = false;
+    message.alreadyCredited = false;
+    switch (message.step) {
+    case Step::Begin: {
+        bool known = false;
+        const bool gold = isGoldProduct(message.pid, &known);
+        if (!known || message.aid.empty() || message.count < 0) {
+            logDataError("a store purchase of %s was refused: it is neither gold nor cubes", message.pid.c_str());
+            return;
+        }
+        // One purchase waits at a time. A newer one replaces a record the store never answered:
+        // credited transactions are remembered apart, so nothing can be paid twice for it.
+        storePending = StorePending{message.aid, message.pid, message.count, gold, std::string()};
+        message.gold = gold;
+        message.success = true;
+        saveAndSend();
+        return;
+    }
+    case Step::Credit:
+        if (message.transactionID.empty()) {
+            return;
+        }
+        if (creditedTransactions.count(message.transactionID) != 0) {
+            message.alreadyCredited = true;
+            return;
+        }
+        if (!storePending || !storePending->transactionID.empty() || storePending->aid != message.aid ||
+            storePending->pid != message.pid) {
+            logDataError("a store purchase of %s was not credited: it is not the purchase waiting",
+                         message.pid.c_str());
+            return;
+        }
+        (storePending->gold ? gold : cube) = saturatedSum(storePending->gold ? gold : cube, storePending->count);
+        creditedTransactions.insert(message.transactionID);
+        storePending->transactionID = message.transactionID;
+        message.count = storePending->count;
+        message.gold = storePending->gold;
+        message.success = true;
+        // Credit, transaction and waiting record go into the file in one write, before the store
+        // is told to finish.
+        saveAndSend();
+        return;
+    case Step::Finished:
+        if (storePending && storePending->transactionID == message.transactionID) {
+            storePending.reset();
+            message.success = true;
+            saveAndSend();
+        }
+        return;
+    case Step::Failed:
+        if (storePending && storePending->transactionID.empty() && storePending->aid == message.aid &&
+            storePending->pid == message.pid) {
+            storePending.reset();
+            message.success = true;
+            saveAndSend();
+        }
+        return;
+    case Step::Waiting:
+        if (storePending) {
+            message.aid = storePending->aid;
+            message.pid = storePending->pid;
+            message.count = storePending->count;
+            message.gold = storePending->gold;
+            message.transactionID = storePending->transactionID;
+            message.success = true;
+        }
+        return;
+    }
 }
 
 void GameInfomation::refreshNewDay()
@@ -450,6 +587,14 @@ void GameInfomation::processObserve(SubjectInfo* info)
     case SI_ItemShopUIInfo::kKind:
         fillMoney(static_cast<SI_ItemShopUIInfo&>(*info), cube, gold);
         break;
+    case SI_StorePurchase::kKind: {
+        auto& message = static_cast<SI_StorePurchase&>(*info);
+        settleStorePurchase(message);
+        if (message.success || message.alreadyCredited) {
+            message.successMsg();
+        }
+        break;
+    }
     case SI_CoinShopUIInfo::kKind: {
         auto& message = static_cast<SI_CoinShopUIInfo&>(*info);
         fillMoney(message, cube, gold);

@@ -5,11 +5,14 @@
 #include "Kernel/VectorWrap.h"
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace qv {
 
 class SI_Message;
+class SI_StorePurchase;
 class XMLColum;
 
 // The player record (table 1): gold and cubes, the hearts that are spent to play and refill over
@@ -20,6 +23,12 @@ class XMLColum;
 // Money changes only here, through checked operations: a spend larger than the balance is
 // refused, a credit stops at the largest balance, and every change is saved and broadcast. Other
 // tables that charge for something call these operations; screens never set a balance.
+//
+// Store purchases are settled here too (SI_StorePurchase): the purchase waiting for the store is
+// kept in the save (child `storepending` of the record) from before the store is asked until the
+// store has been told it is finished, and every credited store transaction is remembered (children
+// `storecredited`), so a purchase is credited once, only for the product asked for, and a crash at
+// any step neither loses it nor pays it twice.
 class GameInfomation : public GameDataObserve {
 public:
     static constexpr const char* kRecord = "gameinfomation";
@@ -56,6 +65,9 @@ public:
     int getGold() const { return gold; }
     int getCube() const { return cube; }
     const ShopDataInfo* getFirstCubeOffer() const { return cubeOffers.getData(0); }
+    // Whether a store product id names gold (else cubes, or nothing: false with `known` false),
+    // by the segment after its last '.'.
+    static bool isGoldProduct(const std::string& pid, bool* known);
 
     // --- Hearts ---------------------------------------------------------------------------------
     void startHeartTime();
@@ -80,6 +92,7 @@ public:
     std::string getRefillText() const;
     bool isNewDay() const { return newDay; }
     bool isStarCubeTaken() const { return starCubeTaken; }
+    int getStarCube() const { return starCube; }
     bool isTutorialDone() const { return tutorialDone; }
 
 private:
@@ -97,6 +110,9 @@ private:
     // A credit, or for a negative amount a spend.
     bool change(int& balance, int amount);
     XMLColum* record() const;
+    void settleStorePurchase(SI_StorePurchase& message);
+    void readStore(const XMLColum* record);
+    void writeStore(XMLColum* record) const;
 
     int cube = 0;
     int gold = 0;
@@ -123,6 +139,17 @@ private:
     bool survivalLock = false;   // true: survival is unlocked
     bool campaignComplete = false;
     bool survivalComplete = false;
+
+    // The coin-shop purchase waiting for the store, until it is settled.
+    struct StorePending {
+        std::string aid;
+        std::string pid;
+        int count = 0;
+        bool gold = false;
+        std::string transactionID;   // set once credited, until the store has been told
+    };
+    std::optional<StorePending> storePending;
+    std::set<std::string> creditedTransactions;
 };
 
 } // namespace qv

@@ -16,10 +16,24 @@ void Tz_Store::setDelegate(Tz_StoreDelegate* storeDelegate)
     }
 }
 
+void Tz_Store::setResidentDelegate(Tz_StoreDelegate* storeDelegate)
+{
+    resident = storeDelegate;
+    if (resident != nullptr && answer) {
+        onMainThread([](Tz_Store& store) { store.deliverAnswer(); });
+    }
+}
+
 void Tz_Store::resignDelegate(Tz_StoreDelegate* storeDelegate)
 {
     if (delegate == storeDelegate) {
         delegate = nullptr;
+        if (resident != nullptr && answer) {
+            onMainThread([](Tz_Store& store) { store.deliverAnswer(); });
+        }
+    }
+    if (resident == storeDelegate) {
+        resident = nullptr;
     }
 }
 
@@ -32,12 +46,30 @@ void Tz_Store::connect()
 
 bool Tz_Store::sendPayment(const std::string& aid, const std::string& pid, const std::string& c, const std::string& d)
 {
-    if (aid.empty() || pid.empty() || pending || host == nullptr) {
+    if (aid.empty() || pid.empty() || (pending && !pending->resumed) || host == nullptr) {
         return false;
     }
-    pending = Payment{aid, pid, c};
+    pending = Payment{aid, pid, c, false};
+    answer.reset();
     host->requestPayment(kPaymentType, aid, pid, c, d);
     return true;
+}
+
+bool Tz_Store::resumePayment(const std::string& aid, const std::string& pid)
+{
+    if (aid.empty() || pid.empty() || (pending && !pending->resumed)) {
+        return false;
+    }
+    pending = Payment{aid, pid, std::string(), true};
+    answer.reset();
+    return true;
+}
+
+void Tz_Store::finishTransaction(const std::string& transactionID)
+{
+    if (host != nullptr && !transactionID.empty()) {
+        host->finishTransaction(transactionID);
+    }
 }
 
 void Tz_Store::paymentOk(const std::string& aid, const std::string& pid, const std::string& transactionID)
@@ -66,7 +98,8 @@ void Tz_Store::resultPayment(int result, const std::string& aid, const std::stri
 
 void Tz_Store::deliverAnswer()
 {
-    if (!answer || delegate == nullptr) {
+    Tz_StoreDelegate* receiver = delegate != nullptr ? delegate : resident;
+    if (!answer || receiver == nullptr) {
         return;
     }
     const Payment payment = *pending;
@@ -75,9 +108,9 @@ void Tz_Store::deliverAnswer()
     answer.reset();
     // Settled before the call: the delegate may start the next payment from inside it.
     if (settled.result == kResultOk) {
-        delegate->resultOk(payment.aid, payment.pid, payment.c, settled.text);
+        receiver->resultOk(payment.aid, payment.pid, payment.c, settled.text);
     } else {
-        delegate->resultFailed(payment.aid, payment.pid, payment.c, settled.text);
+        receiver->resultFailed(payment.aid, payment.pid, payment.c, settled.text);
     }
 }
 

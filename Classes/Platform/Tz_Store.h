@@ -17,7 +17,9 @@ class Tz_StoreHost;
 // the aid and pid it settles; an answer that matches no pending payment (a repeat, a stray) is
 // ignored, so each payment gives exactly one `resultOk` or `resultFailed`. An answer that finds
 // no delegate waits in the bridge, the payment still pending, until a delegate is set; so a paid
-// purchase is never dropped because its shop closed meanwhile.
+// purchase is never dropped because its shop closed meanwhile. Besides the delegate (the open
+// coin shop) a resident delegate may be set: it gets the results while no other delegate is set,
+// so a purchase settles even with no shop open.
 class Tz_Store : public Tz_Shared<Tz_Store> {
 public:
     static constexpr int kPaymentType = 1;
@@ -36,6 +38,10 @@ public:
     // delegate's destructor).
     void resignDelegate(Tz_StoreDelegate* storeDelegate);
     Tz_StoreDelegate* getDelegate() const { return delegate; }
+    // The receiver of results while no delegate is set (borrowed; null for none). It leaves with
+    // `resignDelegate` as well.
+    void setResidentDelegate(Tz_StoreDelegate* storeDelegate);
+    Tz_StoreDelegate* getResidentDelegate() const { return resident; }
 
     // Opens the store session with the host.
     void connect();
@@ -43,6 +49,14 @@ public:
     // or no host is installed.
     bool sendPayment(const std::string& aid, const std::string& pid, const std::string& c, const std::string& d);
     bool isPaymentPending() const { return pending.has_value(); }
+    // Takes up again the payment of (aid, pid) that an earlier run started and never saw settled,
+    // without asking the host to charge anything: the host reports it again once the session opens
+    // (`connect`), and that answer is then delivered like any other. A payment started in this run
+    // replaces it. False when aid or pid is empty or a payment of this run is pending.
+    bool resumePayment(const std::string& aid, const std::string& pid);
+    // Tells the host the purchase `transactionID` has been credited and saved, so it is not
+    // reported again.
+    void finishTransaction(const std::string& transactionID);
 
     // Host entry points, callable from any thread: the outcome reaches the bridge on the main
     // thread at the start of the next frame. `transactionID` names the store's record of the
@@ -65,6 +79,7 @@ private:
         std::string aid;
         std::string pid;
         std::string c;
+        bool resumed = false;   // taken up from an earlier run
     };
     struct Answer {
         int result;
@@ -76,6 +91,7 @@ private:
 
     Tz_StoreHost* host = nullptr;
     Tz_StoreDelegate* delegate = nullptr;
+    Tz_StoreDelegate* resident = nullptr;
     std::optional<Payment> pending;
     std::optional<Answer> answer;   // the pending payment's answer, waiting for a delegate
 };

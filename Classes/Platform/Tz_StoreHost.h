@@ -17,6 +17,9 @@ public:
     // Starts a payment of product `pid` of application `aid`; `c` and `d` are the caller's notes.
     virtual void requestPayment(int type, const std::string& aid, const std::string& pid, const std::string& c,
                                 const std::string& d) = 0;
+    // The game has credited (and saved) the purchase `transactionID`: the store may forget it. A
+    // purchase the game has not finished is reported again when the session next opens.
+    virtual void finishTransaction(const std::string& transactionID) = 0;
 };
 
 } // namespace qv

@@ -5,8 +5,10 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/CP_StorePurchase.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Utils.h"
 #include "Scene/Project.h"
@@ -59,6 +61,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     Tz_Utils::shared()->setExitCallback(&uninstallProject);
     installProject();
+    // Settles store purchases for the whole run, first the one a previous run left waiting.
+    SI_GameCommandProcess::addGameCommand(new CP_StorePurchase());
     SI_SceneLoader::requestScene(eGameScene_Logo);
     Tz_GameCenter::shared()->requeustConnection();
     return true;
@@ -68,7 +72,8 @@ void AppDelegate::applicationDidEnterBackground()
 {
     gfx::Director::getInstance()->pause();
     if (gIsStart) {
-        if (GameScene* scene = GameScenePool::getPointer()->getCurrentScene()) {
+        GameScenePool* scenes = GameScenePool::vObject.load();
+        if (GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr) {
             scene->onEnterBackground();
         }
     }

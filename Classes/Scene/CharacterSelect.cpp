@@ -1,6 +1,7 @@
 #include "Scene/CharacterSelect.h"
 
 #include "Data/SI_SoundBGM.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 
 
 namespace qv {
@@ -35,6 +36,7 @@ void CharacterSelect::createLayer()
 void CharacterSelect::loadResource()
 {
     requestBackground("title_bg.png");
+    requestUILayout(CharacterSelectUI::kLayout, &CharacterSelectUI::createUI);
 }
 
 } // namespace qv

@@ -12,6 +12,7 @@
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/PopupUI.h"
 #include "Scene/UILayoutRequest.h"
 
 #include <algorithm>
@@ -144,6 +145,22 @@ GfxBuilderUI* GameScene::findScreen(int screenID) const
         }
     }
     return nullptr;
+}
+
+bool GameScene::backToPopup()
+{
+    LayerPrcess* layer = getLayer(kLayerExclusiveUI);
+    if (layer == nullptr || layer->getEntities().empty()) {
+        return false;
+    }
+    const auto& entities = layer->getEntities();
+    Entity* topmost = entities.getData(static_cast<int>(entities.size()) - 1);
+    if (LayerPrcess::isBuilderUIEntity(topmost)) {
+        if (auto* popup = dynamic_cast<PopupUI*>(static_cast<BuilderUIEntity*>(topmost)->getRoot())) {
+            popup->onBackKey();
+        }
+    }
+    return true;
 }
 
 void GameScene::addLayerProcess(LayerPrcess* layer)

@@ -39,9 +39,10 @@ class GameScene : public gfx::Scene,
 public:
     virtual void initGameScene() {}
     virtual void destroyGameScene() {}
-    // The keypad delegate's back and menu keys; nothing by default (the main menu's screen
-    // handles the back key itself).
-    void onBackKey() override {}
+    // The keypad delegate's back and menu keys. The back key closes the topmost pop-up as its
+    // close button would; otherwise nothing by default (the main menu's screen handles the back
+    // key itself).
+    void onBackKey() override { backToPopup(); }
     void onMenuKey() override {}
     // The game is going to the background (the director is pausing); nothing by default.
     virtual void onEnterBackground() {}
@@ -68,6 +69,10 @@ public:
     // The root of the screen of `screenID` shown in one of the layers (the topmost layer's
     // topmost first), or null.
     GfxBuilderUI* findScreen(int screenID) const;
+    // The back key for what the exclusive UI layer shows: its topmost pop-up closes as its close
+    // button would (a message box keeps the key to itself). False when the layer shows nothing,
+    // so the key is the scene's.
+    bool backToPopup();
 
     // Each layer's per-frame update, in layer order (called by the scene pool).
     void updateGameScene(float dt);

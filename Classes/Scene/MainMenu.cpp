@@ -4,6 +4,7 @@
 #include "Data/InternalDataPool.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
 
 namespace qv {
 
@@ -44,6 +45,7 @@ void MainMenu::createLayer()
 void MainMenu::loadResource()
 {
     requestBackground("title_bg.png");
+    requestUILayout(MainUI::kLayout, &MainUI::createUI);
 }
 
 } // namespace qv

@@ -5,7 +5,7 @@
 namespace qv {
 
 // Scene type 2, the main menu: it tells the data pool that a run of stages is over (code 0x40016)
-// and plays the menus' music; its screen is the layout mainui.
+// and plays the menus' music; its screen is MainUI (layout mainui) over the title backdrop.
 class MainMenu : public GameScene {
 public:
     static MainMenu* create();

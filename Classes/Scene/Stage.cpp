@@ -42,6 +42,9 @@ void Stage::loadResource()
 
 void Stage::onBackKey()
 {
+    if (backToPopup()) {
+        return;
+    }
     if (auto* battle = dynamic_cast<MatchUI*>(findScreen(MatchUI::kScreenID))) {
         battle->requestPause();
     }

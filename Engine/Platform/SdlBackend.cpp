@@ -93,6 +93,9 @@ int SdlBackend::run(const RunOptions& options)
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     int status = 0;
     for (int frame = 0; !director->isEnded() && (options.frames == 0 || frame < options.frames); ++frame) {
+        if (mBeforeFrame) {
+            mBeforeFrame();
+        }
         SDL_Event event;
         bool open = true;
         while (open && SDL_PollEvent(&event)) {

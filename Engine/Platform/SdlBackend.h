@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ public:
     // saved.
     int run(const RunOptions& options);
 
+    // Runs before each frame, ahead of that frame's events: a driver that scripts a window run
+    // puts its input (SDL events) in here. None by default.
+    void setBeforeFrame(std::function<void()> hook) { mBeforeFrame = std::move(hook); }
+
     SdlRenderer& getRenderer() const { return *mRenderer; }
     SDL_Window* getWindow() const { return mWindow.get(); }
 
@@ -55,6 +60,7 @@ private:
     bool mMouseDown = false;
     std::map<SDL_FingerID, int> mFingerIds; // fingers down, by the touch id the game sees
     int mNextFingerId = 1;                   // 0 is the mouse
+    std::function<void()> mBeforeFrame;
 };
 
 } // namespace gfx

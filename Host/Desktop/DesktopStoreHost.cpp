@@ -39,7 +39,8 @@ void DesktopStoreHost::requestPayment(int, const std::string& aid, const std::st
 {
     switch (chooser(pid)) {
     case Choice::Buy:
-        Tz_Store::paymentOk(aid, pid, makeTransactionID());
+        unfinished.push_back(Bought{aid, pid, makeTransactionID()});
+        Tz_Store::paymentOk(aid, pid, unfinished.back().transactionID);
         break;
     case Choice::Fail:
         Tz_Store::paymentFailed(aid, pid, "failed (desktop test)");
@@ -48,6 +49,18 @@ void DesktopStoreHost::requestPayment(int, const std::string& aid, const std::st
         Tz_Store::paymentCancelled(aid, pid);
         break;
     }
+}
+
+void DesktopStoreHost::requestConnection()
+{
+    for (const Bought& purchase : unfinished) {
+        Tz_Store::paymentOk(purchase.aid, purchase.pid, purchase.transactionID);
+    }
+}
+
+void DesktopStoreHost::finishTransaction(const std::string& transactionID)
+{
+    std::erase_if(unfinished, [&](const Bought& purchase) { return purchase.transactionID == transactionID; });
 }
 
 std::string DesktopStoreHost::makeTransactionID()

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -13,7 +14,9 @@ namespace qv {
 // charged: the player decides how each one ends (a message box offers "Buy (test)", "Fail (test)"
 // and "Cancel"), and a headless run buys automatically. The answer comes at once, through the
 // store bridge's entry points like a real store's, with a made-up transaction id that is unique
-// across runs.
+// across runs. Like a real store it keeps a bought purchase until the game finishes it and
+// reports it again when the session next opens (within this run: the stand-in keeps nothing on
+// disk).
 class DesktopStoreHost : public Tz_StoreHost {
 public:
     enum class Choice { Buy, Fail, Cancel };
@@ -27,16 +30,24 @@ public:
     // Buys every time (headless runs).
     static Chooser buyAlways();
 
-    // Nothing to resume: the stand-in settles every purchase as soon as it is asked.
-    void requestConnection() override {}
+    // Reports again the purchases not finished yet.
+    void requestConnection() override;
     void requestPayment(int type, const std::string& aid, const std::string& pid, const std::string& c,
                         const std::string& d) override;
+    void finishTransaction(const std::string& transactionID) override;
 
 private:
+    struct Bought {
+        std::string aid;
+        std::string pid;
+        std::string transactionID;
+    };
+
     std::string makeTransactionID();
 
     Chooser chooser;
     int purchases = 0;
+    std::vector<Bought> unfinished;   // main thread, like every call of the stand-in
 };
 
 } // namespace qv

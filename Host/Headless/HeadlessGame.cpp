@@ -1,19 +1,15 @@
 #include "Host/Headless/HeadlessGame.h"
 
-#include "Data/CampaignInfo.h"
+#include "Host/Headless/StageEntry.h"
 #include "Data/GameClock.h"
-#include "Data/GameDataObserve.h"
 #include "Data/GameRandom.h"
 #include "Data/InternalDataPool.h"
-#include "Data/SI_CharacterSelect.h"
-#include "Data/SI_StageSelect.h"
 #include "Data/SaveFile.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Node.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
 #include "Job/JobPool.h"
-#include "Kernel/SI_Message.h"
 #include "Platform/Tz_Facebook.h"
 #include "Platform/Tz_GameCenter.h"
 #include "Platform/Tz_Store.h"
@@ -22,7 +18,6 @@
 #include "Resource/Entity/LayerPrcess.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
-#include "Scene/SI_SceneLoader.h"
 
 #include <SDL_log.h>
 
@@ -106,7 +101,9 @@ HeadlessGame::~HeadlessGame()
 {
     terminate();
     InternalDataPool::setGameSetupMaker(nullptr);
-    Tz_Store::shared()->setHost(nullptr);
+    // The store bridge lives as long as the game: a payment it was waiting for ends with it, as
+    // it would when the game's process ends.
+    Tz_Store::purge();
     Tz_GameCenter::shared()->setHost(nullptr);
     Tz_Facebook::shared()->setHost(nullptr);
 }
@@ -215,24 +212,7 @@ bool HeadlessGame::tapMember(int screenID, const std::string& member)
 
 void HeadlessGame::enterStage(int mode, const std::string& character)
 {
-    constexpr int kModeStartedCode = 0x20002;
-    InternalDataPool* data = InternalDataPool::vObject.load();
-    auto* started = new SI_Message(0);
-    started->code = kModeStartedCode;
-    started->addObserveID(mode == 4 ? eInternalData_CampaignInfo : eInternalData_SurvivalInfo);
-    data->addSubjectInfo(started);
-    if (mode == 4) {
-        const auto* campaign = static_cast<CampaignInfo*>(data->getGameData(eInternalData_CampaignInfo));
-        auto* map = new SI_StageSelect(0);
-        map->mapIndex = campaign != nullptr ? campaign->getCurrentMapIndex() : 0;
-        map->addObserveID(eInternalData_CampaignInfo);
-        data->addSubjectInfo(map);
-    }
-    auto* picked = new SI_CharacterSelect(0);
-    picked->name = character;
-    picked->addObserveID(eInternalData_CharacterInfo);
-    data->addSubjectInfo(picked);
-    SI_SceneLoader::requestScene(eGameScene_Stage);
+    enterStageAsTheMenusWould(mode, character);
 }
 
 void HeadlessGame::pressBack()

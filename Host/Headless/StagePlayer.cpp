@@ -1,9 +1,12 @@
 #include "Host/Headless/StagePlayer.h"
 
 #include "Engine/Director/Director.h"
+#include "Host/Headless/HeadlessGame.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
 #include "Resource/Entity/GfxBuilderUI.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
@@ -59,11 +62,12 @@ bool makesLine(const Grid& grid, int column, int row)
 
 } // namespace
 
-StagePlayer::StagePlayer(HeadlessGame& game, std::function<void()> step) : game(game), step(std::move(step))
+StagePlayer::Finger StagePlayer::headlessFinger(HeadlessGame& game)
 {
-    if (!this->step) {
-        this->step = [&game] { game.stepFrame(); };
-    }
+    gfx::HeadlessBackend* backend = &game.getBackend();
+    return Finger{[backend](gfx::Point at) { backend->touchBegan(1, at); },
+                  [backend](gfx::Point at) { backend->touchMoved(1, at); },
+                  [backend](gfx::Point at) { backend->touchEnded(1, at); }};
 }
 
 CP_SlotTableControl* StagePlayer::findTable()
@@ -121,15 +125,20 @@ std::optional<StagePlayer::Swap> StagePlayer::chooseSwap() const
     return std::nullopt;
 }
 
-bool StagePlayer::play()
+void StagePlayer::beforeFrame(bool passive)
 {
-    if (findProcess<CP_TutorialControl>(CP_TutorialControl::kKind) != nullptr) {
-        return playHint();
+    if (!pending.empty()) {
+        const std::function<void()> next = pending.front();
+        pending.pop_front();
+        next();
+        return;
     }
-    return playMove();
+    if (!tapHint() && !passive) {
+        startSwap();
+    }
 }
 
-bool StagePlayer::playHint()
+bool StagePlayer::tapHint()
 {
     CP_TutorialControl* hint = findProcess<CP_TutorialControl>(CP_TutorialControl::kKind);
     if (hint == nullptr || hint->isBusy() || hint->getShownPicture() == nullptr) {
@@ -137,15 +146,18 @@ bool StagePlayer::playHint()
     }
     // The hint is read: a tap in the middle of the screen shows the next page.
     const gfx::Size size = gfx::Director::getInstance()->getWinSize();
-    game.getBackend().tap(gfx::Point(size.width / 2, size.height / 2));
+    const gfx::Point middle(size.width / 2, size.height / 2);
+    finger.down(middle);
+    pending.push_back([this, middle] { finger.up(middle); });
     ++hintTaps;
     return true;
 }
 
-bool StagePlayer::playMove()
+bool StagePlayer::startSwap()
 {
     const std::optional<Swap> swap = chooseSwap();
-    GfxBuilderUI* screen = game.findScreen(MatchUI::kScreenID);
+    GameScene* scene = GameScenePool::getPointer()->getCurrentScene();
+    GfxBuilderUI* screen = scene != nullptr ? scene->findScreen(MatchUI::kScreenID) : nullptr;
     if (!swap || screen == nullptr) {
         return false;
     }
@@ -156,13 +168,9 @@ bool StagePlayer::playMove()
     };
     const gfx::Point from = centre(swap->column, swap->row);
     const gfx::Point to = centre(swap->toColumn, swap->toRow);
-    gfx::HeadlessBackend& backend = game.getBackend();
-    backend.touchBegan(1, from);
-    step();
-    backend.touchMoved(1, to);
-    step();
-    backend.touchEnded(1, to);
-    step();
+    finger.down(from);
+    pending.push_back([this, to] { finger.move(to); });
+    pending.push_back([this, to] { finger.up(to); });
     ++moves;
     return true;
 }

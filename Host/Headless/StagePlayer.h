@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Host/Headless/HeadlessGame.h"
+#include "Engine/Base/Geometry.h"
 
-#include <optional>
-#include <utility>
-
+#include <deque>
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -13,31 +12,38 @@ class CP_BattleBarControl;
 class CP_RevivalControl;
 class CP_RoundControl;
 class CP_SlotTableControl;
+class HeadlessGame;
 
-// A player of the battle screen, through real touches: it taps a tutorial hint away once its page
-// shows, and when every block of the board is at rest it drags the first block, in reading order
-// from the bottom-left cell (each block's right, then upper neighbour), whose swap makes a line of
-// three or more. The same board gives the same drag, so a seeded game replays move for move.
-// For whole-game tests and benches of the stage.
+// A player of the battle screen, through real touches, for whole-game tests, benches and the
+// window run: it taps a tutorial hint away once its page shows, and when every block of the board
+// is at rest it drags the first block, in reading order from the bottom-left cell (each block's
+// right, then upper neighbour), whose swap makes a line of three or more. It acts once before
+// each frame (a drag is down, moved and lifted over three frames), so whoever runs the frames
+// drives it; the same board gives the same drag, so a seeded game replays move for move.
 class StagePlayer {
 public:
+    // Where the player's finger goes: the three phases of a touch at a design point (origin
+    // bottom left).
+    struct Finger {
+        std::function<void(gfx::Point)> down;
+        std::function<void(gfx::Point)> move;
+        std::function<void(gfx::Point)> up;
+    };
     struct Swap {
         int column, row;          // the dragged block
         int toColumn, toRow;      // its neighbour
     };
 
-    // Frames are stepped with `step` (the game's own stepFrame when none is given), so a bench
-    // can time every frame the player makes.
-    explicit StagePlayer(HeadlessGame& game, std::function<void()> step = {});
+    explicit StagePlayer(Finger finger) : finger(std::move(finger)) {}
+    // The finger of a headless game: touches through its backend.
+    static Finger headlessFinger(HeadlessGame& game);
 
+    // What the player does before the next frame: the next phase of a touch under way, else a
+    // tap on a shown hint, else (unless `passive`: a player who leaves the board alone) the first
+    // phase of a swap.
+    void beforeFrame(bool passive = false);
     // The swap the player would make now, or none (the board is moving or has no such swap).
     std::optional<Swap> chooseSwap() const;
-    // What the player does now: a tap on a shown hint, else a swap (a finger down, moved and
-    // lifted over three frames); whether it did anything.
-    bool play();
-    // Only the taps on a shown hint (a player who leaves the board alone); whether it tapped.
-    bool playHint();
-    bool playMove();
     int getMoves() const { return moves; }
     int getHintTaps() const { return hintTaps; }
 
@@ -48,8 +54,11 @@ public:
     static CP_BattleBarControl* findBar(int kind);
 
 private:
-    HeadlessGame& game;
-    std::function<void()> step;
+    bool tapHint();
+    bool startSwap();
+
+    Finger finger;
+    std::deque<std::function<void()>> pending;   // the phases still to come, one a frame
     int moves = 0;
     int hintTaps = 0;
 };

@@ -2,11 +2,12 @@
 // as the menus would enter it, from the versus screen's tap to the result (or a bound of game
 // time), played by the scripted player through real touches. Every frame of 1/60 s is timed on
 // its own, and the 50th and 99th percentiles and the maximum are reported as fractions of the
-// 1/60 s a frame may take on the phone. Three times: logic only, then with the software renderer
-// drawing each frame, then drawn from a copy of the resources without the atlas indexes (every
-// picture its own texture, the baseline of the draw calls per frame). Beside each, in the same
-// run, the idle frames of the main menu are timed the same way, and the battle's median is also
-// given as a multiple of theirs.
+// 1/60 s a frame may take on the phone (the wait for the background decoding of pictures is left
+// out: the workers decode beside the frames). Three times: logic only, then with the software
+// renderer drawing each frame, then drawn from a copy of the resources without the atlas indexes
+// (every picture its own texture, the baseline of the draw calls per frame). Beside each, in the
+// same run, the idle frames of the main menu are timed the same way, and the battle's median is
+// also given as a multiple of theirs.
 #include "Engine/Platform/Device.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
@@ -52,10 +53,16 @@ struct Costs {
         return sorted[at];
     }
     double max() const { return *std::max_element(seconds.begin(), seconds.end()); }
+    // The frame (from 0) that cost the most.
+    long worst() const { return std::max_element(seconds.begin(), seconds.end()) - seconds.begin(); }
 };
 
+// One frame's own cost. The headless game first waits until the job workers have finished what
+// the last frame handed them (so runs replay); that wait is done before the clock starts, as on
+// the phone the workers decode beside the frames.
 void timedFrame(qv::HeadlessGame& game, Costs& costs)
 {
+    qv::HeadlessGame::settleJobs();
     const auto start = std::chrono::steady_clock::now();
     game.stepFrame();
     costs.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -91,15 +98,14 @@ bool measure(bool drawn, const fs::path& resources, const fs::path& writable, Co
         std::printf("the versus screen never became ready\n");
         return false;
     }
-    qv::StagePlayer player(game, [&] { timedFrame(game, battle); });
+    qv::StagePlayer player(qv::StagePlayer::headlessFinger(game));
     auto result = [&] {
         auto* menu = dynamic_cast<qv::StageMenuUI*>(game.findScreen(qv::StageMenuUI::kScreenID));
         return menu != nullptr && menu->isResult();
     };
     while (static_cast<int>(battle.seconds.size()) < kBattleFrameBound && !result()) {
-        if (!player.play()) {
-            timedFrame(game, battle);
-        }
+        player.beforeFrame();
+        timedFrame(game, battle);
     }
     reachedResult = result();
     return true;
@@ -116,7 +122,8 @@ void report(const char* name, const Costs& idle, const Costs& battle, bool reach
         std::printf("  %-16s / (1/60 s): p50 %.5f  p99 %.5f  max %.5f   (%.1f / %.1f / %.1f us)\n", label,
                     p50 / kFrameSeconds, p99 / kFrameSeconds, most / kFrameSeconds, p50 * 1e6, p99 * 1e6, most * 1e6);
     }
-    std::printf("  battle p50 / idle p50 = %.2f\n", battle.percentile(0.5) / idle.percentile(0.5));
+    std::printf("  battle p50 / idle p50 = %.2f; the costliest battle frame is frame %ld after the tap\n",
+                battle.percentile(0.5) / idle.percentile(0.5), battle.worst());
     for (auto [label, costs] : {std::pair{"battle frame", &battle}, std::pair{"idle menu frame", &idle}}) {
         if (costs->drawCalls.empty()) {
             continue;
@@ -127,7 +134,6 @@ void report(const char* name, const Costs& idle, const Costs& battle, bool reach
         std::printf("  %-16s draw calls: p50 %d  p99 %d  max %d\n", label, at(0.5), at(0.99), calls.back());
     }
 }
-
 
 // The packaged resources under `root`, each file a link to the real one, leaving out the
 // folders' atlas indexes: every picture is then its own texture.

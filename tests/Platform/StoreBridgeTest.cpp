@@ -139,6 +139,56 @@ TEST_F(StoreBridgeTest, ADelegateMayStartTheNextPaymentFromItsResult)
     bridge()->setDelegate(nullptr);
 }
 
+TEST_F(StoreBridgeTest, TheResidentDelegateHearsWhatComesWhileNoOtherDelegateIsSet)
+{
+    ResultLog residentLog;
+    RecordingStoreDelegate resident(residentLog);
+    bridge()->setResidentDelegate(&resident);
+
+    store.queueAnswer({Outcome::Bought, "tx-shop"});
+    ASSERT_TRUE(bridge()->sendPayment("app", "shop.cube1", "", ""));
+    step();
+    EXPECT_THAT(takeResults(), ElementsAre("ok app shop.cube1  tx-shop")) << "the shop is the delegate";
+    EXPECT_TRUE(residentLog.results.empty());
+
+    ASSERT_TRUE(bridge()->sendPayment("app", "shop.cube2", "", ""));
+    bridge()->resignDelegate(&storeDelegate);   // the shop goes before the store answers
+    FakeStoreHost::answer(store.payments().back(), {Outcome::Bought, "tx-late"});
+    step();
+    EXPECT_THAT(residentLog.results, ElementsAre("ok app shop.cube2  tx-late"));
+
+    bridge()->resignDelegate(&resident);
+    EXPECT_EQ(bridge()->getResidentDelegate(), nullptr);
+}
+
+TEST_F(StoreBridgeTest, APaymentTakenUpFromAnEarlierRunIsDeliveredWhenTheStoreReportsItAgain)
+{
+    ASSERT_TRUE(bridge()->resumePayment("app", "shop.gold3"));
+    EXPECT_TRUE(store.payments().empty()) << "nothing is charged again";
+    FakeStoreHost::answer({1, "app", "shop.gold3", "", ""}, {Outcome::Bought, "tx-old"});
+    step();
+    EXPECT_THAT(takeResults(), ElementsAre("ok app shop.gold3  tx-old"));
+
+    // A payment of this run replaces one taken up that the store never reports.
+    ASSERT_TRUE(bridge()->resumePayment("app", "shop.gold3"));
+    ASSERT_TRUE(bridge()->sendPayment("app", "shop.gold1", "", ""));
+    EXPECT_FALSE(bridge()->resumePayment("app", "shop.gold3")) << "nor the other way round";
+    FakeStoreHost::answer({1, "app", "shop.gold3", "", ""}, {Outcome::Bought, "tx-old"});
+    step();
+    EXPECT_THAT(takeResults(), IsEmpty());
+}
+
+TEST_F(StoreBridgeTest, FinishingATransactionTellsTheStore)
+{
+    store.queueAnswer({Outcome::Bought, "tx-7"});
+    ASSERT_TRUE(bridge()->sendPayment("app", "shop.cube1", "", ""));
+    step();
+    ASSERT_EQ(store.unfinished().size(), 1u) << "bought, not finished yet";
+    bridge()->finishTransaction("tx-7");
+    EXPECT_THAT(store.finishes(), ElementsAre("tx-7"));
+    EXPECT_TRUE(store.unfinished().empty());
+}
+
 TEST_F(StoreBridgeTest, ConnectingOpensTheStoreSession)
 {
     bridge()->connect();

@@ -10,10 +10,14 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,28 +38,47 @@ protected:
     void SetUp() override { launch(HeadlessGame::Config{}); }
     void TearDown() override { game.reset(); }
 
-    void launch(HeadlessGame::Config config)
+    // Launches a fresh game over the test's writable folder, or the config's when it names one,
+    // with the wall clock standing at the config's time (kStartSeconds when it names none);
+    // `beforeLaunch` prepares the game's fakes first (a store that remembers an earlier run).
+    void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
     {
         game.reset();
         config.resourceRoot = QV_RESOURCES_DIR;
-        config.writablePath = writable.path();
-        config.clockSeconds = kStartSeconds;
+        if (config.writablePath.empty()) {
+            config.writablePath = writable.path();
+        }
+        if (!config.clockSeconds) {
+            config.clockSeconds = kStartSeconds;
+        }
         config.seed = 7;
         game = std::make_unique<HeadlessGame>(std::move(config));
+        if (beforeLaunch) {
+            beforeLaunch(*game);
+        }
         ASSERT_TRUE(game->launch());
     }
 
-    // Runs through the logo to the main menu.
+    // Runs through the logo to the main menu, until its screen shows.
     void reachMainMenu()
     {
         ASSERT_TRUE(game->runUntilScene(eGameScene_MainMenu, 6 * kFramesPerSecond)) << "the main menu never came";
+        ASSERT_TRUE(game->runUntil(
+            [&] {
+                const GfxBuilderUI* menu = game->findScreen(MainUI::kScreenID);
+                return menu != nullptr && menu->isVisible();
+            },
+            2 * kFramesPerSecond))
+            << "the main menu's screen never showed";
     }
 
-    // Launches the game (drawing real frames offscreen when asked) and runs through the logo.
-    void launchToMainMenu(bool offscreen)
+    // Launches the game (drawing real frames offscreen when asked, in `language`) and runs
+    // through the logo.
+    void launchToMainMenu(bool offscreen, gfx::Language language = gfx::Language::English)
     {
         HeadlessGame::Config config;
         config.offscreen = offscreen;
+        config.language = language;
         launch(std::move(config));
         if (!HasFatalFailure()) {
             reachMainMenu();
@@ -63,9 +86,16 @@ protected:
     }
 
     // A node of `size` on the running scene: the root under which a test builds what a screen
-    // would (the board's HUD, a battle stage).
+    // would (the board's HUD, a battle stage). It takes the place of the main menu's screen,
+    // which steps aside (hidden, so its buttons take no touch) when the test builds on the menu.
     static gfx::RefPtr<gfx::Node> addSceneRoot(gfx::Size size)
     {
+        GameScenePool* scenes = GameScenePool::getPointer();
+        if (GameScene* scene = scenes != nullptr ? scenes->getCurrentScene() : nullptr) {
+            if (GfxBuilderUI* menu = scene->findScreen(MainUI::kScreenID)) {
+                menu->setVisible(false);
+            }
+        }
         gfx::RefPtr<gfx::Node> root(gfx::Node::create());
         root->setContentSize(size);
         gfx::Director::getInstance()->getRunningScene()->addChild(root.get());

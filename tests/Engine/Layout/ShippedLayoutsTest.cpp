@@ -7,10 +7,16 @@
 #include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUILoader.h"
+#include "Scene/Global/Resource/CoinShopUILoader.h"
+#include "Scene/Global/Resource/HeartUILoader.h"
 #include "Scene/Global/Resource/HelpUILoader.h"
+#include "Scene/Global/Resource/ItemShopUILoader.h"
 #include "Scene/Global/Resource/MessageBoxAlterLoader.h"
 #include "Scene/Global/Resource/MessageBoxConfirmLoader.h"
 #include "Scene/Global/Resource/NoticeBoxLoader.h"
+#include "Scene/MainMenu/Resource/DailyUILoader.h"
+#include "Scene/MainMenu/Resource/MainUILoader.h"
 #include "Scene/Stage/Resource/MatchUILoader.h"
 #include "Scene/Stage/Resource/StageMenuUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
@@ -33,7 +39,13 @@ namespace {
 void registerScreenLoaders(LayoutLoaderLibrary& library, test::Census* census)
 {
     library.registerLoader("FixtureScreen", std::make_unique<test::FixtureScreenLoader>(census));
+    library.registerLoader("CharacterSelectUI", std::make_unique<qv::CharacterSelectUILoader>());
+    library.registerLoader("CoinShopUI", std::make_unique<qv::CoinShopUILoader>());
+    library.registerLoader("DailyUI", std::make_unique<qv::DailyUILoader>());
+    library.registerLoader("HeartUI", std::make_unique<qv::HeartUILoader>());
     library.registerLoader("HelpUI", std::make_unique<qv::HelpUILoader>());
+    library.registerLoader("ItemShopUI", std::make_unique<qv::ItemShopUILoader>());
+    library.registerLoader("MainUI", std::make_unique<qv::MainUILoader>());
     library.registerLoader("MessageBoxAlter", std::make_unique<qv::MessageBoxAlterLoader>());
     library.registerLoader("MessageBoxConfirm", std::make_unique<qv::MessageBoxConfirmLoader>());
     library.registerLoader("NoticeBox", std::make_unique<qv::NoticeBoxLoader>());

@@ -34,7 +34,7 @@ public:
     // With the menus of the three buttons.
     void setTouchEnabled(bool enabled) override;
 
-    void pressedExit(gfx::Ref* sender);
+    void pressedExit(gfx::Ref* sender) override;
     void pressedPrev(gfx::Ref* sender);
     void pressedNext(gfx::Ref* sender);
 

@@ -1,23 +1,19 @@
 #include "Scene/Global/Resource/PopupUI.h"
 
-#include "Data/SI_SoundEffect.h"
 #include "Engine/Nodes/LayerColor.h"
+#include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
+#include "Kernel/SI_Message.h"
+#include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/Layer.h"
+#include "Scene/Global/Resource/HubText.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <algorithm>
 
 namespace qv {
-
-namespace {
-
-// The sound of every button press.
-constexpr int kButtonSound = 0;
-
-} // namespace
 
 bool PopupUI::openPopup(BuilderUIEntity* entity, int owner)
 {
@@ -41,7 +37,21 @@ void PopupUI::addShade(gfx::Node* panel)
 
 void PopupUI::playButtonSound()
 {
-    SI_SoundEffect::playSound(kButtonSound, 0, true);
+    qv::playButtonSound();
+}
+
+void PopupUI::onBackKey()
+{
+    if (isTouchEnabled()) {
+        pressedExit(nullptr);
+    }
+}
+
+void PopupUI::sendGameplayCode(int code) const
+{
+    auto* message = new SI_Message(getRegisterID());
+    message->code = code;
+    SubjectInfoPool::postSubjectInfo(GameCommandPool::getPointer(), message);
 }
 
 void PopupUI::closePopup()

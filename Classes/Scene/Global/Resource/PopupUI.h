@@ -20,6 +20,12 @@ public:
     // opener registered as `owner`; false when there is no pop-up to show.
     static bool openPopup(BuilderUIEntity* entity, int owner);
 
+    // The close button: every pop-up has one ("exit:").
+    virtual void pressedExit(gfx::Ref* sender) = 0;
+    // The back key while this is the topmost pop-up: what the close button does, when the pop-up
+    // takes touches (not while it waits for an answer).
+    virtual void onBackKey();
+
 protected:
     PopupUI() = default;
 
@@ -30,6 +36,8 @@ protected:
     static void playButtonSound();
     // Switches the pop-up's touches off and takes it out of its layer; the entity ends there.
     void closePopup();
+    // Pauses (GameCommandPool::kPauseCode) or resumes gameplay under the pop-up.
+    void sendGameplayCode(int code) const;
 };
 
 } // namespace qv

@@ -22,7 +22,7 @@
 #include "Scene/Global/Resource/CP_BattleLoadFailure.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
-#include "Scene/Stage/Battle/CP_BattleMatchControl.h"
+#include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 #include "Scene/Stage/Board/SlotPictureRequest.h"
 
@@ -308,36 +308,43 @@ void CP_BattleControl::takeBattleResource(SI_BattleResource* resource)
     if (stage != nullptr) {
         stageHome = stage->getPosition();
     }
+    myHpBar = resource->sprites[1];
+    otherHpBar = resource->sprites[2];
+    menuItem = resource->menuItem;
     backgrounds = resource->backgrounds;
     if (myBar == nullptr && barSprite != nullptr) {
         myBar = new CP_BattleMyBarControl(this, barSprite.get());
         otherBar = new CP_BattleOtherBarControl(this, barSprite.get());
         SI_GameCommandProcess::addGameCommand(myBar);
         SI_GameCommandProcess::addGameCommand(otherBar);
-        addMatchControl(*resource);
     }
     chooseBackground();
-}
-
-void CP_BattleControl::addMatchControl(const SI_BattleResource& resource)
-{
-    if (myAvata == nullptr || otherAvata == nullptr || myData == nullptr || otherData == nullptr) {
-        return;
-    }
-    CP_MatchControl* match = createMatchControl();
-    if (match == nullptr) {
-        return;
-    }
-    match->setAvataInfo(myAvata, otherAvata, *myData, *otherData);
-    match->setMatchResource(resource.sprites[0].get(), resource.sprites[1].get(), resource.sprites[2].get(),
-                            resource.stage.get(), resource.menuItem.get());
-    match->setHP(myHp, otherHp);
-    SI_GameCommandProcess::addGameCommand(match);
+    addMatchControl();
 }
 
 CP_MatchControl* CP_BattleControl::createMatchControl()
 {
-    return new CP_BattleMatchControl();
+    return new CP_MatchControl();
+}
+
+void CP_BattleControl::addMatchControl()
+{
+    // The avatars stand on the chosen background before the match control places its effects by
+    // them; a battle whose characters never loaded has nothing to fight with.
+    if (matchControl != nullptr || screen == nullptr || myAvata == nullptr || otherAvata == nullptr ||
+        myData == nullptr || otherData == nullptr) {
+        return;
+    }
+    matchControl = createMatchControl();
+    if (matchControl == nullptr) {
+        return;
+    }
+    matchControl->setAvataInfo(myAvata, otherAvata, *myData, *otherData);
+    // The red flash covers the background the fighters stand on: placed by it, it lies over it
+    // wherever the screen puts the stage.
+    matchControl->setMatchResource(background.get(), myHpBar.get(), otherHpBar.get(), stage.get(), menuItem.get());
+    matchControl->setHP(myHp, otherHp);
+    SI_GameCommandProcess::addGameCommand(matchControl);
 }
 
 void CP_BattleControl::chooseBackground()

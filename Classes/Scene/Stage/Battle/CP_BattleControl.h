@@ -29,8 +29,9 @@ class SI_BattleResource;
 // Sets up one battle: asks the data pool for the mode, both characters, their hit points and the
 // block kinds; scales both characters to their levels (and dresses the player in campaign); loads
 // the small block sprites of the two bars and both avatars; runs its registry callback once when
-// everything has loaded. When the battle screen hands over its nodes it builds the two bars, picks
-// a background and places the fighters on it; it slides the fighting stage in for each fight and
+// everything has loaded. When the battle screen hands over its nodes it builds the two bars and
+// the match control (with the hit-point bars and the menu item), picks a background and places the
+// fighters on it; it slides the fighting stage in for each fight and
 // out after it, and lends block sprites to the bars.
 //
 // Made by the stage screen, which sets the registry callback and adds it to the command pool; the
@@ -113,19 +114,21 @@ public:
     SlotEntityPool* getMiniSlotPool(int slotType) const { return miniSlotPool.getData(slotType); }
     gfx::Sprite* getBackground() const { return background.get(); }
     gfx::Node* getStage() const { return stage.get(); }
+    CP_MatchControl* getMatchControl() const { return matchControl; }
     CP_BattleMyBarControl* getMyBar() const { return myBar; }
     CP_BattleOtherBarControl* getOtherBar() const { return otherBar; }
     bool isLoaded() const { return loaded; }
 
 protected:
-    // The match control to add (null: none); the stage's own by default.
+    // Makes the match control that plays this battle's fights (null: none), owned by the caller
+    // until it is added to the command pool.
     virtual CP_MatchControl* createMatchControl();
 
 private:
     void takeBattleResource(SI_BattleResource* resource);
-    // Adds the match control of the fight phases, with the fighters, their hit points and the
-    // screen's hit-point bars, stage and pause button.
-    void addMatchControl(const SI_BattleResource& resource);
+    // Hands the fighters, the hit-point bars, the red-flash anchor, the stage and the menu item to
+    // a new match control, once both the screen's nodes and the avatars are here.
+    void addMatchControl();
     void chooseBackground();
     void avataLoaded();
     void reciverStageIn(gfx::Node*);
@@ -151,6 +154,9 @@ private:
     bool loaded = false;                        // the registry callback has run
     gfx::RefPtr<gfx::Node> screen;
     gfx::RefPtr<gfx::Sprite> barSprite;
+    gfx::RefPtr<gfx::Sprite> myHpBar;           // the match control's
+    gfx::RefPtr<gfx::Sprite> otherHpBar;
+    gfx::RefPtr<gfx::Node> menuItem;
     gfx::RefPtr<gfx::Node> cover;
     gfx::RefPtr<gfx::Node> stage;
     gfx::Point stageHome;                       // where the stage rests between fights
@@ -160,6 +166,7 @@ private:
     // the pool).
     CP_BattleMyBarControl* myBar = nullptr;
     CP_BattleOtherBarControl* otherBar = nullptr;
+    CP_MatchControl* matchControl = nullptr;    // likewise; made once per battle
 };
 
 } // namespace qv

@@ -44,6 +44,9 @@
 #include "Scene/Stage/Battle/BattleFrameTime.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
+#include "Scene/Stage/Battle/CP_RevivalControl.h"
+#include "Scene/Stage/Battle/CP_SceneLose.h"
+#include "Scene/Stage/Battle/CP_SceneWin.h"
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
 #include "Scene/Stage/Battle/MatchClash.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
@@ -541,8 +544,7 @@ void CP_MatchControl::startBlockStep(Entity* block, bool mine, bool confused, bo
     const float width = block->getParent() != nullptr ? block->getParent()->getContentSize().width : 0.0f;
     const gfx::Point shown = block->getPosition() + gfx::Point(toward * kPopShare * width, kPopRise);
     const gfx::Point nudged = shown + gfx::Point(toward * kNudge, 0.0f);
-    auto* finish = mine ? gfx::CallFunc::create(this, &CP_MatchControl::reciverMyBlockStepFinish)
-                        : gfx::CallFunc::create(this, &CP_MatchControl::reciverOtherBlockStepFinish);
+    auto* finish = gfx::CallFunc::create(this, &CP_MatchControl::reciverBlockStepFinish);
     auto* pop = gfx::Spawn::create({gfx::MoveTo::create(kPopSeconds, shown), gfx::ScaleTo::create(kPopSeconds, kPopScale)});
     auto* crush = gfx::CallFunc::create(this, &CP_MatchControl::startCrushEffect);
     if (!confused && bothBlocks && wins) {
@@ -565,16 +567,11 @@ void CP_MatchControl::startBlockStep(Entity* block, bool mine, bool confused, bo
     }
 }
 
-void CP_MatchControl::reciverMyBlockStepFinish(gfx::Node* block)
+void CP_MatchControl::reciverBlockStepFinish(gfx::Node* block)
 {
     block->setRotation(0.0f);
     block->stopAllActions();
     requestBlockStepFinish();
-}
-
-void CP_MatchControl::reciverOtherBlockStepFinish(gfx::Node* block)
-{
-    reciverMyBlockStepFinish(block);
 }
 
 void CP_MatchControl::requestBlockStepFinish()
@@ -762,6 +759,29 @@ void CP_MatchControl::requestRevival()
         myAvata->setCurrentAnimation("lose", nullptr);
     }
     addRevivalControl(cubes, revivalCost, revivalRatio);
+}
+
+void CP_MatchControl::addSceneWin(int reward)
+{
+    SI_GameCommandProcess::addGameCommand(new CP_SceneWin(myAvata.get(), otherAvata.get(), reward));
+}
+
+void CP_MatchControl::addSceneLose()
+{
+    SI_GameCommandProcess::addGameCommand(new CP_SceneLose(myAvata.get(), otherAvata.get()));
+}
+
+void CP_MatchControl::addRevivalControl(int offeredCubes, int cost, float ratio)
+{
+    auto* offer = new CP_RevivalControl(offeredCubes, cost, ratio);
+    RegistryExcute::resetCallFuctor(
+        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverRevival), offer);
+    SI_GameCommandProcess::addGameCommand(offer);
+}
+
+void CP_MatchControl::reciverRevival(void*, void* offer)
+{
+    answerRevival(static_cast<CP_RevivalControl*>(offer)->isAccepted());
 }
 
 void CP_MatchControl::answerRevival(bool accepted)

@@ -127,13 +127,17 @@ public:
     void subjectDispatch(SubjectInfo* info) override;
 
     // Store results for a revival bought through the coin shop: `pid` is the product kind
-    // ("cube"), `text` the count bought, as decimal digits.
+    // ("cube"), `text` the count bought, as decimal digits. They come from the coin shop, which
+    // holds this control through a StoreDelegateLink; the control is never the store bridge's own
+    // delegate.
     void resultOk(const std::string& aid, const std::string& pid, const std::string& c, const std::string& text) override;
     void resultFailed(const std::string& aid, const std::string& pid, const std::string& c,
                       const std::string& text) override;
 
     // The answer of the revival offer: the player accepted or declined.
     void answerRevival(bool accepted);
+    // The revival offer (`offer`, a CP_RevivalControl) has been answered.
+    virtual void reciverRevival(void* requester, void* offer);
     // The confirm box that sends a player without cubes enough to the coin shop has closed.
     virtual void reciverCoinMessageBox(void* requester, void* message);
 
@@ -175,11 +179,11 @@ protected:
         SkillCheck,    // both actions have finished; the skills answer
     };
 
-    // The processes a battle's end and the revival offer add. The win scene gets the reward; the
-    // revival offer answers through `answerRevival`.
-    virtual void addSceneWin(int reward) = 0;
-    virtual void addSceneLose() = 0;
-    virtual void addRevivalControl(int cubes, int cost, float ratio) = 0;
+    // The processes a battle's end and the revival offer add: the win scene with the reward, the
+    // lose scene, the revival offer, whose answer comes to `reciverRevival`.
+    virtual void addSceneWin(int reward);
+    virtual void addSceneLose();
+    virtual void addRevivalControl(int cubes, int cost, float ratio);
     // Opens the coin shop for a player who accepted the revival without cubes enough, with this
     // control as the caller's store delegate (a StoreDelegateLink), whose resultOk or
     // resultFailed then settles the revival. False when the game has no coin shop to open: the
@@ -192,8 +196,8 @@ protected:
     void reciverShowBlock(void* requester, void* message);
     void startBlockEffectStep1(Entity* myBlock, Entity* otherBlock);
     void startBlockStep(Entity* block, bool mine, bool confused, bool bothBlocks, bool wins);
-    void reciverMyBlockStepFinish(gfx::Node* block);
-    void reciverOtherBlockStepFinish(gfx::Node* block);
+    // Either side's block has finished its step.
+    void reciverBlockStepFinish(gfx::Node* block);
     void requestBlockStepFinish();
     void requestTurnInfo();
     void reciverNextTurn(void* requester, void* message);

@@ -215,6 +215,9 @@ void CP_RoundControl::requestRoundStart()
         sendCode(kCodeRoundsOver, kSlotTableKind);
         return;
     }
+    if (!(roundData.roundTime > 0.0f)) {
+        logDataError("rounds: mode %d has no round time; the round ends as soon as it starts", mode);
+    }
     hideRoundCaption();
     if (roundCaption == nullptr) {
         startRoundNumber();

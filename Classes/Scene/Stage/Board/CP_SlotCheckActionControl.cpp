@@ -12,6 +12,8 @@
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -68,6 +70,7 @@ void CP_SlotCheckActionControl::addSlotCheck(int column, int row, CP_SlotControl
 
 void CP_SlotCheckActionControl::updateSlotCheck(float dt)
 {
+    claimedThisPass.clear();
     for (auto it = pendingChecks.begin(); it != pendingChecks.end();) {
         const unsigned key = it->first;
         SlotCheckInfo* check = it->second;
@@ -100,9 +103,6 @@ void CP_SlotCheckActionControl::compare(SlotCheckInfo* check)
         const SlotSet& primary = rowPrimary ? rowRun : columnRun;
         bool isDouble = primary.size() == kDoubleRun;
         bool isTriple = primary.size() >= kTripleRun;
-        if (primary.size() == kRun) {
-            SI_SoundEffect::playSound(kSingleSound, 0, true);
-        }
         matched = primary;
         const int kind = slot->getSlotEntityType();
         for (CP_SlotControl* member : primary) {
@@ -120,6 +120,13 @@ void CP_SlotCheckActionControl::compare(SlotCheckInfo* check)
             isTriple = isTriple || crossing.size() >= kTripleRun;
             isDouble = isDouble || crossing.size() < kTripleRun;
         }
+        if (isRemovedRun(matched)) {
+            sendSameSlot(matched, slot);
+            return;
+        }
+        if (primary.size() == kRun) {
+            SI_SoundEffect::playSound(kSingleSound, 0, true);
+        }
         if (isTriple || isDouble) {
             auto* marks = new SI_SendSlotMultiType(getRegisterID());
             marks->multipleType = isTriple ? SI_SendSlotMultiType::kTriple : SI_SendSlotMultiType::kDouble;
@@ -136,10 +143,18 @@ void CP_SlotCheckActionControl::compare(SlotCheckInfo* check)
     sendSameSlot(matched, slot);
 }
 
+bool CP_SlotCheckActionControl::isRemovedRun(const SlotSet& run) const
+{
+    return std::all_of(run.begin(), run.end(), [this](CP_SlotControl* member) {
+        return claimedThisPass.count(member) > 0 || member->isState(eSlot_Delete);
+    });
+}
+
 void CP_SlotCheckActionControl::sendSameSlot(const SlotSet& matched, CP_SlotControl* checked)
 {
     for (CP_SlotControl* member : matched) {
         SI_SlotControlState::sendState(member, eSlot_Delete, getRegisterID());
+        claimedThisPass.insert(member);
     }
     if (matched.find(checked) == matched.end()) {
         SI_SlotControlState::sendState(checked, eSlot_Ready, getRegisterID());

@@ -13,7 +13,8 @@ namespace qv {
 // The match check: every slot that comes to rest asks for a check; once the slot's column has
 // been quiet for a moment, the row and column through the slot are evaluated, the blocks of runs
 // of three or more are sent the removal request (a run of four or a crossing makes them count
-// double, five or more triple), and a slot without a match is sent back to rest. It never
+// double, five or more triple), and a slot without a match is sent back to rest. Each run is
+// announced (its sound, its x2 / x3 mark) once, however many of its cells are checked. It never
 // reports itself busy: a pending check keeps its slot busy instead.
 class CP_SlotCheckActionControl : public CP_SlotActionControl {
 public:
@@ -36,7 +37,13 @@ public:
     std::size_t getPendingCount() const { return pendingChecks.size(); }
 
 private:
+    // Whether every block of `run` is being removed already: the run was found through another
+    // of its cells (in this pass, or in an earlier one whose removal has begun). Such a run has
+    // been announced once and is not announced again.
+    bool isRemovedRun(const SlotSet& run) const;
+
     MapWrap<unsigned, SlotCheckInfo> pendingChecks;      // by cell key
+    SlotSet claimedThisPass;                             // the blocks sent for removal this pass
     std::map<int, std::set<unsigned>> pendingByColumn;  // cell keys by column
 };
 

@@ -391,8 +391,9 @@ int CP_SlotGuageControl::updateCommandSource(float dt)
         break;
     }
     case kStars:
-        launchStars();
+        // Waiting before the launch: stars that cannot fly end the wait at once.
         displayState = kWaiting;
+        launchStars();
         break;
     default:
         break;
@@ -425,7 +426,11 @@ void CP_SlotGuageControl::launchStars()
              gfx::MoveTo::create(kStarFlightSeconds, gfx::Point(kStarTargetX, kStarTargetY)),
              gfx::CallFunc::create(this, &CP_SlotGuageControl::reciverBrightStar)}));
     }
-    if (starParent == nullptr) {
+    if (flyingStars.empty()) {
+        // No star to fly (their pictures have not come): the full notice goes at once, so the
+        // earned block is not lost and the gauge comes to rest.
+        finishFullSequence();
+    } else if (starParent == nullptr) {
         // Nowhere to fly: the stars land at once, so the notice is not lost.
         for (Entity* star : std::vector<Entity*>(flyingStars)) {
             reciverBrightStar(star);
@@ -444,9 +449,13 @@ void CP_SlotGuageControl::reciverBrightStar(gfx::Node* node)
     star->stopAllActions();
     star->setVisible(false);
     starPool.push(star);
-    if (!flyingStars.empty()) {
-        return;
+    if (flyingStars.empty()) {
+        finishFullSequence();
     }
+}
+
+void CP_SlotGuageControl::finishFullSequence()
+{
     requestFullGuage(1);
     if (fullBar != nullptr) {
         fullBar->setPosition(gfx::Point(0, 0));

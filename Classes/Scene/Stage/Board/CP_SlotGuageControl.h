@@ -102,6 +102,9 @@ private:
     // Shows `fraction` (at most 1) of the bar's width on the bar, and on the overlay if shown.
     void showFraction(float fraction);
     void launchStars();
+    // The last star has landed (or none could fly): one full notice, and the gauge starts again
+    // from zero with the points that waited.
+    void finishFullSequence();
     // The bar's texture size in points; zero without a bar or texture.
     gfx::Size barSize() const;
 

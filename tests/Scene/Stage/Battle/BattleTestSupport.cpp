@@ -94,7 +94,7 @@ void CodeProbe::subjectDispatch(SubjectInfo* info)
 
 void BattleTest::SetUp()
 {
-    launchToMainMenu(offscreen);
+    launchToMainMenu(offscreen, language);
     if (HasFatalFailure()) {
         return;
     }
@@ -114,6 +114,16 @@ void BattleTest::SetUp()
     bar->setAnchorPoint({0, 0});
     bar->setPosition(kBarPosition);
     screen->addChild(bar.get());
+    myHpBar.reset(gfx::Sprite::create("hp_bar_player.png"));
+    otherHpBar.reset(gfx::Sprite::create("hp_bar_enemy.png"));
+    menuItem.reset(gfx::Node::create());
+    for (auto [node, position] : {std::pair<gfx::Node*, gfx::Point>{myHpBar.get(), kMyHpBarPosition},
+                                  std::pair<gfx::Node*, gfx::Point>{otherHpBar.get(), kOtherHpBarPosition},
+                                  std::pair<gfx::Node*, gfx::Point>{menuItem.get(), kMenuItemPosition}}) {
+        node->setAnchorPoint({0, 0});
+        node->setPosition(position);
+        screen->addChild(node);
+    }
 
     for (auto [probe, kind] : {std::tuple{&centre, CP_BattleControl::kBattleCenterKind},
                                std::tuple{&roundControl, CP_BattleControl::kRoundControlKind},
@@ -140,15 +150,18 @@ void BattleTest::startBattle(const BattleSetup& setup, int poolSize)
 
     auto* resource = new SI_BattleResource(0);
     resource->screen = screen;
-    resource->sprites[0] = bar;
+    resource->sprites = {bar, myHpBar, otherHpBar};
+    resource->menuItem = menuItem;
     resource->stage = stage;
     resource->cover = cover;
     resource->backgrounds = backgrounds;
     GameCommandPool::sendSubjectInfo(resource);
     game->stepFrame();
-    // On the battle screen the stage's layer runs the avatars; here the scheduler does.
-    battle->getMyAvata()->scheduleUpdate();
-    battle->getOtherAvata()->scheduleUpdate();
+    // In a battle the match control advances the avatars; without one the scheduler does.
+    if (!setup.makeMatchControl) {
+        battle->getMyAvata()->scheduleUpdate();
+        battle->getOtherAvata()->scheduleUpdate();
+    }
     // The bars load their effects.
     ASSERT_TRUE(game->runUntil([&] { return myBar() != nullptr && myBar()->getBlockEffect() != nullptr &&
                                             otherBar()->getBreakEffect() != nullptr; },

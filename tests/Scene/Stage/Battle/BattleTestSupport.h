@@ -18,6 +18,7 @@
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
+#include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
 
 #include <array>
@@ -41,6 +42,9 @@ struct BattleSetup {
     int otherLevel = 1;
     std::optional<ItemDataInfo> weapon;
     std::optional<ItemDataInfo> armour;
+    // Makes the match control the battle control hands the fight to; without one the battle has
+    // none, and a test plays its part by posting what it would send.
+    std::function<CP_MatchControl*()> makeMatchControl;
 };
 
 // A setup of `me` against `other`.
@@ -60,8 +64,11 @@ public:
     void requestCampaignData() override;
 
 protected:
-    // The tests play the match control's part themselves.
-    CP_MatchControl* createMatchControl() override { return nullptr; }
+    // The setup's, or none: then the tests play the match control's part themselves.
+    CP_MatchControl* createMatchControl() override
+    {
+        return setup.makeMatchControl ? setup.makeMatchControl() : nullptr;
+    }
 
 private:
     BattleSetup setup;
@@ -99,6 +106,9 @@ protected:
     // Where the battle screen puts its nodes.
     static constexpr gfx::Point kBarPosition{0, 384};        // bottom-left corner of the block bar
     static constexpr gfx::Point kStageHome{192, 496};        // the stage's rest between fights
+    static constexpr gfx::Point kMyHpBarPosition{24, 540};
+    static constexpr gfx::Point kOtherHpBarPosition{232, 540};
+    static constexpr gfx::Point kMenuItemPosition{176, 536};
 
     // Makes one side's character control (left: the player's).
     using ControlMaker = std::function<CP_CharacterControl*(bool left, AvataEntity* mine, AvataEntity* other,
@@ -108,8 +118,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Set by a derived fixture before SetUp to draw the frames (for pictures).
+    // Set by a derived fixture before SetUp to draw the frames (for pictures), in a language.
     bool offscreen = false;
+    gfx::Language language = gfx::Language::English;
 
     // Makes the battle control for `setup` (with `poolSize` block sprites per kind), adds it, runs
     // until it has loaded and hands it the battle screen's nodes.
@@ -149,6 +160,9 @@ protected:
 
     gfx::RefPtr<gfx::Node> screen;              // holds every node below
     gfx::RefPtr<gfx::Sprite> bar;
+    gfx::RefPtr<gfx::Sprite> myHpBar;           // the hit-point bars and the menu item that
+    gfx::RefPtr<gfx::Sprite> otherHpBar;        // slides with them
+    gfx::RefPtr<gfx::Node> menuItem;
     gfx::RefPtr<gfx::Node> stage;
     gfx::RefPtr<gfx::Node> cover;
     std::array<gfx::RefPtr<gfx::Sprite>, 5> backgrounds;

@@ -1,7 +1,8 @@
-// The ends of a battle and the revival offer drawn headless and offscreen, each kept as a PNG
-// picture beside the test for a person to look at: the win banner with its flash and petals over
-// the fighting stage (battle_win.png), the loser in the spotlight (battle_lose.png) and the revival
-// box under its countdown (battle_revival.png). The tests check what a player would see.
+// The ends of a battle and the revival offer drawn headless and offscreen in each language, each
+// kept as a PNG picture beside the test for a person to look at: the win banner with its flash
+// and petals over the fighting stage (battle_win_<lang>.png), the loser in the spotlight
+// (battle_lose_<lang>.png) and the revival box under its countdown (battle_revival_<lang>.png).
+// The tests check what a player would see.
 #include "BattleTestSupport.h"
 #include "Scene/FramePictures.h"
 
@@ -21,13 +22,23 @@
 #include "Scene/Stage/Battle/CP_SceneWin.h"
 
 #include <memory>
+#include <string>
 
 namespace qv::test {
 namespace {
 
-class ResultPictureTest : public BattleTest {
+class ResultPictureTest : public BattleTest, public ::testing::WithParamInterface<gfx::Language> {
 protected:
-    ResultPictureTest() { offscreen = true; }
+    ResultPictureTest()
+    {
+        offscreen = true;
+        language = GetParam();
+    }
+
+    static std::string pictureName(const std::string& what)
+    {
+        return what + "_" + gfx::languageCode(GetParam()) + ".png";
+    }
 
     // The battle on the stage, slid in, as at the end of a fight.
     void fightOver()
@@ -50,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(ResultPictureTest, TheWinBannerBurstsOverTheStage)
+TEST_P(ResultPictureTest, TheWinBannerBurstsOverTheStage)
 {
     fightOver();
     const std::unique_ptr<gfx::Image> before = game->captureFrame();
@@ -62,11 +73,11 @@ TEST_F(ResultPictureTest, TheWinBannerBurstsOverTheStage)
     const gfx::Point banner = onScreen(win->getBanner());
     const std::unique_ptr<gfx::Image> burst = game->captureFrame();
     ASSERT_NE(burst, nullptr);
-    keepPicture(*burst, "battle_win.png");
+    keepPicture(*burst, pictureName("battle_win"));
     EXPECT_NE(pixelAt(*burst, banner), pixelAt(*before, banner)) << "the banner covers the stage";
 }
 
-TEST_F(ResultPictureTest, TheLoserStandsInTheSpotlight)
+TEST_P(ResultPictureTest, TheLoserStandsInTheSpotlight)
 {
     fightOver();
     auto* lose = new CP_SceneLose(battle->getMyAvata(), battle->getOtherAvata());
@@ -75,7 +86,7 @@ TEST_F(ResultPictureTest, TheLoserStandsInTheSpotlight)
     game->stepFrames(kFramesPerSecond / 2);
     const std::unique_ptr<gfx::Image> frame = game->captureFrame();
     ASSERT_NE(frame, nullptr);
-    keepPicture(*frame, "battle_lose.png");
+    keepPicture(*frame, pictureName("battle_lose"));
     // The background has faded to the screen behind it; the spotlight still shines over the loser.
     const gfx::Point light = onScreen(lose->getSpotlight());
     const unsigned lit = pixelAt(*frame, gfx::Point(light.x, light.y + 110));
@@ -83,7 +94,7 @@ TEST_F(ResultPictureTest, TheLoserStandsInTheSpotlight)
     EXPECT_GT(red(lit) + green(lit) + blue(lit), red(dark) + green(dark) + blue(dark) + 60) << "the spotlight shines";
 }
 
-TEST_F(ResultPictureTest, TheRevivalBoxShowsItsCountdown)
+TEST_P(ResultPictureTest, TheRevivalBoxShowsItsCountdown)
 {
     fightOver();
     // Here the battle's nodes stand over every layer of the scene; in the game the battle screen is
@@ -96,11 +107,17 @@ TEST_F(ResultPictureTest, TheRevivalBoxShowsItsCountdown)
     game->stepFrames(kFramesPerSecond * 3 / 4);
     const std::unique_ptr<gfx::Image> frame = game->captureFrame();
     ASSERT_NE(frame, nullptr);
-    keepPicture(*frame, "battle_revival.png");
+    keepPicture(*frame, pictureName("battle_revival"));
     ASSERT_NE(revival->getDigit(9), nullptr);
     const unsigned digit = pixelAt(*frame, gfx::Point(gScreenWidth * 0.5f, gScreenHeight - CP_RevivalControl::kDigitDrop));
     EXPECT_GT(red(digit), green(digit) + 60) << "the countdown digit is red";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultPictureTest,
+                         ::testing::Values(gfx::Language::English, gfx::Language::Korean, gfx::Language::Japanese),
+                         [](const ::testing::TestParamInfo<gfx::Language>& info) {
+                             return std::string(gfx::languageCode(info.param));
+                         });
 
 } // namespace
 } // namespace qv::test

@@ -258,5 +258,26 @@ TEST_F(ResultSceneTest, TheLoserStepsIntoTheSpotlightAndTheLoseScreenOpens)
     }
 }
 
+TEST_F(ResultSceneTest, WithTheFightersStandingNowhereEitherSceneStillEnds)
+{
+    // A screen that never placed the fighters: neither scene may leave the player stuck.
+    battle->getMyAvata()->removeFromParent(false);
+    battle->getOtherAvata()->removeFromParent(false);
+    const int before = gold();
+    CP_SceneWin* win = addWin(170);
+    ASSERT_TRUE(game->runUntil([&] { return count(centre, CP_SceneWin::kCodeWinOver) > 0; }, 5 * kFramesPerSecond));
+    game->stepFrames(2);
+    EXPECT_FALSE(inCommandPool(win));
+    EXPECT_EQ(gold(), before + 170);
+    EXPECT_TRUE(survival()->getCurrentOpponent().empty());
+
+    buildLoseScreen(StageInfo::MODE_SURVIVAL);
+    CP_SceneLose* lose = addLose();
+    ASSERT_TRUE(game->runUntil([&] { return count(centre, CP_SceneLose::kCodeLoseOver) > 0; }, 5 * kFramesPerSecond));
+    EXPECT_TRUE(lose->isFinished());
+    EXPECT_TRUE(loseScreen.loseNode->isVisible());
+    EXPECT_TRUE(loseScreen.menu->isTouchEnabled());
+}
+
 } // namespace
 } // namespace qv::test

@@ -2,6 +2,8 @@
 // cell (which blocks go, and whether they count double or triple).
 #include "BoardTestSupport.h"
 
+#include <map>
+
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
@@ -100,7 +102,8 @@ TEST_F(SlotCheckActionTest, MatchesOnTheBoardWhenTheRoundStartsAreRemovedAndMark
          {"AMGSAM", "GSAMGS", "AMASAM", "GAAAGS", "AMASAM", "GSAMGS"},
          {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {1, 2}, {3, 2}},
          SI_SendSlotMultiType::kTriple,
-         {"block1.wav", "block2.wav"}},
+         // Found first from a cell of the column, whose run of five is the primary one.
+         {"block2.wav"}},
         {"two separate rows",
          {"AMGSAM", "GSMMMS", "AMGSAM", "GSAMGS", "AMGSAM", "AAAMGS"},
          {{0, 0}, {1, 0}, {2, 0}, {2, 4}, {3, 4}, {4, 4}},
@@ -130,6 +133,45 @@ TEST_F(SlotCheckActionTest, MatchesOnTheBoardWhenTheRoundStartsAreRemovedAndMark
             EXPECT_EQ(marked, c.removed) << "every removed block carries the mark";
         }
         // Back to a quiet board before the next case.
+        runUntilReady();
+        sendCode(eSlotCode_BoardStopped);
+        setLayout(kQuietLayout);
+        game->stepFrame();
+    }
+}
+
+TEST_F(SlotCheckActionTest, EachRunPlaysItsSoundOnceThoughEveryCellOfItIsChecked)
+{
+    // At the round's start every cell is checked, so each cell of a run finds the same run.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::map<std::string, int> sounds;   // how often each match sound plays
+    };
+    const Case cases[] = {
+        {"a row of three", {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMGSAM", "AAAMGS"}, {{"block1.wav", 1}}},
+        {"a row of five", {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMGSAM", "GGGGGS"}, {{"block2.wav", 1}}},
+        {"an L", {"AMGSAM", "GSAMGS", "AMGSAM", "GSAMGS", "AMASAM", "AAAMGS"},
+         {{"block1.wav", 1}, {"block3.wav", 1}}},
+        {"a cross with a five-run", {"AMGSAM", "GSAMGS", "AMASAM", "GAAAGS", "AMASAM", "GSAMGS"}, {{"block2.wav", 1}}},
+        {"two separate rows", {"AMGSAM", "GSMMMS", "AMGSAM", "GSAMGS", "AMGSAM", "AAAMGS"}, {{"block1.wav", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLayout(c.rows);
+        forgetRequests();
+        const std::size_t heard = game->getBackend().getAudio().getCalls().size();
+        roundStart();
+        ASSERT_TRUE(runUntilRemovals());
+        game->stepFrames(5);   // every check of the round's start has run, its sounds have been heard
+        std::map<std::string, int> sounds;
+        const auto& calls = game->getBackend().getAudio().getCalls();
+        for (std::size_t i = heard; i < calls.size(); ++i) {
+            if (calls[i].what == "playEffect" && calls[i].name.rfind("block", 0) == 0) {
+                ++sounds[calls[i].name];
+            }
+        }
+        EXPECT_EQ(sounds, c.sounds);
         runUntilReady();
         sendCode(eSlotCode_BoardStopped);
         setLayout(kQuietLayout);

@@ -5,6 +5,8 @@
 
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"
+#include "Data/SI_SlotGuageInfo.h"
+#include "Data/SlotData.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
 
 #include <gmock/gmock.h>
@@ -228,6 +230,38 @@ TEST_F(SlotGuageControlTest, AMaximumBelowOneCountsAsOneSoOnePointEarnsExactlyOn
     game->stepFrames(kFramesPerSecond);
     EXPECT_EQ(fullNotices(), 1);
     EXPECT_EQ(earnedBlocks(eSlotBlock_Magic), 1);
+}
+
+TEST_F(SlotGuageControlTest, AGuageThatFillsBeforeItsStarsHaveComeStillSendsItsNoticeAndComesToRest)
+{
+    start({3, 3, 3, 3});
+    // A gauge of its own, played by hand before any frame could bring its pictures: it has its
+    // maximum and a bar of the HUD, but no overlay, full bar or stars yet.
+    SlotData attackData;
+    attackData.slotType = eSlotBlock_Attack;
+    auto* early = new CP_SlotGuageControl(CP_SlotGuageControl::kindOf(eSlotBlock_Attack), attackData);
+    SI_SlotGuageInfo maximum(0);
+    maximum.maximum = 1;
+    early->reciverSlotGuageInfo(nullptr, &maximum);
+    gfx::RefPtr<gfx::Sprite> bar(gfx::Sprite::createWithTexture(guageBars[0]->getTexture()));
+    guageBars[0]->getParent()->addChild(bar.get());
+    SI_SlotGuageResource resource(0);
+    resource.uiOwner = hud;
+    resource.bar = bar;
+    resource.anchor = guageAnchors[0];
+    early->subjectDispatch(&resource);
+    ASSERT_EQ(early->getStarPool().getPooledCount(), 0) << "the stars are still on their way";
+
+    early->pushGuage(1);
+    for (int frame = 0; frame < 10 * kFramesPerSecond && !early->isAtRest(); ++frame) {
+        early->updateCommandSource(1.0f / kFramesPerSecond);
+    }
+    EXPECT_TRUE(early->isAtRest()) << "the gauge stopped in state " << early->getDisplayState();
+    EXPECT_EQ(early->getValue(), 0);
+    game->stepFrame();
+    EXPECT_EQ(fullNotices(), 1) << "the earned block is not lost";
+    early->deleteCommandSource();
+    bar->removeFromParent();
 }
 
 } // namespace

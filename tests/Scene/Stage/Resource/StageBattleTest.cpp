@@ -8,7 +8,9 @@
 #include "Data/GameDataObserve.h"
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
+#include "Data/SI_AddCubeInfo.h"
 #include "Data/StageInfo.h"
+#include "Kernel/SI_Message.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
@@ -25,7 +27,7 @@ namespace {
 // Seconds of game time a battle may take at most here.
 constexpr int kBattleBound = 6 * 60;
 
-GameInfomation* player()
+GameInfomation* playerRecord()
 {
     return InternalDataPool::getPointer()->getGameInfomation();
 }
@@ -77,7 +79,7 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
     const WonCase& c = GetParam();
     reachVersusReady(false, gfx::Language::English, c.mode);
     ASSERT_FALSE(HasFatalFailure());
-    const int goldBefore = player()->getGold();
+    const int goldBefore = playerRecord()->getGold();
     const int mapBefore = table<CampaignInfo>(eInternalData_CampaignInfo)->getCurrentMapIndex();
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
@@ -97,9 +99,9 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
 
     // The win scene paid the reward once, and the mode's table has the win.
     ASSERT_GT(trace.reward, 0);
-    EXPECT_EQ(player()->getGold(), goldBefore + trace.reward);
+    EXPECT_EQ(playerRecord()->getGold(), goldBefore + trace.reward);
     game->stepFrames(2 * kFramesPerSecond);
-    EXPECT_EQ(player()->getGold(), goldBefore + trace.reward) << "the reward was paid twice";
+    EXPECT_EQ(playerRecord()->getGold(), goldBefore + trace.reward) << "the reward was paid twice";
     if (c.mode == kModeCampaign) {
         EXPECT_EQ(table<CampaignInfo>(eInternalData_CampaignInfo)->getCurrentMapIndex(), mapBefore + 1);
     } else {
@@ -118,7 +120,7 @@ TEST_P(WonBattleTest, IsFoughtFromTheTapToTheResultAndPaysTheWinOnce)
         EXPECT_EQ(versus()->getStageNumber(), 2);
         EXPECT_FALSE(paused());
     }
-    EXPECT_EQ(player()->getGold(), goldBefore + trace.reward);
+    EXPECT_EQ(playerRecord()->getGold(), goldBefore + trace.reward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WonBattleTest,
@@ -139,7 +141,7 @@ TEST_P(LostBattleTest, EndsOnTheLoseScreenWithRetryAndMainMenu)
     ASSERT_FALSE(HasFatalFailure());
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
-    const int cubesBefore = player()->getCube();
+    const int cubesBefore = playerRecord()->getCube();
 
     // A player who leaves the board alone: the opponent's blocks wear the hit points down.
     BattleTrace trace;
@@ -148,14 +150,14 @@ TEST_P(LostBattleTest, EndsOnTheLoseScreenWithRetryAndMainMenu)
     ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, c.buyRevival ? "yes:" : "no:"));
     if (c.buyRevival) {
         ASSERT_TRUE(playUntil([&] { return trace.revived; }, 5, true, [&] { trace.look(); })) << "no revival";
-        EXPECT_EQ(player()->getCube(), cubesBefore - matchControl()->getRevivalCost());
+        EXPECT_EQ(playerRecord()->getCube(), cubesBefore - matchControl()->getRevivalCost());
         EXPECT_GT(matchControl()->getMyHp(), 0.0f);
     }
     ASSERT_TRUE(playUntil([&] { return resultShown(); }, kBattleBound, true, [&] { trace.look(); }))
         << "the lost battle never reached its result";
     EXPECT_FALSE(battle()->isWon());
     EXPECT_LE(trace.hitPoints.back().first, 0.0f);
-    EXPECT_EQ(player()->getCube(), c.buyRevival ? cubesBefore - 5 : cubesBefore) << "the revival was paid wrongly";
+    EXPECT_EQ(playerRecord()->getCube(), c.buyRevival ? cubesBefore - 5 : cubesBefore) << "the revival was paid wrongly";
 
     // After a loss "Next" only closes the result; the lose screen's buttons remain and take taps.
     ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
@@ -173,6 +175,87 @@ TEST_P(LostBattleTest, EndsOnTheLoseScreenWithRetryAndMainMenu)
 
 INSTANTIATE_TEST_SUITE_P(Revival, LostBattleTest,
                          ::testing::Values(LostCase{"declined", false}, LostCase{"bought", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A retry after a loss: paid first (a campaign heart, or the retry price in cubes), and only a
+// paid retry replays the stage from the versus screen; too few hearts or cubes show the box that
+// says so and change nothing.
+struct RetryCase {
+    const char* name;
+    int mode;
+    int heartsLeft;   // the player's hearts when the retry is asked for
+    int cubesSpent;   // cubes spent before the retry
+    bool replays;
+};
+
+class RetryTest : public StageBattleTest, public ::testing::WithParamInterface<RetryCase> {
+protected:
+    void post(SubjectInfoRegistry* message)
+    {
+        message->addObserveID(eInternalData_GameInfomation);
+        InternalDataPool::getPointer()->addSubjectInfo(message);
+    }
+};
+
+TEST_P(RetryTest, IsPaidBeforeTheStageIsReplayed)
+{
+    const RetryCase& c = GetParam();
+    reachVersusReady(false, gfx::Language::English, c.mode);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(playUntil([&] { return revivalOffered(); }, kBattleBound, true)) << "the revival was never offered";
+    ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "no:"));
+    ASSERT_TRUE(playUntil([&] { return resultShown(); }, kBattleBound, true));
+    ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "next:"));
+    ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
+
+    while (playerRecord()->getHeartCount() > c.heartsLeft) {
+        auto* spend = new SI_Message(0);
+        spend->code = GameInfomation::kCodeHeartSpend;
+        post(spend);
+        game->stepFrame();
+    }
+    if (c.cubesSpent > 0) {
+        auto* spend = new SI_AddCubeInfo(0);
+        spend->cube = -c.cubesSpent;
+        post(spend);
+    }
+    game->stepFrames(2);
+    const int hearts = playerRecord()->getHeartCount();
+    const int cubes = playerRecord()->getCube();
+    const int price = battle()->getRetryPrice();
+    ASSERT_GT(price, 0);
+
+    ASSERT_TRUE(game->tapMember(MatchUI::kScreenID, "retry:"));
+    if (c.mode != kModeCampaign && c.replays) {
+        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MessageBoxAlter::kScreenID) != nullptr; }, kFramesPerSecond))
+            << "the price was never asked";
+        game->stepFrames(kFramesPerSecond);
+        ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "yes:"));
+    }
+    if (c.replays) {
+        ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond)) << "the stage was not replayed";
+        EXPECT_EQ(playerRecord()->getHeartCount(), c.mode == kModeCampaign ? hearts - 1 : hearts);
+        EXPECT_EQ(playerRecord()->getCube(), c.mode == kModeCampaign ? cubes : cubes - price);
+        waitVersusReady();
+    } else {
+        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MessageBoxAlter::kScreenID) != nullptr; }, kFramesPerSecond))
+            << "nothing told the player why";
+        game->stepFrames(kFramesPerSecond);
+        ASSERT_TRUE(game->tapMember(MessageBoxAlter::kScreenID, "confirm:"));
+        game->stepFrames(kFramesPerSecond);
+        EXPECT_EQ(versus(), nullptr);
+        EXPECT_EQ(playerRecord()->getHeartCount(), hearts);
+        EXPECT_EQ(playerRecord()->getCube(), cubes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, RetryTest,
+                         ::testing::Values(RetryCase{"survival_paid", kModeSurvival, 5, 0, true},
+                                           RetryCase{"survival_too_few_cubes", kModeSurvival, 5, 8, false},
+                                           RetryCase{"campaign_last_heart", kModeCampaign, 1, 0, true},
+                                           RetryCase{"campaign_no_heart", kModeCampaign, 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The same seed and the same touches: the same hit points turn by turn, the same result and the

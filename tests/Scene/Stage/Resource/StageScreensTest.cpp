@@ -2,14 +2,16 @@
 // loads the battle and waits for a tap, the tap brings the battle screen, which hands its nodes
 // on; the back key and the game going to the background pause a running battle under the
 // battle's own menu, and resuming gives the battle back where it was.
-#include "FramePictures.h"
 #include "StageTestSupport.h"
 
 #include "Engine/Nodes/Sprite.h"
+#include "Kernel/GfxSingleTouchInfo.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
+#include "Scene/Stage/Board/CP_SlotControl.h"
+#include "Scene/Stage/Board/CP_SlotTableControl.h"
 
 namespace qv::test {
 namespace {
@@ -40,6 +42,63 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
     EXPECT_FALSE(paused());
 }
 
+TEST_F(StageScreensTest, ATapBeforeEverythingHasLoadedStartsNothing)
+{
+    launch(HeadlessGame::Config{});
+    reachMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    game->enterStage(kModeSurvival, "StarMagician");
+    ASSERT_TRUE(game->runUntilScreen(StageUI::kScreenID, 5 * kFramesPerSecond));
+    ASSERT_FALSE(versus()->isReady()) << "the battle loaded before the test could tap";
+    GfxSingleTouchInfo touch;
+    EXPECT_TRUE(versus()->endTouch(&touch)) << "the versus screen keeps its taps";
+    game->stepFrames(3);
+    EXPECT_EQ(battle(), nullptr);
+    waitVersusReady();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(versus(), nullptr);
+    reachBattleScreen();
+}
+
+TEST_F(StageScreensTest, TheStageNumberShowsItsTwoDigits)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        int number;
+        int tens;    // -1: no tens digit
+        int units;
+    };
+    for (const Case& c : {Case{7, 0, 7}, Case{12, 1, 2}, Case{99, 9, 9}, Case{100, -1, 0}, Case{123, -1, 3}}) {
+        SCOPED_TRACE(c.number);
+        versus()->stage(c.number);
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_EQ(game->findMember(StageUI::kScreenID, std::to_string(digit) + "_:")->isVisible(), digit == c.tens);
+            EXPECT_EQ(game->findMember(StageUI::kScreenID, "_" + std::to_string(digit) + ":")->isVisible(), digit == c.units);
+        }
+    }
+}
+
+TEST_F(StageScreensTest, ADragOnTheBattleScreensBoardSwapsTheTwoBlocks)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    StagePlayer watcher(StagePlayer::headlessFinger(*game));
+    ASSERT_TRUE(game->runUntil([&] { return watcher.chooseSwap().has_value(); }, 5 * kFramesPerSecond))
+        << "the board never came to rest with a swap to make";
+    const StagePlayer::Swap swap = *watcher.chooseSwap();
+    CP_SlotControl* dragged = StagePlayer::findTable()->getSlot(swap.column, swap.row);
+    CP_SlotControl* other = StagePlayer::findTable()->getSlot(swap.toColumn, swap.toRow);
+    bool moved = false;
+    // Nothing over the board (the lose screen's buttons, the money plates) may take the touch.
+    playUntil([&] { return moved; }, 1, false, [&] {
+        moved = moved || (dragged->getState() == eSlot_Move && other->getState() == eSlot_Move);
+    });
+    EXPECT_TRUE(moved) << "the drag never reached the board";
+}
+
 TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTheFightingStageComes)
 {
     reachVersusReady(false);
@@ -51,28 +110,21 @@ TEST_F(StageScreensTest, ThePlayersTouchesFillTheBarWhileTheAIFillsItsOwnUntilTh
     EXPECT_EQ(roundControl->getRound(), 1);
     EXPECT_TRUE(roundControl->isTimerRunning());
 
-    StagePlayer player(*game);
     std::size_t myMost = 0;
     std::size_t otherMost = 0;
     gfx::Node* cubePlate = game->findMember(MatchUI::kScreenID, "cubebtn:");
     ASSERT_NE(cubePlate, nullptr);
     // The money shows once the fighting stage has slid in.
-    const bool fought = game->runUntil(
-        [&] {
-            if (!player.play()) {
-                game->stepFrame();
-            }
-            if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
-                myMost = std::max(myMost, mine->getBlocks().size());
-            }
-            if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
-                otherMost = std::max(otherMost, theirs->getBlocks().size());
-            }
-            return cubePlate->isVisible();
-        },
-        90 * kFramesPerSecond);
+    const bool fought = playUntil([&] { return cubePlate->isVisible(); }, 90, false, [&] {
+        if (CP_BattleBarControl* mine = StagePlayer::findBar(CP_BattleMyBarControl::kKind)) {
+            myMost = std::max(myMost, mine->getBlocks().size());
+        }
+        if (CP_BattleBarControl* theirs = StagePlayer::findBar(CP_BattleOtherBarControl::kKind)) {
+            otherMost = std::max(otherMost, theirs->getBlocks().size());
+        }
+    });
     ASSERT_TRUE(fought) << "the fight phase never came";
-    EXPECT_GT(player.getMoves(), 5);
+    EXPECT_GT(player->getMoves(), 5);
     EXPECT_GT(myMost, 0u) << "the player's matches never reached the bar";
     EXPECT_GT(otherMost, 0u) << "the AI never filled its bar";
     EXPECT_FALSE(roundControl->isTimerRunning());
@@ -109,11 +161,17 @@ TEST_F(StageScreensTest, GoingToTheBackgroundStopsTheBattleAtOnceAndComesBackUnd
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
 
+    CP_RoundControl* roundControl = StagePlayer::findRound();
+    ASSERT_NE(roundControl, nullptr);
+    ASSERT_TRUE(roundControl->isTimerRunning());
+    const float elapsed = roundControl->getElapsed();
     game->enterBackground();
     EXPECT_TRUE(paused()) << "gameplay must stop before any frame runs";
     game->enterForeground();
     ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond)) << "no pause menu after the return";
     EXPECT_TRUE(paused());
+    game->stepFrames(kFramesPerSecond);
+    EXPECT_EQ(roundControl->getElapsed(), elapsed) << "the round went on while the game was away or under the menu";
 
     ASSERT_TRUE(game->tapMember(StageMenuUI::kScreenID, "resume:"));
     ASSERT_TRUE(game->runUntil([&] { return menu() == nullptr; }, kFramesPerSecond));
@@ -133,36 +191,6 @@ TEST_F(StageScreensTest, TheMainMenuButtonOfThePauseMenuLeavesTheBattle)
     EXPECT_FALSE(paused());
 }
 
-// The frames a person looks at: the versus screen and the battle screen in each language.
-class StageFramesTest : public StageScreensTest, public ::testing::WithParamInterface<gfx::Language> {};
-
-TEST_P(StageFramesTest, TheVersusAndBattleScreensAreDrawn)
-{
-    reachVersusReady(true, GetParam());
-    ASSERT_FALSE(HasFatalFailure());
-    const std::string language = GetParam() == gfx::Language::Korean     ? "kor"
-                                 : GetParam() == gfx::Language::Japanese ? "jpn"
-                                                                         : "eng";
-    std::unique_ptr<gfx::Image> versusFrame = game->captureFrame();
-    ASSERT_NE(versusFrame, nullptr);
-    keepPicture(*versusFrame, "stage_versus_" + language + ".png");
-
-    reachBattleScreen();
-    ASSERT_FALSE(HasFatalFailure());
-    std::unique_ptr<gfx::Image> boardFrame = game->captureFrame();
-    ASSERT_NE(boardFrame, nullptr);
-    keepPicture(*boardFrame, "stage_board_" + language + ".png");
-
-    game->pressBack();
-    ASSERT_TRUE(game->runUntil([&] { return menu() != nullptr; }, kFramesPerSecond));
-    game->stepFrames(kFramesPerSecond);
-    std::unique_ptr<gfx::Image> pauseFrame = game->captureFrame();
-    ASSERT_NE(pauseFrame, nullptr);
-    keepPicture(*pauseFrame, "stage_pause_" + language + ".png");
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, StageFramesTest,
-                         ::testing::Values(gfx::Language::English, gfx::Language::Korean, gfx::Language::Japanese));
 
 } // namespace
 } // namespace qv::test

@@ -12,6 +12,7 @@
 #include "Scene/Stage/Resource/StageUI.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qv::test {
@@ -69,27 +70,23 @@ protected:
     }
 
     // Plays (the scripted player, or only the hints' taps when `passive`) until `done` holds or
-    // `seconds` of game time have passed; whether it held. `eachFrame` sees every frame.
+    // `seconds` of game time have passed; whether it held. `eachFrame` sees every frame. The
+    // player lives as long as the game, so a drag under way goes on in the next call.
     bool playUntil(const std::function<bool()>& done, int seconds, bool passive = false,
                    const std::function<void()>& eachFrame = {})
     {
-        StagePlayer player(*game, [&] {
-            game->stepFrame();
-            if (eachFrame) {
-                eachFrame();
-            }
-        });
+        if (player == nullptr) {
+            player = std::make_unique<StagePlayer>(StagePlayer::headlessFinger(*game));
+        }
         const int bound = seconds * kFramesPerSecond;
         for (int frame = 0; frame < bound; ++frame) {
             if (done()) {
                 return true;
             }
-            const bool played = passive ? player.playHint() : player.play();
-            if (!played) {
-                game->stepFrame();
-                if (eachFrame) {
-                    eachFrame();
-                }
+            player->beforeFrame(passive);
+            game->stepFrame();
+            if (eachFrame) {
+                eachFrame();
             }
         }
         return done();
@@ -99,6 +96,14 @@ protected:
     MatchUI* battle() const { return dynamic_cast<MatchUI*>(game->findScreen(MatchUI::kScreenID)); }
     StageMenuUI* menu() const { return dynamic_cast<StageMenuUI*>(game->findScreen(StageMenuUI::kScreenID)); }
     static bool paused() { return GameCommandPool::getPointer()->isPaused(); }
+    // A new game needs a new player.
+    void launch(HeadlessGame::Config config)
+    {
+        player.reset();
+        GameTest::launch(std::move(config));
+    }
+
+    std::unique_ptr<StagePlayer> player;
     static std::string labelText(gfx::Node* node)
     {
         auto* label = dynamic_cast<gfx::LabelBMFont*>(node);
