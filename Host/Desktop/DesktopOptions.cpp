@@ -24,6 +24,7 @@ const char* DesktopOptions::usage()
 {
     return "usage: puzzlebattle [--headless] [--frames N] [--screenshot FILE.png] [--frame WxH] "
            "[--lang eng|kor|jpn] [--record FILE | --replay FILE] [--seed N] [--save-dir DIR]\n"
+           "       [--autoplay [--battles K] [--mode survival|campaign] [--revive] [--report FILE.json]]\n"
            "  --headless         run without a window (no display needed)\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last of the N frames as a PNG picture\n"
@@ -34,7 +35,13 @@ const char* DesktopOptions::usage()
            "                     and seed are the recording's, live input is ignored\n"
            "  --seed N           the seed of the game's random numbers\n"
            "  --save-dir DIR     keep the save in DIR instead of the user's data folder (a replay uses a\n"
-           "                     new temporary folder unless given an empty one)\n";
+           "                     new temporary folder unless given an empty one)\n"
+           "  --autoplay         the game plays itself headless from the main menu and prints a summary;\n"
+           "                     its save goes to a new temporary folder unless --save-dir is given\n"
+           "  --battles K        autoplay: how many battles (default 20)\n"
+           "  --mode MODE        autoplay: survival runs or the campaign (default campaign)\n"
+           "  --revive           autoplay: buy the revival when it is offered (declined otherwise)\n"
+           "  --report FILE      autoplay: write the summary as JSON\n";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const* argv, std::string* error)
@@ -79,6 +86,25 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
                 return fail(std::string(arg) + " needs a file or folder name");
             }
             (arg == "--record" ? options.record : arg == "--replay" ? options.replay : options.saveFolder) = argv[++i];
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--revive") {
+            options.buyRevival = true;
+        } else if (arg == "--battles") {
+            if (!hasValue || !parsePositive(argv[++i], options.battles)) {
+                return fail("--battles needs a number of battles above 0");
+            }
+        } else if (arg == "--mode") {
+            const std::string_view mode = hasValue ? std::string_view(argv[++i]) : std::string_view();
+            if (mode != "survival" && mode != "campaign") {
+                return fail("--mode needs survival or campaign");
+            }
+            options.survival = mode == "survival";
+        } else if (arg == "--report") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                return fail("--report needs a file name");
+            }
+            options.report = argv[++i];
         } else if (arg == "--seed") {
             long seed = 0;
             const std::string_view value = hasValue ? std::string_view(argv[++i]) : std::string_view();
@@ -93,6 +119,14 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
     }
     if (!options.screenshot.empty() && options.frames == 0) {
         return fail("--screenshot needs --frames, to know which frame to save");
+    }
+    if (options.autoplay) {
+        if (!options.replay.empty()) {
+            return fail("--autoplay and --replay cannot go together");
+        }
+        options.headless = true;
+    } else if (!options.report.empty()) {
+        return fail("--report needs --autoplay");
     }
     if (!options.replay.empty()) {
         if (!options.record.empty()) {

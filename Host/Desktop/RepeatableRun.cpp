@@ -42,11 +42,11 @@ std::optional<std::string> readFile(const std::string& path)
 
 } // namespace
 
-RepeatableRun::RepeatableRun(std::optional<long> seed) : playback(false)
+RepeatableRun::RepeatableRun(std::optional<long> seed, std::optional<std::int64_t> clockSeconds) : playback(false)
 {
     replay.version = ReplayFile::currentVersion();
     replay.seed = seed ? *seed : static_cast<long>(std::random_device()() & 0x7fffffff);
-    replay.clockSeconds = static_cast<std::int64_t>(std::time(nullptr));
+    replay.clockSeconds = clockSeconds ? *clockSeconds : static_cast<std::int64_t>(std::time(nullptr));
 }
 
 RepeatableRun::RepeatableRun(ReplayFile replay) : replay(std::move(replay)), playback(true) {}
@@ -112,6 +112,9 @@ bool RepeatableRun::finish(const gfx::Backend& backend, const std::string& recor
     replay.frames = static_cast<int>(backend.getFrameNumber());
     // Input that came after the last frame never reached a frame of the game.
     std::erase_if(replay.events, [this](const gfx::InputEvent& event) { return event.frame >= replay.frames; });
+    if (recordPath.empty()) {
+        return true;
+    }
     if (replay.frames == 0) {
         *error = "the run ended before its first frame; there is nothing to replay";
         return false;

@@ -22,8 +22,9 @@ namespace qv {
 // the whole run; at most one at a time.
 class RepeatableRun {
 public:
-    // A run to record from the seed given (or one drawn) and the wall clock's second now.
-    explicit RepeatableRun(std::optional<long> seed);
+    // A run to record from the seed given (or one drawn) and the wall clock's second given (or
+    // the second now).
+    explicit RepeatableRun(std::optional<long> seed, std::optional<std::int64_t> clockSeconds = std::nullopt);
     // The run of `replay`, to play back.
     explicit RepeatableRun(ReplayFile replay);
     ~RepeatableRun();
@@ -39,8 +40,8 @@ public:
     // input; a playback writes its starting save (false, with the reason, when the folder
     // already holds a save) and hands its input to the backend.
     bool prepare(gfx::Backend& backend, const std::string& writablePath, std::string* error);
-    // After the run: a recording writes its replay to `recordPath` (false, with the reason, when
-    // it cannot).
+    // After the run: a recording writes its replay to `recordPath` ("": kept nowhere; false, with
+    // the reason, when it cannot).
     bool finish(const gfx::Backend& backend, const std::string& recordPath, std::string* error);
 
     // The save file of the game whose writable folder is `writablePath`.

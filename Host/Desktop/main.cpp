@@ -9,6 +9,7 @@
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/SdlBackend.h"
 #include "Engine/Platform/Services.h"
+#include "Host/Headless/AutoPlayer.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Scene/AppDelegate.h"
 
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60;
+// The wall clock an autoplayed run starts at (12 March 2031, 10:00 UTC, far from a month's end),
+// so that a seed plays the same whenever it is run.
+constexpr std::int64_t kAutoplayClock = 1930989600;
 
 // The packaged resources: the "Resources" folder beside the program when installed, else the
 // build tree's.
@@ -67,6 +71,41 @@ public:
     std::string path;   // "" when none could be made
 };
 
+// The game playing itself on `backend` until its battles are done; prints the summary and writes
+// the report. The exit status: 1 when the run stopped early or the report cannot be written.
+int autoplay(gfx::HeadlessBackend& backend, const qv::DesktopOptions& options)
+{
+    qv::AutoPlayConfig config;
+    config.mode = options.survival ? qv::AutoPlayConfig::Mode::Survival : qv::AutoPlayConfig::Mode::Campaign;
+    config.battles = options.battles;
+    config.seed = static_cast<std::uint32_t>(options.seed.value_or(1));
+    config.buyRevival = options.buyRevival;
+    const qv::AutoPlaySummary summary = qv::AutoPlayer(backend, config).run();
+    backend.terminate();
+    std::printf("%s", summary.toText().c_str());
+    int status = summary.failure.empty() ? 0 : 1;
+    if (!options.report.empty()) {
+        std::FILE* report = std::fopen(options.report.c_str(), "w");
+        const std::string json = summary.toJson();
+        if (report == nullptr || std::fwrite(json.data(), 1, json.size(), report) != json.size() ||
+            std::fclose(report) != 0) {
+            std::fprintf(stderr, "puzzlebattle: cannot write the report %s\n", options.report.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int runOn(gfx::HeadlessBackend& backend, const gfx::RunOptions& run, const qv::DesktopOptions& options)
+{
+    return options.autoplay ? autoplay(backend, options) : backend.run(run);
+}
+
+int runOn(gfx::SdlBackend& backend, const gfx::RunOptions& run, const qv::DesktopOptions&)
+{
+    return backend.run(run);
+}
+
 // Launches the game on `backend`, runs it, and ends a repeatable run: the program's exit status.
 template <typename RunBackend>
 int play(RunBackend& backend, qv::AppDelegate& app, const gfx::RunOptions& run, qv::RepeatableRun* repeatable,
@@ -78,7 +117,7 @@ int play(RunBackend& backend, qv::AppDelegate& app, const gfx::RunOptions& run, 
         std::fprintf(stderr, "puzzlebattle: %s\n", error.c_str());
         return 1;
     }
-    int status = backend.launch(app) ? backend.run(run) : 1;
+    int status = backend.launch(app) ? runOn(backend, run, options) : 1;
     if (repeatable == nullptr) {
         return status;
     }
@@ -113,6 +152,9 @@ int main(int argc, char** argv)
             return 2;
         }
         repeatable.emplace(std::move(*replay));
+    } else if (options->autoplay) {
+        // An autoplayed run is always repeatable: the seed plays the same from the same save.
+        repeatable.emplace(options->seed.value_or(1), kAutoplayClock);
     } else if (!options->record.empty()) {
         repeatable.emplace(options->seed);
     }
@@ -134,6 +176,9 @@ int main(int argc, char** argv)
             config.frameSize = replay.frameSize;
             config.language = replay.language;
             run.frames = options->frames != 0 ? std::min(options->frames, replay.frames) : replay.frames;
+        }
+        // Replays and autoplay never touch the player's own save.
+        if (repeatable->isPlayback() || options->autoplay) {
             if (config.writablePath.empty()) {
                 scratch.emplace();
                 if (scratch->path.empty()) {
