@@ -40,6 +40,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 // Game time without anything to act on before the run is given up.
 constexpr int kStuckFrames = 60 * kFramesPerSecond;
+// Game time a battle may take at most (five rounds of a minute and their fights take far less).
+constexpr int kBattleFrames = 15 * 60 * kFramesPerSecond;
 constexpr int kModeCampaign = 4;
 
 long residentKiB()
@@ -209,6 +211,7 @@ AutoPlaySummary AutoPlayer::run()
     int lastGold = -1;
     int lastCubes = -1;
     int battleRounds = 0;
+    long long battleStart = 0;
     auto progress = [&] { framesWithoutProgress = 0; };
 
     while (!backend.isTerminated() && summary.battles() < config.battles) {
@@ -242,6 +245,10 @@ AutoPlaySummary AutoPlayer::run()
             if (CP_RoundControl* round = StagePlayer::findRound()) {
                 battleRounds = std::max(battleRounds, round->getRound());
             }
+            if (summary.frames - battleStart > kBattleFrames) {
+                summary.failure = "a battle went on for a quarter of an hour of game time without a result";
+                break;
+            }
             if (StagePlayer::findRevival() != nullptr && ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
                 tapScreenMember(backend, MessageBoxAlter::kScreenID, config.buyRevival ? "yes:" : "no:");
             } else {
@@ -265,6 +272,7 @@ AutoPlaySummary AutoPlayer::run()
         } else if (battle != nullptr && menu == nullptr && StagePlayer::findTable() != nullptr && !leaving) {
             inBattle = true;
             battleRounds = 0;
+            battleStart = summary.frames;
             progress();
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
