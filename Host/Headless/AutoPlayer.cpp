@@ -212,6 +212,7 @@ AutoPlaySummary AutoPlayer::run()
     int lastCubes = -1;
     int battleRounds = 0;
     long long battleStart = 0;
+    long long lastSituation = -1;
     auto progress = [&] { framesWithoutProgress = 0; };
 
     while (!backend.isTerminated() && summary.battles() < config.battles) {
@@ -233,6 +234,16 @@ AutoPlaySummary AutoPlayer::run()
 
         auto* menu = dynamic_cast<StageMenuUI*>(findShownScreen(StageMenuUI::kScreenID));
         auto* battle = dynamic_cast<MatchUI*>(findShownScreen(MatchUI::kScreenID));
+        // What is on screen; a tap that changes nothing of it is no progress.
+        const long long situation = sceneType() * 1000LL + (menu != nullptr) * 100 + (menu != nullptr && menu->isResult()) * 200 +
+                                    (battle != nullptr) * 10 + (findShownScreen(StageUI::kScreenID) != nullptr) * 1 +
+                                    (findShownScreen(MessageBoxAlter::kScreenID) != nullptr) * 10000000LL +
+                                    (findShownScreen(CharacterSelectUI::kScreenID) != nullptr) * 100000LL +
+                                    (findShownScreen(MainUI::kScreenID) != nullptr) * 1000000LL;
+        if (situation != lastSituation) {
+            lastSituation = situation;
+            progress();
+        }
         if (inBattle && menu != nullptr && menu->isResult()) {
             // The battle's result: counted once, then its screen's buttons lead on.
             inBattle = false;
@@ -256,27 +267,19 @@ AutoPlaySummary AutoPlayer::run()
             }
             progress();   // a battle ends by its own clock
         } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(StageMenuUI::kScreenID)) {
-            if (tapScreenMember(backend, StageMenuUI::kScreenID, "next:")) {
-                progress();
-            }
+            tapScreenMember(backend, StageMenuUI::kScreenID, "next:");
         } else if (leaving && battle != nullptr && menu == nullptr && findScreenMember(MatchUI::kScreenID, "mainmenu:")) {
             // A lost battle's screen: back to the main menu for the next run.
-            if (tapScreenMember(backend, MatchUI::kScreenID, "mainmenu:")) {
-                progress();
-            }
+            tapScreenMember(backend, MatchUI::kScreenID, "mainmenu:");
         } else if (auto* versus = dynamic_cast<StageUI*>(findShownScreen(StageUI::kScreenID));
                    versus != nullptr && versus->isReady() && battle == nullptr) {
-            if (tapScreenMember(backend, StageUI::kScreenID, "start:")) {
-                progress();
-            }
+            tapScreenMember(backend, StageUI::kScreenID, "start:");
         } else if (battle != nullptr && menu == nullptr && StagePlayer::findTable() != nullptr && !leaving) {
             inBattle = true;
             battleRounds = 0;
             battleStart = summary.frames;
-            progress();
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
-            progress();
         } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
             auto* main = ready<MainUI>(MainUI::kScreenID);
             if (config.mode == AutoPlayConfig::Mode::Survival) {
@@ -288,14 +291,11 @@ AutoPlaySummary AutoPlayer::run()
             } else {
                 enterStageAsTheMenusWould(kModeCampaign, campaignCharacter());
             }
-            progress();
         } else if (sceneType() == eGameScene_Campaign && framesWithoutProgress > 2 * kFramesPerSecond) {
             summary.failure = "the campaign scene shows no screen to go on from (its map screens are not in this build)";
             break;
         } else if (sceneType() == eGameScene_CharacterSelect && ready<CharacterSelectUI>(CharacterSelectUI::kScreenID)) {
-            if (tapScreenMember(backend, CharacterSelectUI::kScreenID, "next:")) {
-                progress();
-            }
+            tapScreenMember(backend, CharacterSelectUI::kScreenID, "next:");
         }
 
         backend.stepFrame();
