@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer, then a short run of
-# every fuzz target.
+# UndefinedBehaviorSanitizer with a short soak of autoplayed battles, then the threaded tests under
+# ThreadSanitizer, then a short run of every fuzz target.
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,6 +23,10 @@ ctest --preset release -j "$jobs"
 
 stage asan
 ctest --preset asan -j "$jobs"
+
+# A short soak: autoplayed battles of the whole game under the same sanitizers (scripts/soak.sh
+# runs a long one); the ThreadSanitizer stage below covers the threaded code.
+SOAK_JOBS="$jobs" SOAK_TSAN_BATTLES=0 "$top/scripts/soak.sh" 4
 
 # Only the threaded tests need ThreadSanitizer; build just their executables.
 stage tsan --target thread_tests

@@ -11,6 +11,7 @@
 #include "Engine/Render/Viewport.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace gfx {
 
@@ -193,6 +194,8 @@ void Director::mainLoop(float dt)
     if (mEnded) {
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     runQueuedFunctions();
     if (!mPaused) {
         const float step = mNextDeltaIsZero ? 0.0f : dt;
@@ -210,7 +213,10 @@ void Director::mainLoop(float dt)
         switchToNextScene();
     }
     mPool.clear();
+    const Clock::time_point drawn = Clock::now();
     drawFrame();
+    mLastFrameTimes.logicSeconds = std::chrono::duration<double>(drawn - start).count();
+    mLastFrameTimes.drawSeconds = std::chrono::duration<double>(Clock::now() - drawn).count();
     ++mTotalFrames;
 }
 

@@ -115,6 +115,13 @@ public:
 
     void mainLoop(float dt);
     unsigned long getTotalFrames() const { return mTotalFrames; }
+    // The processor time of the last frame, measured on the wall clock: its logic (queued
+    // functions, actions, updates, scene changes, the autorelease pool) and its drawing.
+    struct FrameTimes {
+        double logicSeconds = 0;
+        double drawSeconds = 0;
+    };
+    const FrameTimes& getLastFrameTimes() const { return mLastFrameTimes; }
 
     // Queues `function` to run on the main thread at the start of the next frame, after those
     // queued before it; each runs once. The one member that any thread may call (on the
@@ -169,6 +176,7 @@ private:
     bool mNextDeltaIsZero = false;
     bool mEnded = false;
     unsigned long mTotalFrames = 0;
+    FrameTimes mLastFrameTimes;
 
     std::mutex mQueuedFunctionsMutex;
     std::vector<std::function<void()>> mQueuedFunctions; // guarded by mQueuedFunctionsMutex

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Backend.h"
 
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Touch.h"
 #include "Engine/Platform/ApplicationDelegate.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
@@ -13,6 +14,7 @@ namespace gfx {
 
 Backend::Backend(BackendConfig config, std::unique_ptr<AudioEngine> (*makeAudio)(const FileUtils&),
                  std::unique_ptr<Device> device)
+    : mBeforeFrame(std::move(config.beforeFrame))
 {
     if (config.writablePath.empty()) {
         config.writablePath = FileUtils::defaultWritablePath("", "puzzlebattle");
@@ -68,23 +70,91 @@ bool Backend::launch(ApplicationDelegate& delegate)
 
 void Backend::enterBackground()
 {
-    if (mInBackground || mTerminated) {
-        return;
-    }
-    mInBackground = true;
-    if (mDelegate != nullptr) {
-        mDelegate->applicationDidEnterBackground();
-    }
+    deliverLive(InputEvent::of(InputEvent::Kind::Background));
 }
 
 void Backend::enterForeground()
 {
-    if (!mInBackground || mTerminated) {
+    deliverLive(InputEvent::of(InputEvent::Kind::Foreground));
+}
+
+void Backend::playInput(std::vector<InputEvent> events)
+{
+    mPlayback = std::move(events);
+    mPlaybackNext = 0;
+    mPlaying = true;
+}
+
+void Backend::deliverLive(const InputEvent& event)
+{
+    if (!mPlaying) {
+        deliver(event);
+    }
+}
+
+void Backend::runFrame(float dt)
+{
+    while (mPlaybackNext < mPlayback.size() && mPlayback[mPlaybackNext].frame <= mFrameNumber && !mTerminated) {
+        deliver(mPlayback[mPlaybackNext++]);
+    }
+    if (mTerminated) {
         return;
     }
-    mInBackground = false;
-    if (mDelegate != nullptr) {
-        mDelegate->applicationWillEnterForeground();
+    if (mBeforeFrame) {
+        mBeforeFrame();
+    }
+    Director::getInstance()->mainLoop(dt);
+    ++mFrameNumber;
+}
+
+void Backend::deliver(InputEvent event)
+{
+    if (mTerminated) {
+        return;
+    }
+    event.frame = mFrameNumber;
+    Director* director = Director::getInstance();
+    const std::vector<TouchPoint> touch{TouchPoint{event.touchId, event.location}};
+    switch (event.kind) {
+    case InputEvent::Kind::TouchBegan:
+        director->handleTouchesBegan(touch);
+        break;
+    case InputEvent::Kind::TouchMoved:
+        director->handleTouchesMoved(touch);
+        break;
+    case InputEvent::Kind::TouchEnded:
+        director->handleTouchesEnded(touch);
+        break;
+    case InputEvent::Kind::TouchCancelled:
+        director->handleTouchesCancelled(touch);
+        break;
+    case InputEvent::Kind::BackKey:
+        director->handleBackKey();
+        break;
+    case InputEvent::Kind::MenuKey:
+        director->handleMenuKey();
+        break;
+    case InputEvent::Kind::Background:
+        if (mInBackground) {
+            return;
+        }
+        mInBackground = true;
+        if (mDelegate != nullptr) {
+            mDelegate->applicationDidEnterBackground();
+        }
+        break;
+    case InputEvent::Kind::Foreground:
+        if (!mInBackground) {
+            return;
+        }
+        mInBackground = false;
+        if (mDelegate != nullptr) {
+            mDelegate->applicationWillEnterForeground();
+        }
+        break;
+    }
+    if (mRecorder) {
+        mRecorder(event);
     }
 }
 

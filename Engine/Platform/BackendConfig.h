@@ -3,6 +3,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Platform/Device.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct BackendConfig {
     std::optional<Language> language;
     // The packaged font table, resolved through the search paths.
     std::string fontTable = "fonts/fonttable.txt";
+    // Runs before every frame (a host that must replay frame for frame lets the background work
+    // handed out in earlier frames finish); none by default.
+    std::function<void()> beforeFrame;
 };
 
 } // namespace gfx

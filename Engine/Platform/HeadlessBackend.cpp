@@ -19,17 +19,16 @@ std::unique_ptr<AudioEngine> makeRecordingAudio(const FileUtils&)
     return std::make_unique<RecordingAudioEngine>();
 }
 
-std::vector<TouchPoint> oneTouch(int id, Point designPoint)
+InputEvent touchAt(InputEvent::Kind kind, int id, Point designPoint)
 {
-    return {TouchPoint{id, Director::getInstance()->convertDesignToFrame(designPoint)}};
+    return InputEvent{0, kind, id, Director::getInstance()->convertDesignToFrame(designPoint)};
 }
 
 } // namespace
 
 HeadlessBackend::HeadlessBackend(Config config)
     : Backend(config, &makeRecordingAudio, std::make_unique<HeadlessDevice>(config.language.value_or(Language::English))),
-      mStep(config.step),
-      mBeforeFrame(std::move(config.beforeFrame))
+      mStep(config.step)
 {
     if (config.offscreen) {
         std::string error;
@@ -57,10 +56,7 @@ void HeadlessBackend::stepFrame(float dt)
     if (isTerminated()) {
         return;
     }
-    if (mBeforeFrame) {
-        mBeforeFrame();
-    }
-    Director::getInstance()->mainLoop(dt);
+    runFrame(dt);
 }
 
 void HeadlessBackend::stepFrames(int count)
@@ -115,22 +111,22 @@ int HeadlessBackend::run(const RunOptions& options)
 
 void HeadlessBackend::touchBegan(int id, Point designPoint)
 {
-    Director::getInstance()->handleTouchesBegan(oneTouch(id, designPoint));
+    deliverLive(touchAt(InputEvent::Kind::TouchBegan, id, designPoint));
 }
 
 void HeadlessBackend::touchMoved(int id, Point designPoint)
 {
-    Director::getInstance()->handleTouchesMoved(oneTouch(id, designPoint));
+    deliverLive(touchAt(InputEvent::Kind::TouchMoved, id, designPoint));
 }
 
 void HeadlessBackend::touchEnded(int id, Point designPoint)
 {
-    Director::getInstance()->handleTouchesEnded(oneTouch(id, designPoint));
+    deliverLive(touchAt(InputEvent::Kind::TouchEnded, id, designPoint));
 }
 
 void HeadlessBackend::touchCancelled(int id, Point designPoint)
 {
-    Director::getInstance()->handleTouchesCancelled(oneTouch(id, designPoint));
+    deliverLive(touchAt(InputEvent::Kind::TouchCancelled, id, designPoint));
 }
 
 void HeadlessBackend::tap(Point designPoint)
@@ -142,12 +138,12 @@ void HeadlessBackend::tap(Point designPoint)
 
 void HeadlessBackend::pressBack()
 {
-    Director::getInstance()->handleBackKey();
+    deliverLive(InputEvent::of(InputEvent::Kind::BackKey));
 }
 
 void HeadlessBackend::pressMenu()
 {
-    Director::getInstance()->handleMenuKey();
+    deliverLive(InputEvent::of(InputEvent::Kind::MenuKey));
 }
 
 RecordingAudioEngine& HeadlessBackend::getAudio() const

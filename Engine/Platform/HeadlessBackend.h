@@ -24,9 +24,6 @@ public:
         bool offscreen = false;
         // Seconds per stepped frame; 0 takes the director's animation interval.
         float step = 0;
-        // Runs before every stepped frame (the game's host lets the background work handed out
-        // in earlier frames finish, so that a run replays frame for frame); none by default.
-        std::function<void()> beforeFrame;
     };
 
     explicit HeadlessBackend(Config config);
@@ -46,7 +43,8 @@ public:
     // process's exit status: 0, or 1 when the screenshot failed.
     int run(const RunOptions& options);
 
-    // Touches at design points (origin bottom left), one finger per id.
+    // Touches at design points (origin bottom left), one finger per id. Like all live input
+    // they are recorded when a recorder listens and dropped while input is played back.
     void touchBegan(int id, Point designPoint);
     void touchMoved(int id, Point designPoint);
     void touchEnded(int id, Point designPoint);
@@ -64,7 +62,6 @@ public:
 
 private:
     float mStep;
-    std::function<void()> mBeforeFrame;
     std::unique_ptr<SdlRenderer> mRenderer;
 };
 

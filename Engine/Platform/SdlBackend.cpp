@@ -30,6 +30,11 @@ Size initialWindowSize(Size frame)
     return Size(std::max(1.0f, frame.width * fit), std::max(1.0f, frame.height * fit));
 }
 
+InputEvent touch(InputEvent::Kind kind, const TouchPoint& point)
+{
+    return InputEvent{0, kind, point.id, point.location};
+}
+
 } // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::create(BackendConfig config, std::string* error)
@@ -104,14 +109,15 @@ int SdlBackend::run(const RunOptions& options)
         const double interval = director->getAnimationInterval();
         // A frame that took long (a drag of the window, a debugger) is stepped as at most a
         // tenth of a second, so timers do not leap.
-        const float dt = float(std::min(double(now - previous) / ticksPerSecond, 0.1));
+        const float dt = options.fixedStep > 0 ? options.fixedStep
+                                               : float(std::min(double(now - previous) / ticksPerSecond, 0.1));
         previous = now;
 
         const bool last = options.frames != 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty()) {
             mRenderer->captureNextFrame();
         }
-        director->mainLoop(dt);
+        runFrame(dt);
         if (last && !options.screenshot.empty() && !saveScreenshot(mRenderer->takeCapturedFrame().get(), options.screenshot)) {
             status = 1;
         }
@@ -154,7 +160,6 @@ TouchPoint SdlBackend::fingerTouch(const SDL_TouchFingerEvent& event, bool lastU
 
 bool SdlBackend::handleEvent(const SDL_Event& event)
 {
-    Director* director = Director::getInstance();
     switch (event.type) {
     case SDL_QUIT:
         return false;
@@ -173,40 +178,40 @@ bool SdlBackend::handleEvent(const SDL_Event& event)
         }
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
             event.key.keysym.sym == SDLK_AC_BACK) {
-            director->handleBackKey();
+            deliverLive(InputEvent::of(InputEvent::Kind::BackKey));
         } else if (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_MENU) {
-            director->handleMenuKey();
+            deliverLive(InputEvent::of(InputEvent::Kind::MenuKey));
         }
         break;
     // Touch screens also send mouse events made up from the finger; those are left out.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
             mMouseDown = true;
-            director->handleTouchesBegan({TouchPoint{0, windowToFrame(float(event.button.x), float(event.button.y))}});
+            deliverLive(touch(InputEvent::Kind::TouchBegan, {0, windowToFrame(float(event.button.x), float(event.button.y))}));
         }
         break;
     case SDL_MOUSEMOTION:
         if (mMouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
-            director->handleTouchesMoved({TouchPoint{0, windowToFrame(float(event.motion.x), float(event.motion.y))}});
+            deliverLive(touch(InputEvent::Kind::TouchMoved, {0, windowToFrame(float(event.motion.x), float(event.motion.y))}));
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (mMouseDown && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
             mMouseDown = false;
-            director->handleTouchesEnded({TouchPoint{0, windowToFrame(float(event.button.x), float(event.button.y))}});
+            deliverLive(touch(InputEvent::Kind::TouchEnded, {0, windowToFrame(float(event.button.x), float(event.button.y))}));
         }
         break;
     case SDL_FINGERDOWN:
-        director->handleTouchesBegan({fingerTouch(event.tfinger, false)});
+        deliverLive(touch(InputEvent::Kind::TouchBegan, fingerTouch(event.tfinger, false)));
         break;
     case SDL_FINGERMOTION:
         if (mFingerIds.count(event.tfinger.fingerId) != 0) {
-            director->handleTouchesMoved({fingerTouch(event.tfinger, false)});
+            deliverLive(touch(InputEvent::Kind::TouchMoved, fingerTouch(event.tfinger, false)));
         }
         break;
     case SDL_FINGERUP:
         if (mFingerIds.count(event.tfinger.fingerId) != 0) {
-            director->handleTouchesEnded({fingerTouch(event.tfinger, true)});
+            deliverLive(touch(InputEvent::Kind::TouchEnded, fingerTouch(event.tfinger, true)));
         }
         break;
     default:

@@ -129,8 +129,10 @@ void SdlRenderer::beginFrame(Color4B clearColor)
     SDL_RenderFillRect(mRenderer, &clip);
 }
 
-void SdlRenderer::drawQuad(Texture* texture, const Quad& quad, BlendMode blend)
+void SdlRenderer::drawQuad(Texture* picture, const Quad& quad, BlendMode blend)
 {
+    // Pictures of one atlas page are drawn from the page's one copy, in one run.
+    Texture* texture = picture != nullptr ? &picture->getSource() : nullptr;
     if (!mVertices.empty() && (texture != mBatchTexture || blend != mBatchBlend)) {
         flush();
     }

@@ -20,6 +20,21 @@ Texture::Texture(std::unique_ptr<Image> image, float contentScale)
 {
 }
 
+RefPtr<Texture> Texture::createRegion(RefPtr<Texture> page, int x, int y, int width, int height)
+{
+    if (page == nullptr || page->isRegion() || x < 0 || y < 0 || width <= 0 || height <= 0 ||
+        x > page->mPixelsWide - width || y > page->mPixelsHigh - height) {
+        return nullptr;
+    }
+    return RefPtr<Texture>::adopt(new Texture(std::move(page), x, y, width, height));
+}
+
+Texture::Texture(RefPtr<Texture> page, int x, int y, int width, int height)
+    : mPage(std::move(page)), mPageX(x), mPageY(y), mPixelsWide(width), mPixelsHigh(height),
+      mContentScale(mPage->mContentScale)
+{
+}
+
 Texture::~Texture()
 {
     for (const Upload& upload : mUploads) {
@@ -30,10 +45,12 @@ Texture::~Texture()
 
 Rect Texture::texCoordsOf(const Rect& rect) const
 {
-    const float perPointX = mContentScale / float(mPixelsWide);
-    const float perPointY = mContentScale / float(mPixelsHigh);
-    return Rect(rect.origin.x * perPointX, rect.origin.y * perPointY, rect.size.width * perPointX,
-                rect.size.height * perPointY);
+    const Texture& source = getSource();
+    const float perPixelX = 1.0f / float(source.mPixelsWide);
+    const float perPixelY = 1.0f / float(source.mPixelsHigh);
+    return Rect((float(mPageX) + rect.origin.x * mContentScale) * perPixelX,
+                (float(mPageY) + rect.origin.y * mContentScale) * perPixelY, rect.size.width * mContentScale * perPixelX,
+                rect.size.height * mContentScale * perPixelY);
 }
 
 SDL_Texture* Texture::findUpload(SdlRenderer* renderer) const

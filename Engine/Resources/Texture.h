@@ -22,10 +22,18 @@ class SdlRenderer;
 // Rectangles on a texture are in points with their origin at the picture's top left, y down,
 // as in the image file. Points are pixels divided by the content scale the texture was made
 // with (2 for the double-size art, 1 otherwise).
+//
+// A texture can also be one picture of an atlas page (a picture packed with others into one
+// image at build time): it has the picture's own sizes and rectangles, but its pixels are the
+// page's, so everything drawn from one page shares the page's one copy on the renderer and can go
+// in one draw call. It holds the page.
 class Texture : public Ref {
 public:
     // A texture showing `image` (not null).
     static RefPtr<Texture> create(std::unique_ptr<Image> image, float contentScale);
+    // The picture at `pixels` (a rectangle of whole pixels inside `page`, origin top left) of an
+    // atlas page; null when the rectangle does not lie inside the page.
+    static RefPtr<Texture> createRegion(RefPtr<Texture> page, int x, int y, int width, int height);
 
     int getPixelsWide() const { return mPixelsWide; }
     int getPixelsHigh() const { return mPixelsHigh; }
@@ -37,7 +45,12 @@ public:
     // `rect` (points, origin top left) as texture coordinates 0..1.
     Rect texCoordsOf(const Rect& rect) const;
 
-    const Image& getImage() const { return *mImage; }
+    // The texture whose pixels are drawn: the atlas page of a picture on a page, else itself.
+    const Texture& getSource() const { return mPage != nullptr ? *mPage : *this; }
+    Texture& getSource() { return mPage != nullptr ? *mPage : *this; }
+    bool isRegion() const { return mPage != nullptr; }
+    // The pixels of the source (the whole page, for a picture on a page).
+    const Image& getImage() const { return *getSource().mImage; }
 
 private:
     friend class SdlRenderer;
@@ -50,13 +63,17 @@ private:
     };
 
     Texture(std::unique_ptr<Image> image, float contentScale);
+    Texture(RefPtr<Texture> page, int x, int y, int width, int height);
     ~Texture() override;
 
     SDL_Texture* findUpload(SdlRenderer* renderer) const;
     void addUpload(SdlRenderer* renderer, SDL_Texture* texture);
     void forgetUpload(SdlRenderer* renderer);
 
-    std::unique_ptr<Image> mImage;
+    std::unique_ptr<Image> mImage;   // null for a picture on a page
+    RefPtr<Texture> mPage;           // the atlas page, for a picture on one
+    int mPageX = 0;                  // the picture's top left corner on the page, in pixels
+    int mPageY = 0;
     int mPixelsWide;
     int mPixelsHigh;
     float mContentScale;

@@ -1,5 +1,7 @@
 #include "Host/Headless/HeadlessGame.h"
 
+#include "Host/Headless/ScreenTouch.h"
+
 #include "Host/Headless/StageEntry.h"
 #include "Data/GameClock.h"
 #include "Data/GameRandom.h"
@@ -190,27 +192,17 @@ bool HeadlessGame::isSceneCurrent(int sceneType) const
 
 GfxBuilderUI* HeadlessGame::findScreen(int screenID) const
 {
-    const GameScene* scene = getCurrentScene();
-    return scene != nullptr ? scene->findScreen(screenID) : nullptr;
+    return findShownScreen(screenID);
 }
 
 gfx::Node* HeadlessGame::findMember(int screenID, const std::string& member) const
 {
-    GfxBuilderUI* screen = findScreen(screenID);
-    return screen != nullptr ? screen->findDescendantByName(member) : nullptr;
+    return findScreenMember(screenID, member);
 }
 
 bool HeadlessGame::tapMember(int screenID, const std::string& member)
 {
-    gfx::Node* node = findMember(screenID, member);
-    if (node == nullptr) {
-        return false;
-    }
-    // The layers stay at the design area's origin, unscaled: the world rectangle is in design
-    // points, which the backend turns into frame pixels for the director.
-    const gfx::Rect box = node->getWorldBoundingBox();
-    backend->tap(gfx::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
-    return true;
+    return tapScreenMember(*backend, screenID, member);
 }
 
 void HeadlessGame::enterStage(int mode, const std::string& character)

@@ -1,5 +1,7 @@
 #include "Host/Headless/StagePlayer.h"
 
+#include "Scene/Stage/Board/BoardPlayer.h"
+
 #include "Engine/Director/Director.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Kernel/CommandProcess.h"
@@ -105,6 +107,15 @@ std::optional<StagePlayer::Swap> StagePlayer::chooseSwap() const
             }
             grid[column][row] = slot->getSlotEntityType();
         }
+    }
+    if (chooser != nullptr) {
+        BoardKinds board;
+        board.cells = grid;
+        const std::optional<SwapOutcome> best = chooser->chooseSwap(board);
+        if (!best) {
+            return std::nullopt;
+        }
+        return Swap{best->move.column, best->move.row, best->move.toColumn, best->move.toRow};
     }
     for (int row = 0; row < kSlotRows; ++row) {
         for (int column = 0; column < kSlotColumns; ++column) {

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class BoardPlayer;
 class CP_BattleBarControl;
 class CP_RevivalControl;
 class CP_RoundControl;
@@ -44,6 +45,9 @@ public:
     void beforeFrame(bool passive = false);
     // The swap the player would make now, or none (the board is moving or has no such swap).
     std::optional<Swap> chooseSwap() const;
+    // From now on the swaps are chosen by `chooser` (borrowed; it must outlive this player): the
+    // best one by what it removes and charges, a seeded draw among equals. Null: the first swap.
+    void chooseWith(BoardPlayer* chooser) { this->chooser = chooser; }
     int getMoves() const { return moves; }
     int getHintTaps() const { return hintTaps; }
 
@@ -58,6 +62,7 @@ private:
     bool startSwap();
 
     Finger finger;
+    BoardPlayer* chooser = nullptr;
     std::deque<std::function<void()>> pending;   // the phases still to come, one a frame
     int moves = 0;
     int hintTaps = 0;

@@ -3,10 +3,13 @@
 // time), played by the scripted player through real touches. Every frame of 1/60 s is timed on
 // its own, and the 50th and 99th percentiles and the maximum are reported as fractions of the
 // 1/60 s a frame may take on the phone (the wait for the background decoding of pictures is left
-// out: the workers decode beside the frames). Twice: logic only, then with the software renderer
-// drawing each frame. Beside each, in the same run, the idle frames of the main menu are timed
-// the same way, and the battle's median is also given as a multiple of theirs.
+// out: the workers decode beside the frames). Three times: logic only, then with the software
+// renderer drawing each frame, then drawn from a copy of the resources without the atlas indexes
+// (every picture its own texture, the baseline of the draw calls per frame). Beside each, in the
+// same run, the idle frames of the main menu are timed the same way, and the battle's median is
+// also given as a multiple of theirs.
 #include "Engine/Platform/Device.h"
+#include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Host/Headless/StagePlayer.h"
 #include "Scene/Stage/Resource/MatchUI.h"
@@ -41,6 +44,7 @@ struct Scratch {
 
 struct Costs {
     std::vector<double> seconds;   // one per frame
+    std::vector<int> drawCalls;    // one per drawn frame
     double percentile(double p) const
     {
         std::vector<double> sorted = seconds;
@@ -62,13 +66,17 @@ void timedFrame(qv::HeadlessGame& game, Costs& costs)
     const auto start = std::chrono::steady_clock::now();
     game.stepFrame();
     costs.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (const gfx::SdlRenderer* renderer = game.getBackend().getRenderer()) {
+        costs.drawCalls.push_back(renderer->getLastFrameStats().drawCalls);
+    }
 }
 
 // One run; false (with the reason printed) when the battle could not be reached.
-bool measure(bool drawn, const fs::path& writable, Costs& idle, Costs& battle, bool& reachedResult)
+bool measure(bool drawn, const fs::path& resources, const fs::path& writable, Costs& idle, Costs& battle,
+             bool& reachedResult)
 {
     qv::HeadlessGame::Config config;
-    config.resourceRoot = QV_RESOURCES_DIR;
+    config.resourceRoot = resources.string();
     config.writablePath = writable.string();
     config.clockSeconds = 1930989600;
     config.seed = 7;
@@ -116,21 +124,56 @@ void report(const char* name, const Costs& idle, const Costs& battle, bool reach
     }
     std::printf("  battle p50 / idle p50 = %.2f; the costliest battle frame is frame %ld after the tap\n",
                 battle.percentile(0.5) / idle.percentile(0.5), battle.worst());
+    for (auto [label, costs] : {std::pair{"battle frame", &battle}, std::pair{"idle menu frame", &idle}}) {
+        if (costs->drawCalls.empty()) {
+            continue;
+        }
+        std::vector<int> calls = costs->drawCalls;
+        std::sort(calls.begin(), calls.end());
+        const auto at = [&](double p) { return calls[static_cast<std::size_t>(p * double(calls.size() - 1) + 0.5)]; };
+        std::printf("  %-16s draw calls: p50 %d  p99 %d  max %d\n", label, at(0.5), at(0.99), calls.back());
+    }
+}
+
+// The packaged resources under `root`, each file a link to the real one, leaving out the
+// folders' atlas indexes: every picture is then its own texture.
+void linkWithoutAtlases(const fs::path& root)
+{
+    const fs::path packaged = QV_RESOURCES_DIR;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(packaged)) {
+        const fs::path target = root / fs::relative(entry.path(), packaged);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else if (entry.path().filename() != "atlases.txt") {
+            fs::create_symlink(entry.path(), target);
+        }
+    }
 }
 
 } // namespace
 
 int main()
 {
-    for (const bool drawn : {false, true}) {
+    struct Pass {
+        const char* name;
+        bool drawn;
+        bool atlases;
+    };
+    for (const Pass pass : {Pass{"logic only", false, true}, Pass{"drawn by the software renderer", true, true},
+                            Pass{"drawn, every picture its own texture (baseline)", true, false}}) {
         Scratch scratch;
+        fs::path resources = QV_RESOURCES_DIR;
+        if (!pass.atlases) {
+            resources = scratch.root / "resources";
+            linkWithoutAtlases(resources);
+        }
         Costs idle;
         Costs battle;
         bool reachedResult = false;
-        if (!measure(drawn, scratch.root, idle, battle, reachedResult)) {
+        if (!measure(pass.drawn, resources, scratch.root / "save", idle, battle, reachedResult)) {
             return 1;
         }
-        report(drawn ? "drawn by the software renderer" : "logic only", idle, battle, reachedResult);
+        report(pass.name, idle, battle, reachedResult);
     }
     return 0;
 }

@@ -186,6 +186,9 @@ TEST_F(PictureTest, NoSharedPictureHidesATranslatedOne)
     for (const char* res : ResourceTree::kResolutions) {
         for (const char* lang : ResourceTree::kLanguages) {
             for (const fs::path& file : tree.filesIn(fs::path(lang) / res)) {
+                if (file.filename() == "atlases.txt") {
+                    continue;  // each folder's own index of its atlas pages, read from that folder
+                }
                 EXPECT_FALSE(fs::exists(tree.root() / res / file.filename()))
                     << res << "/" << file.filename().string() << " hides " << file.string();
             }

@@ -54,7 +54,8 @@ std::vector<fs::path> ResourceTree::dataFiles(const std::string& lang) const
 
 std::vector<fs::path> ResourceTree::layoutFiles(const fs::path& folder) const
 {
-    static const std::set<std::string> kNotLayouts = {".png", ".fnt", ".ttf", ".wav", ".mp3"};
+    // ".txt": a picture folder's index of its atlas pages.
+    static const std::set<std::string> kNotLayouts = {".png", ".fnt", ".ttf", ".wav", ".mp3", ".txt"};
     std::vector<fs::path> files;
     for (const fs::path& file : filesIn(folder)) {
         if (!kNotLayouts.count(lowerCase(file.extension().string()))) {

@@ -250,5 +250,98 @@ TEST(HeadlessBackend, TakesTheGameThroughItsLifeOnce)
     EXPECT_EQ(game.calls, (std::vector<std::string>{"launch", "background", "foreground", "terminate"}));
 }
 
+// What reaches the game is recorded with the frame it came before; background and foreground
+// only when they change the state.
+TEST(HeadlessBackend, RecordsTheInputThatReachesTheGameWithItsFrame)
+{
+    const test::TempFolder folder;
+    RecordingDelegate game;
+    game.makeScene = [] { return Scene::create(); };
+    HeadlessBackend backend(configFor(folder, false));
+    ASSERT_TRUE(backend.launch(game));
+    std::vector<InputEvent> recorded;
+    backend.setInputRecorder([&](const InputEvent& event) { recorded.push_back(event); });
+
+    backend.stepFrames(2);
+    backend.touchBegan(3, {10, 20});
+    backend.stepFrame();
+    backend.touchEnded(3, {10, 20});
+    backend.pressBack();
+    backend.enterBackground();
+    backend.enterBackground();
+    backend.stepFrame();
+    backend.enterForeground();
+    backend.pressMenu();
+
+    using Kind = InputEvent::Kind;
+    // The canvas is 100 x 150 points on a 200 x 300 frame: a point is two pixels, y downwards.
+    const Point at = Director::getInstance()->convertDesignToFrame({10, 20});
+    EXPECT_EQ(at, Point(20, 260));
+    auto touch = [](std::int64_t frame, Kind kind, Point location) { return InputEvent{frame, kind, 3, location}; };
+    auto plain = [](std::int64_t frame, Kind kind) {
+        InputEvent event = InputEvent::of(kind);
+        event.frame = frame;
+        return event;
+    };
+    EXPECT_EQ(recorded, (std::vector<InputEvent>{touch(2, Kind::TouchBegan, at), touch(3, Kind::TouchEnded, at),
+                                                 plain(3, Kind::BackKey), plain(3, Kind::Background),
+                                                 plain(4, Kind::Foreground), plain(4, Kind::MenuKey)}));
+    EXPECT_EQ(backend.getFrameNumber(), 4);
+}
+
+// Played-back input reaches the game at the start of its frame (one already passed, at the next
+// frame), before the frame's hook; live input is dropped meanwhile.
+TEST(HeadlessBackend, PlaysInputBackAtItsFramesAndDropsLiveInput)
+{
+    const test::TempFolder folder;
+    RecordingDelegate game;
+    game.makeScene = [] { return Scene::create(); };
+    std::vector<std::string> order;
+    HeadlessBackend::Config config = configFor(folder, false);
+    config.beforeFrame = [&] { order.push_back("before"); };
+    HeadlessBackend backend(config);
+    ASSERT_TRUE(backend.launch(game));
+    test::InputRecorder input;
+    Director::getInstance()->getTouchDispatcher()->addStandardDelegate(&input, 0);
+    Director::getInstance()->getKeypadDispatcher()->addDelegate(&input);
+    std::vector<InputEvent> recorded;
+    backend.setInputRecorder([&](const InputEvent& event) { recorded.push_back(event); });
+
+    backend.stepFrames(2);
+    using Kind = InputEvent::Kind;
+    auto plain = [](std::int64_t frame, Kind kind) {
+        InputEvent event = InputEvent::of(kind);
+        event.frame = frame;
+        return event;
+    };
+    const Point pixel(20, 260);
+    backend.playInput({plain(0, Kind::MenuKey), InputEvent{3, Kind::TouchBegan, 1, pixel},
+                       InputEvent{4, Kind::TouchEnded, 1, pixel}, plain(4, Kind::Background)});
+    EXPECT_TRUE(backend.isPlayingInput());
+    EXPECT_EQ(backend.getPendingInput(), 4u);
+
+    backend.pressBack();
+    backend.touchBegan(0, {50, 75});
+    backend.enterBackground();
+    EXPECT_TRUE(input.events.empty()) << "live input while playing back";
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"launch"}));
+
+    order.clear();
+    backend.stepFrame();   // frame 2: the key of frame 0, late
+    EXPECT_EQ(input.events, (std::vector<std::string>{"menu"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"before"}));
+    backend.stepFrame();
+    EXPECT_EQ(input.events, (std::vector<std::string>{"menu", "began 1 10,20"}));
+    backend.stepFrame();
+    EXPECT_EQ(input.events, (std::vector<std::string>{"menu", "began 1 10,20", "ended 1 10,20"}));
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"launch", "background"}));
+    EXPECT_EQ(backend.getPendingInput(), 0u);
+    // What was played back is what reached the game, so a playback can be recorded again.
+    EXPECT_EQ(recorded, (std::vector<InputEvent>{plain(2, Kind::MenuKey), InputEvent{3, Kind::TouchBegan, 1, pixel},
+                                                 InputEvent{4, Kind::TouchEnded, 1, pixel}, plain(4, Kind::Background)}));
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(&input);
+    Director::getInstance()->getKeypadDispatcher()->removeDelegate(&input);
+}
+
 } // namespace
 } // namespace gfx

@@ -184,6 +184,33 @@ TEST_F(SdlRendererTest, OneDrawCallPerRunOfTextureAndBlendMode)
     }
 }
 
+TEST_F(SdlRendererTest, PicturesOfOneAtlasPageAreOneDrawCallShowingTheirOwnPixels)
+{
+    // A 4 x 2 page: the left half red, the right half blue, each half a picture of its own.
+    std::unique_ptr<Image> pixels = Image::filled(4, 2, 0xFF0000FF);
+    for (int y = 0; y < 2; ++y) {
+        pixels->setPixel(2, y, 0x0000FFFF);
+        pixels->setPixel(3, y, 0x0000FFFF);
+    }
+    const RefPtr<Texture> page = Texture::create(std::move(pixels), 1);
+    const RefPtr<Texture> red = Texture::createRegion(page, 0, 0, 2, 2);
+    const RefPtr<Texture> blue = Texture::createRegion(page, 2, 0, 2, 2);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    auto quadOf = [](const Texture& picture, float x) {
+        return Quad::make(AffineTransform::identity(), Rect(x, 0, 40, 40), picture.texCoordsOf(Rect(0.5f, 0.5f, 1, 1)),
+                          {255, 255, 255, 255});
+    };
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawQuad(red.get(), quadOf(*red, 0), BlendMode::Alpha);
+    renderer->drawQuad(blue.get(), quadOf(*blue, 50), BlendMode::Alpha);
+    renderer->drawQuad(red.get(), quadOf(*red, 0), BlendMode::Alpha);
+    const std::unique_ptr<Image> frame = finish();
+    EXPECT_EQ(renderer->getLastFrameStats().drawCalls, 1);
+    EXPECT_TRUE(pixelIs(*frame, 20, 80, 0xFF0000FF));
+    EXPECT_TRUE(pixelIs(*frame, 70, 80, 0x0000FFFF));
+}
+
 TEST_F(SdlRendererTest, FrameIsLetterboxedIntoTheOutput)
 {
     // A 50 x 100 frame in the 100 x 100 output: bars 25 pixels wide on both sides, and a

@@ -1,0 +1,321 @@
+#include "Host/Headless/AutoPlayer.h"
+
+#include "Host/Headless/ScreenTouch.h"
+#include "Host/Headless/StageEntry.h"
+#include "Host/Headless/StagePlayer.h"
+
+#include "Data/AvataDataInfo.h"
+#include "Data/CharacterInfo.h"
+#include "Data/GameDataObserve.h"
+#include "Data/GameInfomation.h"
+#include "Data/InternalDataPool.h"
+#include "Engine/Director/Director.h"
+#include "Engine/Platform/HeadlessBackend.h"
+#include "Resource/Entity/GfxBuilderUI.h"
+#include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
+#include "Scene/GameScene.h"
+#include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/MessageBoxAlter.h"
+#include "Scene/MainMenu/Resource/MainUI.h"
+#include "Scene/Stage/Battle/CP_RevivalControl.h"
+#include "Scene/Stage/Battle/CP_RoundControl.h"
+#include "Scene/Stage/Board/BoardPlayer.h"
+#include "Scene/Stage/Resource/MatchUI.h"
+#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/StageUI.h"
+#include "Scene/eGameScene_Type.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+
+namespace qv {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// Game time without anything to act on before the run is given up.
+constexpr int kStuckFrames = 60 * kFramesPerSecond;
+// Game time a battle may take at most (five rounds of a minute and their fights take far less).
+constexpr int kBattleFrames = 15 * 60 * kFramesPerSecond;
+constexpr int kModeCampaign = 4;
+
+long residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int sceneType()
+{
+    GameScenePool* pool = GameScenePool::getPointer();
+    const GameScene* scene = pool != nullptr ? pool->getCurrentScene() : nullptr;
+    return scene != nullptr ? scene->getSceneType() : -1;
+}
+
+// The screen, when it is shown and takes touches.
+template <typename Screen>
+Screen* ready(int screenID)
+{
+    auto* screen = dynamic_cast<Screen*>(findShownScreen(screenID));
+    return screen != nullptr && screen->isVisible() && screen->isTouchEnabled() ? screen : nullptr;
+}
+
+GameInfomation* player()
+{
+    InternalDataPool* data = InternalDataPool::getPointer();
+    return data != nullptr ? data->getGameInfomation() : nullptr;
+}
+
+// The character a campaign battle is fought with: the selected one, else the first bought.
+std::string campaignCharacter()
+{
+    InternalDataPool* data = InternalDataPool::getPointer();
+    auto* characters = data != nullptr ? static_cast<CharacterInfo*>(data->getGameData(eInternalData_CharacterInfo)) : nullptr;
+    if (characters == nullptr) {
+        return {};
+    }
+    if (const AvataDataInfo* selected = characters->getSelected()) {
+        return selected->name;
+    }
+    for (const AvataDataInfo* character : characters->getAvatars()) {
+        if (character->bought) {
+            return character->name;
+        }
+    }
+    return {};
+}
+
+std::string figuresText(const char* label, const FrameFigures& figures)
+{
+    constexpr double kFrame = 1.0 / kFramesPerSecond;
+    char line[200];
+    std::snprintf(line, sizeof line, "%s per frame: p50 %.1f us, p99 %.1f us, max %.1f us (p99 %.4f of 1/60 s)\n", label,
+                  figures.p50 * 1e6, figures.p99 * 1e6, figures.max * 1e6, figures.p99 / kFrame);
+    return line;
+}
+
+std::string figuresJson(const FrameFigures& figures)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "{\"p50_seconds\": %.9f, \"p99_seconds\": %.9f, \"max_seconds\": %.9f}", figures.p50,
+                  figures.p99, figures.max);
+    return text;
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+FrameFigures FrameFigures::of(std::vector<double> seconds)
+{
+    if (seconds.empty()) {
+        return {};
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const auto at = [&](double p) { return seconds[static_cast<std::size_t>(p * double(seconds.size() - 1) + 0.5)]; };
+    return FrameFigures{at(0.5), at(0.99), seconds.back()};
+}
+
+std::string AutoPlaySummary::toText() const
+{
+    char line[400];
+    std::string text;
+    std::snprintf(line, sizeof line, "battles %d: won %d, lost %d; rounds %d; gold earned %lld, cubes earned %lld; frames %lld\n",
+                  battles(), won, lost, rounds, goldEarned, cubesEarned, frames);
+    text += line;
+    if (!failure.empty()) {
+        text += "stopped early: " + failure + "\n";
+    }
+    text += figuresText("logic", logic);
+    text += figuresText("drawing", drawing);
+    std::snprintf(line, sizeof line, "peak resident memory %.1f MiB", double(peakResidentKiB) / 1024);
+    text += line;
+    if (!residentKiBAfterBattle.empty()) {
+        const std::size_t twentieth = std::min<std::size_t>(19, residentKiBAfterBattle.size() - 1);
+        std::snprintf(line, sizeof line, "; resident after battle %zu %.1f MiB, after battle %zu %.1f MiB", twentieth + 1,
+                      double(residentKiBAfterBattle[twentieth]) / 1024, residentKiBAfterBattle.size(),
+                      double(residentKiBAfterBattle.back()) / 1024);
+        text += line;
+    }
+    return text + "\n";
+}
+
+std::string AutoPlaySummary::toJson() const
+{
+    std::string json = "{\n";
+    json += "  \"battles\": " + std::to_string(battles()) + ",\n";
+    json += "  \"won\": " + std::to_string(won) + ",\n";
+    json += "  \"lost\": " + std::to_string(lost) + ",\n";
+    json += "  \"rounds\": " + std::to_string(rounds) + ",\n";
+    json += "  \"gold_earned\": " + std::to_string(goldEarned) + ",\n";
+    json += "  \"cubes_earned\": " + std::to_string(cubesEarned) + ",\n";
+    json += "  \"frames\": " + std::to_string(frames) + ",\n";
+    json += "  \"failure\": " + (failure.empty() ? std::string("null") : jsonString(failure)) + ",\n";
+    json += "  \"logic\": " + figuresJson(logic) + ",\n";
+    json += "  \"drawing\": " + figuresJson(drawing) + ",\n";
+    json += "  \"peak_resident_kib\": " + std::to_string(peakResidentKiB) + ",\n";
+    json += "  \"resident_kib_after_battle\": [";
+    for (std::size_t i = 0; i < residentKiBAfterBattle.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + std::to_string(residentKiBAfterBattle[i]);
+    }
+    return json + "]\n}\n";
+}
+
+AutoPlayer::AutoPlayer(gfx::HeadlessBackend& backend, AutoPlayConfig config) : backend(backend), config(config) {}
+
+AutoPlaySummary AutoPlayer::run()
+{
+    AutoPlaySummary summary;
+    std::vector<double> logic;
+    std::vector<double> drawing;
+    BoardPlayer chooser(config.seed);
+    StagePlayer stage(StagePlayer::Finger{[this](gfx::Point at) { backend.touchBegan(1, at); },
+                                          [this](gfx::Point at) { backend.touchMoved(1, at); },
+                                          [this](gfx::Point at) { backend.touchEnded(1, at); }});
+    stage.chooseWith(&chooser);
+
+    bool inBattle = false;       // between the battle screen's coming and its result
+    bool leaving = false;        // the result is counted; on the way to the next battle or the menu
+    int framesWithoutProgress = 0;
+    int lastGold = -1;
+    int lastCubes = -1;
+    int battleRounds = 0;
+    long long battleStart = 0;
+    long long lastSituation = -1;
+    auto progress = [&] { framesWithoutProgress = 0; };
+
+    while (!backend.isTerminated() && summary.battles() < config.battles) {
+        gfx::Director* director = gfx::Director::getInstance();
+        if (director->isEnded()) {
+            summary.failure = "the game ended by itself";
+            break;
+        }
+        if (GameInfomation* record = player()) {
+            if (lastGold >= 0 && record->getGold() > lastGold) {
+                summary.goldEarned += record->getGold() - lastGold;
+            }
+            if (lastCubes >= 0 && record->getCube() > lastCubes) {
+                summary.cubesEarned += record->getCube() - lastCubes;
+            }
+            lastGold = record->getGold();
+            lastCubes = record->getCube();
+        }
+
+        auto* menu = dynamic_cast<StageMenuUI*>(findShownScreen(StageMenuUI::kScreenID));
+        auto* battle = dynamic_cast<MatchUI*>(findShownScreen(MatchUI::kScreenID));
+        // What is on screen; a tap that changes nothing of it is no progress.
+        const long long situation = sceneType() * 1000LL + (menu != nullptr) * 100 + (menu != nullptr && menu->isResult()) * 200 +
+                                    (battle != nullptr) * 10 + (findShownScreen(StageUI::kScreenID) != nullptr) * 1 +
+                                    (findShownScreen(MessageBoxAlter::kScreenID) != nullptr) * 10000000LL +
+                                    (findShownScreen(CharacterSelectUI::kScreenID) != nullptr) * 100000LL +
+                                    (findShownScreen(MainUI::kScreenID) != nullptr) * 1000000LL;
+        if (situation != lastSituation) {
+            lastSituation = situation;
+            progress();
+        }
+        if (inBattle && menu != nullptr && menu->isResult()) {
+            // The battle's result: counted once, then its screen's buttons lead on.
+            inBattle = false;
+            leaving = true;
+            (battle != nullptr && battle->isWon() ? summary.won : summary.lost) += 1;
+            summary.rounds += battleRounds;
+            summary.residentKiBAfterBattle.push_back(residentKiB());
+            progress();
+        } else if (inBattle) {
+            if (CP_RoundControl* round = StagePlayer::findRound()) {
+                battleRounds = std::max(battleRounds, round->getRound());
+            }
+            if (summary.frames - battleStart > kBattleFrames) {
+                summary.failure = "a battle went on for a quarter of an hour of game time without a result";
+                break;
+            }
+            if (StagePlayer::findRevival() != nullptr && ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
+                tapScreenMember(backend, MessageBoxAlter::kScreenID, config.buyRevival ? "yes:" : "no:");
+            } else {
+                stage.beforeFrame();
+            }
+            progress();   // a battle ends by its own clock
+        } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(StageMenuUI::kScreenID)) {
+            tapScreenMember(backend, StageMenuUI::kScreenID, "next:");
+        } else if (leaving && battle != nullptr && menu == nullptr && findScreenMember(MatchUI::kScreenID, "mainmenu:")) {
+            // A lost battle's screen: back to the main menu for the next run.
+            tapScreenMember(backend, MatchUI::kScreenID, "mainmenu:");
+        } else if (auto* versus = dynamic_cast<StageUI*>(findShownScreen(StageUI::kScreenID));
+                   versus != nullptr && versus->isReady() && battle == nullptr) {
+            tapScreenMember(backend, StageUI::kScreenID, "start:");
+        } else if (battle != nullptr && menu == nullptr && StagePlayer::findTable() != nullptr && !leaving) {
+            inBattle = true;
+            battleRounds = 0;
+            battleStart = summary.frames;
+        } else if (battle == nullptr && leaving) {
+            leaving = false;   // on to the next versus screen or the menu
+        } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
+            auto* main = ready<MainUI>(MainUI::kScreenID);
+            if (config.mode == AutoPlayConfig::Mode::Survival) {
+                if (!main->isSurvivalUnlocked()) {
+                    summary.failure = "survival is locked on this save (it opens once the campaign has gone far enough)";
+                    break;
+                }
+                tapScreenMember(backend, MainUI::kScreenID, "surviver:");
+            } else {
+                enterStageAsTheMenusWould(kModeCampaign, campaignCharacter());
+            }
+        } else if (sceneType() == eGameScene_Campaign && framesWithoutProgress > 2 * kFramesPerSecond) {
+            summary.failure = "the campaign scene shows no screen to go on from (its map screens are not in this build)";
+            break;
+        } else if (sceneType() == eGameScene_CharacterSelect && ready<CharacterSelectUI>(CharacterSelectUI::kScreenID)) {
+            tapScreenMember(backend, CharacterSelectUI::kScreenID, "next:");
+        }
+
+        backend.stepFrame();
+        const gfx::Director::FrameTimes& times = gfx::Director::getInstance()->getLastFrameTimes();
+        logic.push_back(times.logicSeconds);
+        if (backend.getRenderer() != nullptr) {
+            drawing.push_back(times.drawSeconds);
+        }
+        ++summary.frames;
+        if (++framesWithoutProgress > kStuckFrames) {
+            char what[120];
+            std::snprintf(what, sizeof what, "nothing to act on for a minute of game time in scene %d", sceneType());
+            summary.failure = what;
+            break;
+        }
+    }
+    summary.logic = FrameFigures::of(std::move(logic));
+    summary.drawing = FrameFigures::of(std::move(drawing));
+    summary.peakResidentKiB = peakResidentKiB();
+    return summary;
+}
+
+} // namespace qv

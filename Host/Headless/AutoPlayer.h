@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gfx {
+class HeadlessBackend;
+}
+
+namespace qv {
+
+// What the autoplayer is to play.
+struct AutoPlayConfig {
+    enum class Mode { Survival, Campaign };
+    Mode mode = Mode::Campaign;
+    int battles = 20;
+    std::uint32_t seed = 1;      // the board player's seed
+    bool buyRevival = false;     // take the paid revival when it is offered
+};
+
+// The 50th and 99th percentiles and the maximum of a per-frame cost, in seconds.
+struct FrameFigures {
+    double p50 = 0;
+    double p99 = 0;
+    double max = 0;
+    static FrameFigures of(std::vector<double> seconds);
+};
+
+// What an autoplayed run did. The game's figures depend only on the seed and the save it starts
+// from; the frame times and the memory are the machine's.
+struct AutoPlaySummary {
+    int won = 0;
+    int lost = 0;
+    int rounds = 0;              // rounds fought, over all battles
+    long long goldEarned = 0;    // every rise of the player's gold, whatever was spent
+    long long cubesEarned = 0;
+    long long frames = 0;
+    std::string failure;         // why the run stopped early; empty when it played every battle
+    FrameFigures logic;          // per frame: the game's logic
+    FrameFigures drawing;        // per frame: drawing it (0 without a renderer)
+    long peakResidentKiB = 0;
+    std::vector<long> residentKiBAfterBattle;   // the resident memory after each battle
+
+    int battles() const { return won + lost; }
+    // The summary a person reads: the game's figures first, then the machine's.
+    std::string toText() const;
+    std::string toJson() const;
+};
+
+// Plays the whole game by itself on a headless backend, through the real screens and touches,
+// from the main menu on: the mode's button, character select with the selected character, the
+// versus screen's start, the board (by the board player: the best swap by what it removes and
+// charges, a seeded draw among equals), the revival offer (declined, or bought by the policy),
+// the result screen's buttons for the next opponent or back to the main menu. The campaign's
+// own map screens are not part of this build yet: a campaign battle is entered from the main
+// menu as those screens would enter the current map, and the run stops (with that reason) when
+// the game then goes to the campaign scene. A run stops at the number of battles, or early with
+// the reason when the game shows nothing the autoplayer can act on for a minute of game time.
+// The game must have been launched on `backend`; main thread only.
+class AutoPlayer {
+public:
+    AutoPlayer(gfx::HeadlessBackend& backend, AutoPlayConfig config);
+    AutoPlaySummary run();
+
+private:
+    gfx::HeadlessBackend& backend;
+    AutoPlayConfig config;
+};
+
+} // namespace qv
