@@ -1,17 +1,16 @@
 #include "Host/Headless/AutoPlayer.h"
 
 #include "Host/Headless/ScreenTouch.h"
-#include "Host/Headless/StageEntry.h"
 #include "Host/Headless/StagePlayer.h"
 
-#include "Data/AvataDataInfo.h"
-#include "Data/CharacterInfo.h"
 #include "Data/GameDataObserve.h"
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Resource/Entity/GfxBuilderUI.h"
+#include "Scene/Campaign/Resource/CampaignCharSelectUI.h"
+#include "Scene/Campaign/Resource/StageSelectUI.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
@@ -21,7 +20,7 @@
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Board/BoardPlayer.h"
 #include "Scene/Stage/Resource/MatchUI.h"
-#include "Scene/Stage/Resource/StageMenuUI.h"
+#include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
 #include "Scene/eGameScene_Type.h"
 
@@ -42,7 +41,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kStuckFrames = 60 * kFramesPerSecond;
 // Game time a battle may take at most (five rounds of a minute and their fights take far less).
 constexpr int kBattleFrames = 15 * 60 * kFramesPerSecond;
-constexpr int kModeCampaign = 4;
 
 long residentKiB()
 {
@@ -79,25 +77,6 @@ GameInfomation* player()
 {
     InternalDataPool* data = InternalDataPool::getPointer();
     return data != nullptr ? data->getGameInfomation() : nullptr;
-}
-
-// The character a campaign battle is fought with: the selected one, else the first bought.
-std::string campaignCharacter()
-{
-    InternalDataPool* data = InternalDataPool::getPointer();
-    auto* characters = data != nullptr ? static_cast<CharacterInfo*>(data->getGameData(eInternalData_CharacterInfo)) : nullptr;
-    if (characters == nullptr) {
-        return {};
-    }
-    if (const AvataDataInfo* selected = characters->getSelected()) {
-        return selected->name;
-    }
-    for (const AvataDataInfo* character : characters->getAvatars()) {
-        if (character->bought) {
-            return character->name;
-        }
-    }
-    return {};
 }
 
 std::string figuresText(const char* label, const FrameFigures& figures)
@@ -232,7 +211,7 @@ AutoPlaySummary AutoPlayer::run()
             lastCubes = record->getCube();
         }
 
-        auto* menu = dynamic_cast<StageMenuUI*>(findShownScreen(StageMenuUI::kScreenID));
+        auto* menu = dynamic_cast<QuestUI*>(findShownScreen(QuestUI::kScreenID));
         auto* battle = dynamic_cast<MatchUI*>(findShownScreen(MatchUI::kScreenID));
         // What is on screen; a tap that changes nothing of it is no progress.
         const long long situation = sceneType() * 1000LL + (menu != nullptr) * 100 + (menu != nullptr && menu->isResult()) * 200 +
@@ -266,8 +245,11 @@ AutoPlaySummary AutoPlayer::run()
                 stage.beforeFrame();
             }
             progress();   // a battle ends by its own clock
-        } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(StageMenuUI::kScreenID)) {
-            tapScreenMember(backend, StageMenuUI::kScreenID, "next:");
+        } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(QuestUI::kScreenID)) {
+            // The result screen shows "next" once it has paid the finished quests.
+            if (const gfx::Node* next = findScreenMember(QuestUI::kScreenID, "next:"); next != nullptr && next->isVisible()) {
+                tapScreenMember(backend, QuestUI::kScreenID, "next:");
+            }
         } else if (leaving && battle != nullptr && menu == nullptr && findScreenMember(MatchUI::kScreenID, "mainmenu:")) {
             // A lost battle's screen: back to the main menu for the next run.
             tapScreenMember(backend, MatchUI::kScreenID, "mainmenu:");
@@ -289,11 +271,16 @@ AutoPlaySummary AutoPlayer::run()
                 }
                 tapScreenMember(backend, MainUI::kScreenID, "surviver:");
             } else {
-                enterStageAsTheMenusWould(kModeCampaign, campaignCharacter());
+                tapScreenMember(backend, MainUI::kScreenID, "campaign:");
             }
-        } else if (sceneType() == eGameScene_Campaign && framesWithoutProgress > 2 * kFramesPerSecond) {
-            summary.failure = "the campaign scene shows no screen to go on from (its map screens are not in this build)";
-            break;
+        } else if (auto* map = ready<StageSelectUI>(StageSelectUI::kScreenID);
+                   sceneType() == eGameScene_Campaign && map != nullptr) {
+            // The map opens on the page of the furthest castle reached: that castle is fought.
+            const int castle = (map->getCurrentMapIndex() - 1) % StageSelectUI::kMapsPerPage + 1;
+            tapScreenMember(backend, StageSelectUI::kScreenID, std::to_string(castle) + "btn:");
+        } else if (auto* characters = ready<CampaignCharSelectUI>(CampaignCharSelectUI::kScreenID);
+                   sceneType() == eGameScene_Campaign && characters != nullptr && !characters->isLevelUpRunning()) {
+            tapScreenMember(backend, CampaignCharSelectUI::kScreenID, "next:");
         } else if (sceneType() == eGameScene_CharacterSelect && ready<CharacterSelectUI>(CharacterSelectUI::kScreenID)) {
             tapScreenMember(backend, CharacterSelectUI::kScreenID, "next:");
         }
