@@ -277,6 +277,10 @@ int main(int argc, char** argv)
     if (!backend->launch(app)) {
         return 2;
     }
-    backend->run(gfx::RunOptions{});
+    // Every frame counts 1/60 s whatever time passed: a busy machine makes the run slower, never
+    // different (the battle's clocks and the scripted player's drags go by frames).
+    gfx::RunOptions run;
+    run.fixedStep = 1.0f / 60.0f;
+    backend->run(run);
     return driver.isFinished() ? 0 : 1;
 }
