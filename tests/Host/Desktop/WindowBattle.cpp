@@ -6,6 +6,7 @@
 //
 //   window_battle WRITABLE_FOLDER [MAX_FRAMES]
 #include "DesktopBridges.h"
+#include "RepeatableRun.h"
 #include "WindowInput.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/SdlBackend.h"
@@ -20,6 +21,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,11 @@
 #include <string>
 
 namespace {
+
+// The seed of the data's random sequence and the wall clock's first second (12 March 2031, 10:00
+// UTC), as the whole-game tests have them.
+constexpr long kSeed = 7;
+constexpr std::int64_t kClockSeconds = 1930989600;
 
 // The frame the game is told about, in pixels; the window is made this size, so a window point
 // is a frame pixel.
@@ -131,6 +138,13 @@ int main(int argc, char** argv)
     }
     Driver driver(argc > 2 ? std::atoi(argv[2]) : 6 * 60 * 60);
     backend->setBeforeFrame([&driver] { driver.beforeFrame(); });
+    // A seeded random sequence and a clock that goes by frames: the same blocks, opponents and
+    // AI on every machine, so the run's outcome never depends on the moment it was started.
+    qv::RepeatableRun repeatable(kSeed, kClockSeconds);
+    if (!repeatable.prepare(*backend, config.writablePath, &error)) {
+        std::fprintf(stderr, "%s: %s\n", "window_battle", error.c_str());
+        return 2;
+    }
     qv::AppDelegate app;
     qv::DesktopBridges bridges(backend->getWindow(), config.writablePath);
     if (!backend->launch(app)) {

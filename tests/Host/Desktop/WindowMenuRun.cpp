@@ -14,6 +14,7 @@
 //
 //   window_menu_run survival|campaign WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]
 #include "DesktopBridges.h"
+#include "RepeatableRun.h"
 #include "WindowInput.h"
 
 #include "Data/GameDataObserve.h"
@@ -34,6 +35,7 @@
 #include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,11 @@
 namespace {
 
 using namespace qv::window;
+
+// The seed of the data's random sequence and the wall clock's first second (12 March 2031, 10:00
+// UTC), as the whole-game tests have them.
+constexpr long kSeed = 7;
+constexpr std::int64_t kClockSeconds = 1930989600;
 
 // The frame the game is told about, in pixels; the window is made this size.
 constexpr gfx::Size kFrame{384, 568};
@@ -272,6 +279,13 @@ int main(int argc, char** argv)
     }
     Driver driver(backend->getRenderer(), route == "campaign", argv[3], argc > 4 ? std::atoi(argv[4]) : 3 * 60 * 60);
     backend->setBeforeFrame([&driver] { driver.beforeFrame(); });
+    // A seeded random sequence and a clock that goes by frames: the same blocks, opponents and
+    // AI on every machine, so the run's outcome never depends on the moment it was started.
+    qv::RepeatableRun repeatable(kSeed, kClockSeconds);
+    if (!repeatable.prepare(*backend, config.writablePath, &error)) {
+        std::fprintf(stderr, "%s: %s\n", "window_menu_run", error.c_str());
+        return 2;
+    }
     qv::AppDelegate app;
     qv::DesktopBridges bridges(backend->getWindow(), config.writablePath);
     if (!backend->launch(app)) {
