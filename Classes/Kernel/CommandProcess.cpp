@@ -1,6 +1,7 @@
 #include "Kernel/CommandProcess.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandKindProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -38,16 +39,16 @@ void CommandProcess::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_TouchInfo::kKind:
-        processTouch(static_cast<SI_TouchInfo*>(info));
+        processTouch(messageCast<SI_TouchInfo>(info));
         break;
     case SI_GameCommandProcess::kKind:
-        processGameCommand(static_cast<SI_GameCommandProcess*>(info));
+        processGameCommand(messageCast<SI_GameCommandProcess>(info));
         break;
     case SI_GameCommandKindProcess::kKind:
-        processGameCommandKind(static_cast<SI_GameCommandKindProcess*>(info));
+        processGameCommandKind(messageCast<SI_GameCommandKindProcess>(info));
         break;
     case SI_CommandProcess::kKind:
-        processCommand(static_cast<SI_CommandProcess*>(info));
+        processCommand(messageCast<SI_CommandProcess>(info));
         break;
     default:
         dispatchUntilHandled(*this, info);
@@ -69,7 +70,7 @@ void CommandProcess::processTouch(SI_TouchInfo* touch)
     // Nobody took it: a copy takes the touch over to the scene pool, where the scenes' layers get
     // their chance, and this message ends here.
     if (SubjectInfoPool* messages = SubjectInfoPool::getPointer()) {
-        auto* copy = static_cast<SI_TouchInfo*>(messages->createRegistrySubjectInfo(SI_TouchInfo::kKind, 0));
+        auto* copy = messageCast<SI_TouchInfo>(messages->createRegistrySubjectInfo(SI_TouchInfo::kKind, 0));
         copy->fromClone(touch);
         SubjectInfoPool::postSubjectInfo(GameCommandPool::getScenePool(), copy);
     }

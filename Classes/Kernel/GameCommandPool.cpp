@@ -1,6 +1,7 @@
 #include "Kernel/GameCommandPool.h"
 
 #include "Kernel/CommandProcess.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_TouchInfo.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -45,7 +46,7 @@ void GameCommandPool::threadProcessUpdate(float dt)
 void GameCommandPool::processSubject(SubjectInfo* info)
 {
     if (info->kind == SI_Message::kKind) {
-        const int code = static_cast<SI_Message*>(info)->code;
+        const int code = messageCast<SI_Message>(info)->code;
         if (code == kPauseCode) {
             paused = true;
         } else if (code == kResumeCode) {

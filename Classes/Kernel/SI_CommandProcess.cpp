@@ -1,5 +1,7 @@
 #include "Kernel/SI_CommandProcess.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CommandProcess::SI_CommandProcess(int code, int ownerRegisterID)
@@ -9,7 +11,7 @@ SI_CommandProcess::SI_CommandProcess(int code, int ownerRegisterID)
 
 void SI_CommandProcess::fromClone(SubjectInfo* other)
 {
-    if (auto* message = dynamic_cast<SI_CommandProcess*>(other)) {
+    if (auto* message = messageAs<SI_CommandProcess>(other)) {
         commandIDs = message->commandIDs;
         commandKind = message->commandKind;
         code = message->code;

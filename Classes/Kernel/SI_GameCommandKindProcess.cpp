@@ -1,6 +1,7 @@
 #include "Kernel/SI_GameCommandKindProcess.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SubjectInfoPool.h"
 
@@ -12,7 +13,7 @@ SI_GameCommandKindProcess::SI_GameCommandKindProcess(int ownerRegisterID) : Subj
 
 void SI_GameCommandKindProcess::fromClone(SubjectInfo* other)
 {
-    if (auto* message = dynamic_cast<SI_GameCommandKindProcess*>(other)) {
+    if (auto* message = messageAs<SI_GameCommandKindProcess>(other)) {
         code = message->code;
         commandKind = message->commandKind;
     }
@@ -21,7 +22,7 @@ void SI_GameCommandKindProcess::fromClone(SubjectInfo* other)
 bool SI_GameCommandKindProcess::sendGameCommand(int requestCode, int kind)
 {
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* message = messages != nullptr ? static_cast<SI_GameCommandKindProcess*>(messages->createRegistrySubjectInfo(kKind, 0)) : nullptr;
+    auto* message = messages != nullptr ? messageCast<SI_GameCommandKindProcess>(messages->createRegistrySubjectInfo(kKind, 0)) : nullptr;
     if (message == nullptr) {
         return false;
     }

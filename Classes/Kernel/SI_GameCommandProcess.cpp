@@ -2,6 +2,7 @@
 
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GameCommandProcess.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 
 #include <utility>
@@ -17,7 +18,7 @@ SI_GameCommandProcess::~SI_GameCommandProcess()
 
 void SI_GameCommandProcess::fromClone(SubjectInfo* other)
 {
-    if (auto* message = dynamic_cast<SI_GameCommandProcess*>(other)) {
+    if (auto* message = messageAs<SI_GameCommandProcess>(other)) {
         // Not through setGameCommand: a process named by a remove, succeed or cancel may have
         // gone, so only the id recorded with it is read.
         deleteOwnedGameCommand();
@@ -51,7 +52,7 @@ void SI_GameCommandProcess::deleteOwnedGameCommand()
 bool SI_GameCommandProcess::sendGameCommand(int requestCode, GameCommandProcess* p)
 {
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* message = messages != nullptr ? static_cast<SI_GameCommandProcess*>(messages->createRegistrySubjectInfo(kKind, 0)) : nullptr;
+    auto* message = messages != nullptr ? messageCast<SI_GameCommandProcess>(messages->createRegistrySubjectInfo(kKind, 0)) : nullptr;
     if (message == nullptr) {
         // The game is shutting down: a process handed over for adding still ends.
         if (p != nullptr && isOwningCode(requestCode)) {

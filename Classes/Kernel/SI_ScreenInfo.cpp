@@ -1,6 +1,7 @@
 #include "Kernel/SI_ScreenInfo.h"
 
 #include "Engine/Director/Director.h"
+#include "Kernel/MessageCast.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ SI_ScreenInfo::SI_ScreenInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, o
 
 void SI_ScreenInfo::fromClone(SubjectInfo* other)
 {
-    if (auto* screen = dynamic_cast<SI_ScreenInfo*>(other)) {
+    if (auto* screen = messageAs<SI_ScreenInfo>(other)) {
         xOffset = screen->xOffset;
         yOffset = screen->yOffset;
         windowWidth = screen->windowWidth;

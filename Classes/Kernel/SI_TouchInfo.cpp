@@ -1,5 +1,7 @@
 #include "Kernel/SI_TouchInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_TouchInfo::SI_TouchInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
@@ -29,7 +31,7 @@ void SI_TouchInfo::processMsg()
 
 void SI_TouchInfo::fromClone(SubjectInfo* other)
 {
-    if (auto* touch = dynamic_cast<SI_TouchInfo*>(other)) {
+    if (auto* touch = messageAs<SI_TouchInfo>(other)) {
         phase = touch->phase;
         singleTouch = std::move(touch->singleTouch);
         multiTouch = std::move(touch->multiTouch);

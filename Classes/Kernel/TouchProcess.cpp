@@ -2,6 +2,7 @@
 
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_ScreenInfo.h"
 #include "Kernel/SI_TouchInfo.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -59,7 +60,7 @@ void TouchProcess::processObserve(SubjectInfo* info)
     if (info->kind != SI_ScreenInfo::kKind) {
         return;
     }
-    auto* screen = static_cast<SI_ScreenInfo*>(info);
+    auto* screen = messageCast<SI_ScreenInfo>(info);
     screenXOffset = screen->xOffset;
     screenYOffset = screen->yOffset;
     screen->successMsg();
@@ -71,7 +72,7 @@ SI_TouchInfo* TouchProcess::makeTouchInfo(const gfx::TouchSet& touches, int sing
     if (messages == nullptr || touches.empty()) {
         return nullptr;
     }
-    auto* touch = static_cast<SI_TouchInfo*>(messages->createRegistrySubjectInfo(SI_TouchInfo::kKind, 0));
+    auto* touch = messageCast<SI_TouchInfo>(messages->createRegistrySubjectInfo(SI_TouchInfo::kKind, 0));
     const float xOffset = static_cast<float>(layoutXOffset());
     const float yOffset = static_cast<float>(layoutYOffset());
     auto makePoint = [&](const gfx::Touch& from) {
