@@ -10,6 +10,7 @@
 #include "Data/SI_StageUIInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Kernel/MessageCast.h"
 #include "Platform/Tz_GameCenter.h"
 
 #include <algorithm>
@@ -114,13 +115,13 @@ void CampaignInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_CampaignDataInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CampaignDataInfo*>(info); message != nullptr && selectedMap != nullptr) {
+        if (auto* message = messageAs<SI_CampaignDataInfo>(info); message != nullptr && selectedMap != nullptr) {
             message->opponentLevel = selectedMap->level;
             message->opponentIndex = selectedMap->unit;
         }
         return;
     case SI_StageSelectUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_StageSelectUIInfo*>(info)) {
+        if (auto* message = messageAs<SI_StageSelectUIInfo>(info)) {
             message->currentMapIndex = currentMapIndex;
             message->maps.allDeleteData();
             for (const auto& [index, map] : maps) {
@@ -130,13 +131,13 @@ void CampaignInfo::processObserve(SubjectInfo* info)
         return;
     case SI_StageSelect::kKind:
         // Only a map already reached can be played.
-        if (auto* message = dynamic_cast<SI_StageSelect*>(info);
+        if (auto* message = messageAs<SI_StageSelect>(info);
             message != nullptr && message->mapIndex <= currentMapIndex && maps.isExist(message->mapIndex)) {
             selectedMap = maps.getData(message->mapIndex);
         }
         return;
     case SI_QeustUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_QeustUIInfo*>(info); message != nullptr && active) {
+        if (auto* message = messageAs<SI_QeustUIInfo>(info); message != nullptr && active) {
             message->campaignMap = selectedMap;
         }
         return;

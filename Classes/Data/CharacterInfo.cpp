@@ -19,6 +19,7 @@
 #include "Data/SI_StageUIInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Platform/Tz_GameCenter.h"
 
@@ -226,84 +227,85 @@ void CharacterInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_CharacterUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CharacterUIInfo*>(info)) {
-            message->characters = &avatars;
-        }
+        messageCast<SI_CharacterUIInfo>(*info).characters = &avatars;
         break;
     case SI_CharacterBuyInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CharacterBuyInfo*>(info)) {
-            buyWithGold(*message);
-        }
+        buyWithGold(messageCast<SI_CharacterBuyInfo>(*info));
         break;
     case SI_CharacterSelect::kKind:
-        if (auto* message = dynamic_cast<SI_CharacterSelect*>(info)) {
-            selectCharacter(message->name);
-            if (selected != nullptr && selected->name == message->name) {
-                currentHp = static_cast<float>(selected->hp);
-            }
-        }
+        answerCharacterSelect(messageCast<SI_CharacterSelect>(*info));
         break;
     case SI_StageUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_StageUIInfo*>(info)) {
-            fillCharacters(*message);
-        }
+        fillCharacters(messageCast<SI_StageUIInfo>(*info));
         break;
     case SI_BattleInfo::kKind:
-        if (auto* message = dynamic_cast<SI_BattleInfo*>(info)) {
-            fillBattleInfo(*message);
-        }
+        fillBattleInfo(messageCast<SI_BattleInfo>(*info));
         break;
     case SI_BattleCenterInfo::kKind:
-        if (auto* message = dynamic_cast<SI_BattleCenterInfo*>(info)) {
-            fillCharacters(*message);
-        }
+        fillCharacters(messageCast<SI_BattleCenterInfo>(*info));
         break;
     case SI_SlotTableInfo::kKind:
-        if (auto* message = dynamic_cast<SI_SlotTableInfo*>(info)) {
-            message->character = selected;
-        }
+        messageCast<SI_SlotTableInfo>(*info).character = selected;
         break;
     case SI_SlotGuageInfo::kKind:
-        if (auto* message = dynamic_cast<SI_SlotGuageInfo*>(info)) {
-            fillGuage(*message);
-        }
+        fillGuage(messageCast<SI_SlotGuageInfo>(*info));
         break;
     case SI_BattleResultInfo::kKind:
-        if (auto* message = dynamic_cast<SI_BattleResultInfo*>(info)) {
-            if (message->write) {
-                currentHp = std::max(0.0f, message->value);
-            } else {
-                message->value = currentHp;
-            }
-        }
+        answerBattleResult(messageCast<SI_BattleResultInfo>(*info));
         break;
     case SI_CampaignDataInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CampaignDataInfo*>(info); message != nullptr && selected != nullptr) {
-            message->myLevel = selected->level;
-            message->myIndex = selected->index;
-        }
+        fillCampaignData(messageCast<SI_CampaignDataInfo>(*info));
         break;
     case SI_ReviverInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ReviverInfo*>(info)) {
-            message->price = reviverCube;
-            message->share = reviverHp;
-        }
+        fillReviver(messageCast<SI_ReviverInfo>(*info));
         break;
     case SI_CampaignCharSelectUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CampaignCharSelectUIInfo*>(info)) {
-            message->characters.assign(avatars.begin(), avatars.end());
-            const auto found = std::find(avatars.begin(), avatars.end(), selected);
-            message->selectedPosition = found == avatars.end() ? -1 : static_cast<int>(found - avatars.begin());
-        }
+        fillCampaignCharSelect(messageCast<SI_CampaignCharSelectUIInfo>(*info));
         break;
     case SI_LevelUpInfo::kKind:
-        if (auto* message = dynamic_cast<SI_LevelUpInfo*>(info)) {
-            levelUp(*message);
-        }
+        levelUp(messageCast<SI_LevelUpInfo>(*info));
         break;
     default:
         break;
     }
+}
+
+void CharacterInfo::answerCharacterSelect(const SI_CharacterSelect& message)
+{
+    selectCharacter(message.name);
+    if (selected != nullptr && selected->name == message.name) {
+        currentHp = static_cast<float>(selected->hp);
+    }
+}
+
+void CharacterInfo::answerBattleResult(SI_BattleResultInfo& message)
+{
+    if (message.write) {
+        currentHp = std::max(0.0f, message.value);
+    } else {
+        message.value = currentHp;
+    }
+}
+
+void CharacterInfo::fillCampaignData(SI_CampaignDataInfo& message) const
+{
+    if (selected != nullptr) {
+        message.myLevel = selected->level;
+        message.myIndex = selected->index;
+    }
+}
+
+void CharacterInfo::fillReviver(SI_ReviverInfo& message) const
+{
+    message.price = reviverCube;
+    message.share = reviverHp;
+}
+
+void CharacterInfo::fillCampaignCharSelect(SI_CampaignCharSelectUIInfo& message) const
+{
+    message.characters.assign(avatars.begin(), avatars.end());
+    const auto found = std::find(avatars.begin(), avatars.end(), selected);
+    message.selectedPosition = found == avatars.end() ? -1 : static_cast<int>(found - avatars.begin());
 }
 
 void CharacterInfo::fillCharacters(SI_BattleCharacterInfo& message) const

@@ -10,8 +10,13 @@ namespace qv {
 
 class SI_BattleCharacterInfo;
 class SI_BattleInfo;
+class SI_BattleResultInfo;
+class SI_CampaignCharSelectUIInfo;
+class SI_CampaignDataInfo;
 class SI_CharacterBuyInfo;
+class SI_CharacterSelect;
 class SI_LevelUpInfo;
+class SI_ReviverInfo;
 class SI_SlotGuageInfo;
 class SubjectInfo;
 
@@ -61,6 +66,13 @@ private:
     void fillGuage(SI_SlotGuageInfo& message) const;
     void buyWithGold(SI_CharacterBuyInfo& message);
     void levelUp(SI_LevelUpInfo& message);
+    // Selects the character named, restoring its full hit points when it becomes the selected one.
+    void answerCharacterSelect(const SI_CharacterSelect& message);
+    // Stores the hit points left after a fight, or reports them.
+    void answerBattleResult(SI_BattleResultInfo& message);
+    void fillCampaignData(SI_CampaignDataInfo& message) const;
+    void fillReviver(SI_ReviverInfo& message) const;
+    void fillCampaignCharSelect(SI_CampaignCharSelectUIInfo& message) const;
 
     VectorWrap<AvataDataInfo> avatars;   // in roster order
     AvataDataInfo* selected = nullptr;   // one of the avatars

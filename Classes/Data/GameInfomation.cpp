@@ -23,6 +23,7 @@
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
 #include "Kernel/MakeString.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 
 #include <algorithm>
@@ -483,141 +484,178 @@ void GameInfomation::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_Message::kKind:
-        handleCode(static_cast<SI_Message&>(*info));
+        handleCode(messageCast<SI_Message>(*info));
         break;
-    case SI_MainMenuUIInfo::kKind: {
-        auto& message = static_cast<SI_MainMenuUIInfo&>(*info);
-        refreshNewDay();
-        ++menuVisits;
-        fillMoney(message, cube, gold);
-        message.heartCount = heartCount;
-        message.heartsFull = !heartTimerRunning;
-        message.campaignUnlocked = campaignLock;
-        message.survivalUnlocked = survivalLock;
-        message.campaignComplete = campaignComplete;
-        message.survivalComplete = survivalComplete;
-        message.newDay = newDay;
-        message.starCube = starCube;
-        message.storeUrl = storeUrl;
-        message.magicCubeUrl = magicCubeUrl;
-        message.offerStarCube = !starCubeTaken && menuVisits % 5 == 0;
-        requestSendGameMoeny();
+    case SI_MainMenuUIInfo::kKind:
+        answerMainMenu(messageCast<SI_MainMenuUIInfo>(*info));
         break;
-    }
     case SI_CharacterUIInfo::kKind:
-        fillMoney(static_cast<SI_CharacterUIInfo&>(*info), cube, gold);
-        requestSendGameMoeny();
+        answerMoneyScreen(messageCast<SI_CharacterUIInfo>(*info));
         break;
     case SI_BattleCenterInfo::kKind:
-        static_cast<SI_BattleCenterInfo&>(*info).tutorialDone = tutorialDone ? 1 : 0;
+        messageCast<SI_BattleCenterInfo>(*info).tutorialDone = tutorialDone ? 1 : 0;
         break;
-    case SI_MatchUIInfo::kKind: {
-        auto& message = static_cast<SI_MatchUIInfo&>(*info);
-        fillMoney(message, cube, gold);
-        message.retryPrice = retryCube;
-        message.hearts = heartCount;
-        ++menuVisits;
+    case SI_MatchUIInfo::kKind:
+        answerMatchUI(messageCast<SI_MatchUIInfo>(*info));
         break;
-    }
     case SI_QeustUIInfo::kKind:
-        static_cast<SI_QeustUIInfo&>(*info).cubes = cube;
+        messageCast<SI_QeustUIInfo>(*info).cubes = cube;
         break;
-    case SI_ReviverInfo::kKind: {
-        auto& message = static_cast<SI_ReviverInfo&>(*info);
-        fillMoney(message, cube, gold);
-        message.cubeOffer = getFirstCubeOffer();
+    case SI_ReviverInfo::kKind:
+        answerReviver(messageCast<SI_ReviverInfo>(*info));
         break;
-    }
-    case SI_CheatInfo::kKind: {
-        auto& message = static_cast<SI_CheatInfo&>(*info);
-        fillMoney(message, cube, gold);
-        message.coinShopValue = getFirstCubeOffer();
+    case SI_CheatInfo::kKind:
+        answerCheat(messageCast<SI_CheatInfo>(*info));
         break;
-    }
     case SI_StageSelectUIInfo::kKind:
-        fillMoney(static_cast<SI_StageSelectUIInfo&>(*info), cube, gold);
-        requestSendGameMoeny();
+        answerMoneyScreen(messageCast<SI_StageSelectUIInfo>(*info));
         break;
     case SI_CampaignCharSelectUIInfo::kKind:
-        fillMoney(static_cast<SI_CampaignCharSelectUIInfo&>(*info), cube, gold);
-        requestSendGameMoeny();
+        answerMoneyScreen(messageCast<SI_CampaignCharSelectUIInfo>(*info));
         break;
-    case SI_GameMoenyInfo::kKind: {
-        auto& message = static_cast<SI_GameMoenyInfo&>(*info);
-        if (message.write) {
-            logDataError("a balance sent to the player record was ignored: money changes by amounts only");
-        }
-        message.cube = cube;
-        message.gold = gold;
-        message.heartCount = heartCount;
-        message.heartsFull = !heartTimerRunning;
-        message.refillText = getRefillText();
+    case SI_GameMoenyInfo::kKind:
+        answerMoney(messageCast<SI_GameMoenyInfo>(*info));
         break;
-    }
-    case SI_QuestReward::kKind: {
-        auto& message = static_cast<SI_QuestReward&>(*info);
-        // Only a reward the quest table has checked is paid, so a repeated message pays nothing.
-        if (message.verified && message.cube >= 0 && message.gold >= 0) {
-            cube = saturatedSum(cube, message.cube);
-            gold = saturatedSum(gold, message.gold);
-            message.verified = false;
-            message.successMsg();
-            saveAndSend();
-        }
+    case SI_QuestReward::kKind:
+        payQuestReward(messageCast<SI_QuestReward>(*info));
         break;
-    }
-    case SI_AddGoldInfo::kKind: {
-        auto& message = static_cast<SI_AddGoldInfo&>(*info);
-        message.success = change(gold, message.gold);
-        message.goldAfter = gold;
-        if (message.success) {
-            message.successMsg();
-        }
+    case SI_AddGoldInfo::kKind:
+        addGold(messageCast<SI_AddGoldInfo>(*info));
         break;
-    }
-    case SI_AddCubeInfo::kKind: {
-        auto& message = static_cast<SI_AddCubeInfo&>(*info);
-        message.success = change(cube, message.cube);
-        message.cubeAfter = cube;
-        if (message.success) {
-            message.successMsg();
-        }
+    case SI_AddCubeInfo::kKind:
+        addCube(messageCast<SI_AddCubeInfo>(*info));
         break;
-    }
     case SI_ItemShopUIInfo::kKind:
-        fillMoney(static_cast<SI_ItemShopUIInfo&>(*info), cube, gold);
+        fillMoney(messageCast<SI_ItemShopUIInfo>(*info), cube, gold);
         break;
-    case SI_StorePurchase::kKind: {
-        auto& message = static_cast<SI_StorePurchase&>(*info);
-        settleStorePurchase(message);
-        if (message.success || message.alreadyCredited) {
-            message.successMsg();
-        }
+    case SI_StorePurchase::kKind:
+        answerStorePurchase(messageCast<SI_StorePurchase>(*info));
         break;
-    }
-    case SI_CoinShopUIInfo::kKind: {
-        auto& message = static_cast<SI_CoinShopUIInfo&>(*info);
-        fillMoney(message, cube, gold);
-        message.goldOffers.assign(goldOffers.begin(), goldOffers.end());
-        message.cubeOffers.assign(cubeOffers.begin(), cubeOffers.end());
+    case SI_CoinShopUIInfo::kKind:
+        answerCoinShop(messageCast<SI_CoinShopUIInfo>(*info));
         break;
-    }
-    case SI_HeartUIInfo::kKind: {
-        auto& message = static_cast<SI_HeartUIInfo&>(*info);
-        fillMoney(message, cube, gold);
-        message.refillPrice = heartBuyCube;
-        message.cubeOffer = nullptr;
-        for (const ShopDataInfo* offer : cubeOffers) {
-            if (offer->count >= heartBuyCube) {
-                message.cubeOffer = offer;
-            }
-        }
-        requestSendGameMoeny();
+    case SI_HeartUIInfo::kKind:
+        answerHeartUI(messageCast<SI_HeartUIInfo>(*info));
         break;
-    }
     default:
         break;
     }
+}
+
+void GameInfomation::answerMainMenu(SI_MainMenuUIInfo& message)
+{
+    refreshNewDay();
+    ++menuVisits;
+    fillMoney(message, cube, gold);
+    message.heartCount = heartCount;
+    message.heartsFull = !heartTimerRunning;
+    message.campaignUnlocked = campaignLock;
+    message.survivalUnlocked = survivalLock;
+    message.campaignComplete = campaignComplete;
+    message.survivalComplete = survivalComplete;
+    message.newDay = newDay;
+    message.starCube = starCube;
+    message.storeUrl = storeUrl;
+    message.magicCubeUrl = magicCubeUrl;
+    message.offerStarCube = !starCubeTaken && menuVisits % 5 == 0;
+    requestSendGameMoeny();
+}
+
+template <typename Screen>
+void GameInfomation::answerMoneyScreen(Screen& message)
+{
+    fillMoney(message, cube, gold);
+    requestSendGameMoeny();
+}
+
+void GameInfomation::answerMatchUI(SI_MatchUIInfo& message)
+{
+    fillMoney(message, cube, gold);
+    message.retryPrice = retryCube;
+    message.hearts = heartCount;
+    ++menuVisits;
+}
+
+void GameInfomation::answerReviver(SI_ReviverInfo& message)
+{
+    fillMoney(message, cube, gold);
+    message.cubeOffer = getFirstCubeOffer();
+}
+
+void GameInfomation::answerCheat(SI_CheatInfo& message)
+{
+    fillMoney(message, cube, gold);
+    message.coinShopValue = getFirstCubeOffer();
+}
+
+void GameInfomation::answerMoney(SI_GameMoenyInfo& message)
+{
+    if (message.write) {
+        logDataError("a balance sent to the player record was ignored: money changes by amounts only");
+    }
+    message.cube = cube;
+    message.gold = gold;
+    message.heartCount = heartCount;
+    message.heartsFull = !heartTimerRunning;
+    message.refillText = getRefillText();
+}
+
+void GameInfomation::payQuestReward(SI_QuestReward& message)
+{
+    // Only a reward the quest table has checked is paid, so a repeated message pays nothing.
+    if (message.verified && message.cube >= 0 && message.gold >= 0) {
+        cube = saturatedSum(cube, message.cube);
+        gold = saturatedSum(gold, message.gold);
+        message.verified = false;
+        message.successMsg();
+        saveAndSend();
+    }
+}
+
+void GameInfomation::addGold(SI_AddGoldInfo& message)
+{
+    message.success = change(gold, message.gold);
+    message.goldAfter = gold;
+    if (message.success) {
+        message.successMsg();
+    }
+}
+
+void GameInfomation::addCube(SI_AddCubeInfo& message)
+{
+    message.success = change(cube, message.cube);
+    message.cubeAfter = cube;
+    if (message.success) {
+        message.successMsg();
+    }
+}
+
+void GameInfomation::answerStorePurchase(SI_StorePurchase& message)
+{
+    settleStorePurchase(message);
+    if (message.success || message.alreadyCredited) {
+        message.successMsg();
+    }
+}
+
+void GameInfomation::answerCoinShop(SI_CoinShopUIInfo& message)
+{
+    fillMoney(message, cube, gold);
+    message.goldOffers.assign(goldOffers.begin(), goldOffers.end());
+    message.cubeOffers.assign(cubeOffers.begin(), cubeOffers.end());
+}
+
+void GameInfomation::answerHeartUI(SI_HeartUIInfo& message)
+{
+    fillMoney(message, cube, gold);
+    message.refillPrice = heartBuyCube;
+    message.cubeOffer = nullptr;
+    for (const ShopDataInfo* offer : cubeOffers) {
+        if (offer->count >= heartBuyCube) {
+            message.cubeOffer = offer;
+        }
+    }
+    requestSendGameMoeny();
 }
 
 void GameInfomation::handleCode(SI_Message& message)

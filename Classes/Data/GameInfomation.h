@@ -11,7 +11,17 @@
 
 namespace qv {
 
+class SI_AddCubeInfo;
+class SI_AddGoldInfo;
+class SI_CheatInfo;
+class SI_CoinShopUIInfo;
+class SI_GameMoenyInfo;
+class SI_HeartUIInfo;
+class SI_MainMenuUIInfo;
+class SI_MatchUIInfo;
 class SI_Message;
+class SI_QuestReward;
+class SI_ReviverInfo;
 class SI_StorePurchase;
 class XMLColum;
 
@@ -98,7 +108,22 @@ public:
 private:
     void readGameInformation(InternalDataPool* pool);
     void readRecord(XMLColum* record);
+    // The answers to the messages of processObserve, one for each kind.
     void handleCode(SI_Message& message);
+    void answerMainMenu(SI_MainMenuUIInfo& message);
+    // A screen that shows the balances, and wants the money broadcast that follows.
+    template <typename Screen>
+    void answerMoneyScreen(Screen& message);
+    void answerMatchUI(SI_MatchUIInfo& message);
+    void answerReviver(SI_ReviverInfo& message);
+    void answerCheat(SI_CheatInfo& message);
+    void answerMoney(SI_GameMoenyInfo& message);
+    void payQuestReward(SI_QuestReward& message);
+    void addGold(SI_AddGoldInfo& message);
+    void addCube(SI_AddCubeInfo& message);
+    void answerStorePurchase(SI_StorePurchase& message);
+    void answerCoinShop(SI_CoinShopUIInfo& message);
+    void answerHeartUI(SI_HeartUIInfo& message);
     void updateHeartTime(float dt);
     int todayDayOfMonth() const;
     // Recomputes whether a daily reward is due: once due it stays due until taken.

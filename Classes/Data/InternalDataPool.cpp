@@ -23,6 +23,7 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Platform/Services.h"
 #include "Kernel/CriticalBlock.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 
@@ -323,7 +324,7 @@ bool InternalDataPool::sendTableCode(int tableID, int code, int owner)
     if (pool == nullptr || messages == nullptr) {
         return false;
     }
-    auto* message = static_cast<SI_Message*>(messages->createRegistrySubjectInfo(SI_Message::kKind, owner));
+    auto* message = messageCast<SI_Message>(messages->createRegistrySubjectInfo(SI_Message::kKind, owner));
     message->code = code;
     message->addObserveID(tableID);
     return SubjectInfoPool::postSubjectInfo(pool, message);
@@ -518,7 +519,7 @@ void InternalDataPool::processSubject(SubjectInfo* info)
     endSaveBurst();
 
     // The command processes and the scenes see the filled message too, each in a copy of its own.
-    auto* data = dynamic_cast<SI_InternalData*>(info);
+    auto* data = messageAs<SI_InternalData>(info);
     if (data != nullptr && data->forward) {
         output->postForwarded(*data);
     }

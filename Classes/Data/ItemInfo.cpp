@@ -15,6 +15,7 @@
 #include "Data/SI_ItemUnEquipInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Kernel/MessageCast.h"
 
 #include <algorithm>
 #include <climits>
@@ -291,49 +292,50 @@ void ItemInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_ItemShopUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ItemShopUIInfo*>(info)) {
-            message->cubePrice = cubeGamblePrice;
-            message->goldPrice = goldGamblePrice;
-        }
+        fillItemShop(messageCast<SI_ItemShopUIInfo>(*info));
         break;
     case SI_ItemShopBuyInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ItemShopBuyInfo*>(info)) {
-            buy(*message);
-        }
+        buy(messageCast<SI_ItemShopBuyInfo>(*info));
         break;
     case SI_ItemSellInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ItemSellInfo*>(info)) {
-            sell(*message);
-        }
+        sell(messageCast<SI_ItemSellInfo>(*info));
         break;
     case SI_ItemEquipInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ItemEquipInfo*>(info)) {
-            equip(*message);
-        }
+        equip(messageCast<SI_ItemEquipInfo>(*info));
         break;
     case SI_ItemUnEquipInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ItemUnEquipInfo*>(info)) {
-            unEquip(*message);
-        }
+        unEquip(messageCast<SI_ItemUnEquipInfo>(*info));
         break;
     case SI_CampaignDataInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CampaignDataInfo*>(info)) {
-            message->attackItem = getAttackItem(message->myIndex);
-            message->defenceItem = getDefenceItem(message->myIndex);
-        }
+        fillCampaignData(messageCast<SI_CampaignDataInfo>(*info));
         break;
     case SI_CampaignCharSelectUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CampaignCharSelectUIInfo*>(info)) {
-            message->inventory.clear();
-            for (const auto& [invenIndex, entry] : inventory) {
-                message->inventory[invenIndex] = entry;
-            }
-            message->freeItems = &freeItems;
-        }
+        fillCampaignCharSelect(messageCast<SI_CampaignCharSelectUIInfo>(*info));
         break;
     default:
         break;
     }
+}
+
+void ItemInfo::fillItemShop(SI_ItemShopUIInfo& message) const
+{
+    message.cubePrice = cubeGamblePrice;
+    message.goldPrice = goldGamblePrice;
+}
+
+void ItemInfo::fillCampaignData(SI_CampaignDataInfo& message) const
+{
+    message.attackItem = getAttackItem(message.myIndex);
+    message.defenceItem = getDefenceItem(message.myIndex);
+}
+
+void ItemInfo::fillCampaignCharSelect(SI_CampaignCharSelectUIInfo& message)
+{
+    message.inventory.clear();
+    for (const auto& [invenIndex, entry] : inventory) {
+        message.inventory[invenIndex] = entry;
+    }
+    message.freeItems = &freeItems;
 }
 
 void ItemInfo::buy(SI_ItemShopBuyInfo& message)

@@ -12,9 +12,12 @@
 
 namespace qv {
 
+class SI_CampaignCharSelectUIInfo;
+class SI_CampaignDataInfo;
 class SI_ItemEquipInfo;
 class SI_ItemSellInfo;
 class SI_ItemShopBuyInfo;
+class SI_ItemShopUIInfo;
 class SI_ItemUnEquipInfo;
 class SubjectInfo;
 
@@ -83,6 +86,10 @@ private:
     int checkedWearer(const InvenDataInfo& entry, int character) const;
     void buy(SI_ItemShopBuyInfo& message);
     void sell(SI_ItemSellInfo& message);
+    void fillItemShop(SI_ItemShopUIInfo& message) const;
+    // The items the character of `message.myIndex` wears.
+    void fillCampaignData(SI_CampaignDataInfo& message) const;
+    void fillCampaignCharSelect(SI_CampaignCharSelectUIInfo& message);
     void equip(const SI_ItemEquipInfo& message);
     void unEquip(const SI_ItemUnEquipInfo& message);
     void makeFree(InvenDataInfo& entry);

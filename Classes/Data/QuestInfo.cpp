@@ -17,6 +17,7 @@
 #include "Data/TypeSuccessQuestSource.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Platform/Tz_GameCenter.h"
 
@@ -413,49 +414,47 @@ void QuestInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_Message::kKind:
-        if (auto* message = dynamic_cast<SI_Message*>(info)) {
-            handleControl(*message);
-        }
+        handleControl(messageCast<SI_Message>(*info));
         break;
     case SI_QeustUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_QeustUIInfo*>(info)) {
-            for (std::size_t k = 0; k < quests.size(); ++k) {
-                message->quests[k] = quests[k].get();
-            }
-            message->shareUrl = shareUrl;
-            message->shareText = shareText;
-            message->shareIcon = shareIcon;
-            message->skipPrice = skipPrice;
-        }
+        fillQuestUI(messageCast<SI_QeustUIInfo>(*info));
         break;
     case SI_QeustResult::kKind:
-        if (auto* message = dynamic_cast<SI_QeustResult*>(info)) {
-            handleResult(*message);
-        }
+        handleResult(messageCast<SI_QeustResult>(*info));
         break;
     case SI_QuestSkip::kKind:
-        if (auto* message = dynamic_cast<SI_QuestSkip*>(info)) {
-            skip(*message);
-        }
+        skip(messageCast<SI_QuestSkip>(*info));
         break;
     case SI_QuestReward::kKind:
-        if (auto* message = dynamic_cast<SI_QuestReward*>(info)) {
-            checkReward(*message);
-        }
+        checkReward(messageCast<SI_QuestReward>(*info));
         break;
     case SI_QuestSourceInfo::kKind:
-        if (auto* message = dynamic_cast<SI_QuestSourceInfo*>(info)) {
-            for (auto& quest : quests) {
-                if (quest != nullptr) {
-                    quest->processInfo(message);
-                }
-            }
-            saveQuestSource();
-        }
+        countQuestSource(messageCast<SI_QuestSourceInfo>(info));
         break;
     default:
         break;
     }
+}
+
+void QuestInfo::fillQuestUI(SI_QeustUIInfo& message) const
+{
+    for (std::size_t k = 0; k < quests.size(); ++k) {
+        message.quests[k] = quests[k].get();
+    }
+    message.shareUrl = shareUrl;
+    message.shareText = shareText;
+    message.shareIcon = shareIcon;
+    message.skipPrice = skipPrice;
+}
+
+void QuestInfo::countQuestSource(SI_QuestSourceInfo* event)
+{
+    for (auto& quest : quests) {
+        if (quest != nullptr) {
+            quest->processInfo(event);
+        }
+    }
+    saveQuestSource();
 }
 
 } // namespace qv

@@ -16,8 +16,10 @@ namespace qv {
 
 class SI_Message;
 class SI_QeustResult;
+class SI_QeustUIInfo;
 class SI_QuestReward;
 class SI_QuestSkip;
+class SI_QuestSourceInfo;
 class SubjectInfo;
 
 // Data table 10: three active quests, each assembled at random from the parts of questinfo.sm
@@ -78,6 +80,9 @@ private:
     void skip(SI_QuestSkip& message);
     void checkReward(SI_QuestReward& message);
     void handleControl(const SI_Message& message);
+    void fillQuestUI(SI_QeustUIInfo& message) const;
+    // Hands a game event to every quest and saves their counts.
+    void countQuestSource(SI_QuestSourceInfo* event);
     // Adds a finished quest's gold to what is owed, once.
     void owe(const QuestSource& quest);
 

@@ -1,12 +1,14 @@
 #include "Data/SI_AddCubeInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_AddCubeInfo::SI_AddCubeInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_AddCubeInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_AddCubeInfo*>(other);
+    auto* message = messageAs<SI_AddCubeInfo>(other);
     if (message == nullptr) {
         return;
     }

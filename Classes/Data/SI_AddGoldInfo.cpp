@@ -1,12 +1,14 @@
 #include "Data/SI_AddGoldInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_AddGoldInfo::SI_AddGoldInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_AddGoldInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_AddGoldInfo*>(other);
+    auto* message = messageAs<SI_AddGoldInfo>(other);
     if (message == nullptr) {
         return;
     }

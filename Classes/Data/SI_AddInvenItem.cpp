@@ -1,12 +1,14 @@
 #include "Data/SI_AddInvenItem.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_AddInvenItem::SI_AddInvenItem(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_AddInvenItem::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_AddInvenItem*>(other);
+    auto* message = messageAs<SI_AddInvenItem>(other);
     if (message == nullptr) {
         return;
     }

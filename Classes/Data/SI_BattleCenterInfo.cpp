@@ -1,12 +1,14 @@
 #include "Data/SI_BattleCenterInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_BattleCenterInfo::SI_BattleCenterInfo(int ownerRegisterID) : SI_BattleCharacterInfo(kKind, ownerRegisterID) {}
 
 void SI_BattleCenterInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_BattleCenterInfo*>(other);
+    auto* message = messageAs<SI_BattleCenterInfo>(other);
     if (message == nullptr) {
         return;
     }

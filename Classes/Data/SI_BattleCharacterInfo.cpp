@@ -1,10 +1,12 @@
 #include "Data/SI_BattleCharacterInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 void SI_BattleCharacterInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_BattleCharacterInfo*>(other);
+    auto* message = messageAs<SI_BattleCharacterInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_BattleInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_BattleInfo::SI_BattleInfo(int ownerRegisterID) : SI_BattleCharacterInfo(kKind, ownerRegisterID) {}
 
 void SI_BattleInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_BattleInfo*>(other);
+    auto* message = messageAs<SI_BattleInfo>(other);
     if (message == nullptr) {
         return;
     }

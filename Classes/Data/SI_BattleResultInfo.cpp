@@ -1,12 +1,14 @@
 #include "Data/SI_BattleResultInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_BattleResultInfo::SI_BattleResultInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_BattleResultInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_BattleResultInfo*>(other);
+    auto* message = messageAs<SI_BattleResultInfo>(other);
     if (message == nullptr) {
         return;
     }

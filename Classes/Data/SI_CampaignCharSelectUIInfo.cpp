@@ -1,12 +1,14 @@
 #include "Data/SI_CampaignCharSelectUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CampaignCharSelectUIInfo::SI_CampaignCharSelectUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CampaignCharSelectUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CampaignCharSelectUIInfo*>(other);
+    auto* message = messageAs<SI_CampaignCharSelectUIInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_CampaignDataInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CampaignDataInfo::SI_CampaignDataInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CampaignDataInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CampaignDataInfo*>(other);
+    auto* message = messageAs<SI_CampaignDataInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_CharacterBuyInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CharacterBuyInfo::SI_CharacterBuyInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CharacterBuyInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CharacterBuyInfo*>(other);
+    auto* message = messageAs<SI_CharacterBuyInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_CharacterSelect.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CharacterSelect::SI_CharacterSelect(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CharacterSelect::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CharacterSelect*>(other);
+    auto* message = messageAs<SI_CharacterSelect>(other);
     if (message == nullptr) {
         return;
     }

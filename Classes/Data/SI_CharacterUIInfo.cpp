@@ -1,12 +1,14 @@
 #include "Data/SI_CharacterUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CharacterUIInfo::SI_CharacterUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CharacterUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CharacterUIInfo*>(other);
+    auto* message = messageAs<SI_CharacterUIInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_CheatInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CheatInfo::SI_CheatInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CheatInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CheatInfo*>(other);
+    auto* message = messageAs<SI_CheatInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_CoinShopUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CoinShopUIInfo::SI_CoinShopUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_CoinShopUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_CoinShopUIInfo*>(other);
+    auto* message = messageAs<SI_CoinShopUIInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_GameMoenyInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_GameMoenyInfo::SI_GameMoenyInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_GameMoenyInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_GameMoenyInfo*>(other);
+    auto* message = messageAs<SI_GameMoenyInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_HeartUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_HeartUIInfo::SI_HeartUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_HeartUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_HeartUIInfo*>(other);
+    auto* message = messageAs<SI_HeartUIInfo>(other);
     if (message == nullptr) {
         return;
     }

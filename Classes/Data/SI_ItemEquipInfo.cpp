@@ -1,12 +1,14 @@
 #include "Data/SI_ItemEquipInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_ItemEquipInfo::SI_ItemEquipInfo(int ownerRegisterID) : SI_InternalData(kKind, ownerRegisterID) {}
 
 void SI_ItemEquipInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_ItemEquipInfo*>(other);
+    auto* message = messageAs<SI_ItemEquipInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_ItemSellInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_ItemSellInfo::SI_ItemSellInfo(int ownerRegisterID) : SI_InternalData(kKind, ownerRegisterID) {}
 
 void SI_ItemSellInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_ItemSellInfo*>(other);
+    auto* message = messageAs<SI_ItemSellInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_ItemShopBuyInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_ItemShopBuyInfo::SI_ItemShopBuyInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_ItemShopBuyInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_ItemShopBuyInfo*>(other);
+    auto* message = messageAs<SI_ItemShopBuyInfo>(other);
     if (message == nullptr) {
         return;
     }

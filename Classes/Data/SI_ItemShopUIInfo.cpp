@@ -1,12 +1,14 @@
 #include "Data/SI_ItemShopUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_ItemShopUIInfo::SI_ItemShopUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_ItemShopUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_ItemShopUIInfo*>(other);
+    auto* message = messageAs<SI_ItemShopUIInfo>(other);
     if (message == nullptr) {
         return;
     }

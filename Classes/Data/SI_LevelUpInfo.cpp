@@ -1,12 +1,14 @@
 #include "Data/SI_LevelUpInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_LevelUpInfo::SI_LevelUpInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_LevelUpInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_LevelUpInfo*>(other);
+    auto* message = messageAs<SI_LevelUpInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_MainMenuUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_MainMenuUIInfo::SI_MainMenuUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_MainMenuUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_MainMenuUIInfo*>(other);
+    auto* message = messageAs<SI_MainMenuUIInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_MatchUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_MatchUIInfo::SI_MatchUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_MatchUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_MatchUIInfo*>(other);
+    auto* message = messageAs<SI_MatchUIInfo>(other);
     if (message == nullptr) {
         return;
     }

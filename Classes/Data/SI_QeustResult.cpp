@@ -1,12 +1,14 @@
 #include "Data/SI_QeustResult.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_QeustResult::SI_QeustResult(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_QeustResult::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_QeustResult*>(other);
+    auto* message = messageAs<SI_QeustResult>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_QeustUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_QeustUIInfo::SI_QeustUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_QeustUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_QeustUIInfo*>(other);
+    auto* message = messageAs<SI_QeustUIInfo>(other);
     if (message == nullptr) {
         return;
     }

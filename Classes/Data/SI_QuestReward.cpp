@@ -1,12 +1,14 @@
 #include "Data/SI_QuestReward.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_QuestReward::SI_QuestReward(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_QuestReward::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_QuestReward*>(other);
+    auto* message = messageAs<SI_QuestReward>(other);
     if (message == nullptr) {
         return;
     }

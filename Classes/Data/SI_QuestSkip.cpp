@@ -1,12 +1,14 @@
 #include "Data/SI_QuestSkip.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_QuestSkip::SI_QuestSkip(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_QuestSkip::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_QuestSkip*>(other);
+    auto* message = messageAs<SI_QuestSkip>(other);
     if (message == nullptr) {
         return;
     }

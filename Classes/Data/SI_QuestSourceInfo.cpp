@@ -1,12 +1,14 @@
 #include "Data/SI_QuestSourceInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_QuestSourceInfo::SI_QuestSourceInfo(int ownerRegisterID) : SI_InternalData(kKind, ownerRegisterID) {}
 
 void SI_QuestSourceInfo::fromClone(SubjectInfo* other)
 {
-    if (auto* event = dynamic_cast<SI_QuestSourceInfo*>(other)) {
+    if (auto* event = messageAs<SI_QuestSourceInfo>(other)) {
         hitKind = event->hitKind;
         actionType = event->actionType;
         characterLevel = event->characterLevel;

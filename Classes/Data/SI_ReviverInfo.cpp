@@ -1,12 +1,14 @@
 #include "Data/SI_ReviverInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_ReviverInfo::SI_ReviverInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_ReviverInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_ReviverInfo*>(other);
+    auto* message = messageAs<SI_ReviverInfo>(other);
     if (message == nullptr) {
         return;
     }

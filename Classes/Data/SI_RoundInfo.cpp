@@ -1,12 +1,14 @@
 #include "Data/SI_RoundInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_RoundInfo::SI_RoundInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_RoundInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_RoundInfo*>(other);
+    auto* message = messageAs<SI_RoundInfo>(other);
     if (message == nullptr) {
         return;
     }

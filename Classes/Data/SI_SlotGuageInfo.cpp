@@ -1,12 +1,14 @@
 #include "Data/SI_SlotGuageInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_SlotGuageInfo::SI_SlotGuageInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_SlotGuageInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_SlotGuageInfo*>(other);
+    auto* message = messageAs<SI_SlotGuageInfo>(other);
     if (message == nullptr) {
         return;
     }

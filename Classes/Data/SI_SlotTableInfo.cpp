@@ -1,12 +1,14 @@
 #include "Data/SI_SlotTableInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_SlotTableInfo::SI_SlotTableInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_SlotTableInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_SlotTableInfo*>(other);
+    auto* message = messageAs<SI_SlotTableInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_SoundInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_SoundInfo::SI_SoundInfo(int ownerRegisterID) : SI_InternalData(kKind, ownerRegisterID) {}
 
 void SI_SoundInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_SoundInfo*>(other);
+    auto* message = messageAs<SI_SoundInfo>(other);
     if (message == nullptr) {
         return;
     }

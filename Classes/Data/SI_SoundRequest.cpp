@@ -1,6 +1,7 @@
 #include "Data/SI_SoundRequest.h"
 
 #include "Data/InternalDataPool.h"
+#include "Kernel/MessageCast.h"
 
 namespace qv {
 
@@ -8,7 +9,7 @@ SI_SoundRequest::SI_SoundRequest(int kind, int ownerRegisterID) : SI_InternalDat
 
 void SI_SoundRequest::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_SoundRequest*>(other);
+    auto* message = messageAs<SI_SoundRequest>(other);
     if (message == nullptr || message->kind != kind) {
         return;
     }

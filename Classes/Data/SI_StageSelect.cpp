@@ -1,12 +1,14 @@
 #include "Data/SI_StageSelect.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_StageSelect::SI_StageSelect(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_StageSelect::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_StageSelect*>(other);
+    auto* message = messageAs<SI_StageSelect>(other);
     if (message == nullptr) {
         return;
     }

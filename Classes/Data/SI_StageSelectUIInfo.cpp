@@ -1,12 +1,14 @@
 #include "Data/SI_StageSelectUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_StageSelectUIInfo::SI_StageSelectUIInfo(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_StageSelectUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_StageSelectUIInfo*>(other);
+    auto* message = messageAs<SI_StageSelectUIInfo>(other);
     if (message == nullptr) {
         return;
     }

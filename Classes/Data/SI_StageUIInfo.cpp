@@ -1,12 +1,14 @@
 #include "Data/SI_StageUIInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_StageUIInfo::SI_StageUIInfo(int ownerRegisterID) : SI_BattleCharacterInfo(kKind, ownerRegisterID) {}
 
 void SI_StageUIInfo::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_StageUIInfo*>(other);
+    auto* message = messageAs<SI_StageUIInfo>(other);
     if (message == nullptr) {
         return;
     }

@@ -1,12 +1,14 @@
 #include "Data/SI_StorePurchase.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_StorePurchase::SI_StorePurchase(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
 
 void SI_StorePurchase::fromClone(SubjectInfo* other)
 {
-    auto* message = dynamic_cast<SI_StorePurchase*>(other);
+    auto* message = messageAs<SI_StorePurchase>(other);
     if (message == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "Data/SI_SlotTableInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Kernel/MessageCast.h"
 
 #include <algorithm>
 
@@ -76,17 +77,17 @@ void SlotInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_SlotTableInfo::kKind: {
-        auto& message = static_cast<SI_SlotTableInfo&>(*info);
+        auto& message = messageCast<SI_SlotTableInfo>(*info);
         copySlots(message.slots);
         message.moveTime = moveTime;
         message.effectTime = effectTime;
         break;
     }
     case SI_BattleInfo::kKind:
-        copySlots(static_cast<SI_BattleInfo&>(*info).slots);
+        copySlots(messageCast<SI_BattleInfo>(*info).slots);
         break;
     case SI_CheatInfo::kKind:
-        static_cast<SI_CheatInfo&>(*info).price = cheatCube;
+        messageCast<SI_CheatInfo>(*info).price = cheatCube;
         break;
     default:
         break;

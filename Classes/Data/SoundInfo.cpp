@@ -7,6 +7,7 @@
 #include "Data/SI_SoundInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Engine/Audio/AudioEngine.h"
+#include "Kernel/MessageCast.h"
 
 namespace qv {
 
@@ -78,52 +79,61 @@ void SoundInfo::applyVolumes()
 void SoundInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
-    case SI_SoundBGM::kKind: {
-        const auto& request = static_cast<const SI_SoundBGM&>(*info);
-        if (request.index != -1 && request.play) {
-            if (request.index < 0 || request.index >= static_cast<int>(sMusicList.size())) {
-                logDataError("music track %d does not exist", request.index);
-            } else if (request.index != currentTrack) {
-                if (audio != nullptr) {
-                    audio->playMusic(sMusicList[static_cast<std::size_t>(request.index)], true);
-                }
-                currentTrack = request.index;
-            }
-        } else if (!request.play && audio != nullptr) {
-            // The track stays the current one, so asking for it again does not restart it.
-            audio->stopMusic();
-        }
+    case SI_SoundBGM::kKind:
+        playMusic(messageCast<const SI_SoundBGM>(*info));
         break;
-    }
-    case SI_SoundEffect::kKind: {
-        const auto& request = static_cast<const SI_SoundEffect&>(*info);
-        if (request.index == -1 || !request.play) {
-            break;
-        }
-        if (request.index < 0 || request.index >= static_cast<int>(sEffectList.size())) {
-            logDataError("sound effect %d does not exist", request.index);
-        } else if (audio != nullptr) {
-            audio->playEffect(sEffectList[static_cast<std::size_t>(request.index)]);
-        }
+    case SI_SoundEffect::kKind:
+        playEffect(messageCast<const SI_SoundEffect>(*info));
         break;
-    }
-    case SI_SoundInfo::kKind: {
-        auto& message = static_cast<SI_SoundInfo&>(*info);
-        if (message.write) {
-            musicOn = message.musicOn;
-            effectsOn = message.effectsOn;
-            hintsOn = message.hintsOn.value_or(hintsOn);
-            applyVolumes();
-            saveGameData(getDataPool());
-        } else {
-            message.musicOn = musicOn;
-            message.effectsOn = effectsOn;
-            message.hintsOn = hintsOn;
-        }
+    case SI_SoundInfo::kKind:
+        answerSettings(messageCast<SI_SoundInfo>(*info));
         break;
-    }
     default:
         break;
+    }
+}
+
+void SoundInfo::playMusic(const SI_SoundBGM& request)
+{
+    if (request.index != -1 && request.play) {
+        if (request.index < 0 || request.index >= static_cast<int>(sMusicList.size())) {
+            logDataError("music track %d does not exist", request.index);
+        } else if (request.index != currentTrack) {
+            if (audio != nullptr) {
+                audio->playMusic(sMusicList[static_cast<std::size_t>(request.index)], true);
+            }
+            currentTrack = request.index;
+        }
+    } else if (!request.play && audio != nullptr) {
+        // The track stays the current one, so asking for it again does not restart it.
+        audio->stopMusic();
+    }
+}
+
+void SoundInfo::playEffect(const SI_SoundEffect& request) const
+{
+    if (request.index == -1 || !request.play) {
+        return;
+    }
+    if (request.index < 0 || request.index >= static_cast<int>(sEffectList.size())) {
+        logDataError("sound effect %d does not exist", request.index);
+    } else if (audio != nullptr) {
+        audio->playEffect(sEffectList[static_cast<std::size_t>(request.index)]);
+    }
+}
+
+void SoundInfo::answerSettings(SI_SoundInfo& message)
+{
+    if (message.write) {
+        musicOn = message.musicOn;
+        effectsOn = message.effectsOn;
+        hintsOn = message.hintsOn.value_or(hintsOn);
+        applyVolumes();
+        saveGameData(getDataPool());
+    } else {
+        message.musicOn = musicOn;
+        message.effectsOn = effectsOn;
+        message.hintsOn = hintsOn;
     }
 }
 

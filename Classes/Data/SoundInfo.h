@@ -10,6 +10,10 @@ class AudioEngine;
 
 namespace qv {
 
+class SI_SoundBGM;
+class SI_SoundEffect;
+class SI_SoundInfo;
+
 // The sound table (table 3): it preloads the game's music and effects, plays and stops them on
 // request, and keeps the player's two switches, music on and effects on, in the save record
 // `soundinfo`. A switched-off channel keeps playing at volume 0. Owned by the data pool; ends the
@@ -40,6 +44,11 @@ public:
 
 private:
     void applyVolumes();
+    // Starts the track asked for (once: the current track is not restarted), or stops the music.
+    void playMusic(const SI_SoundBGM& request);
+    void playEffect(const SI_SoundEffect& request) const;
+    // Stores the player's settings, or reports them.
+    void answerSettings(SI_SoundInfo& message);
 
     gfx::AudioEngine* audio = nullptr;  // the engine's, borrowed from the pool
     bool musicOn = false;

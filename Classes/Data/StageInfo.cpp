@@ -14,6 +14,7 @@
 #include "Data/SI_StageUIInfo.h"
 #include "Data/XMLAttributeRead.h"
 #include "Data/XMLParser.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Platform/Tz_GameCenter.h"
 
@@ -214,9 +215,7 @@ void StageInfo::handleControl(const SI_Message& message)
 void StageInfo::processObserve(SubjectInfo* info)
 {
     if (info->kind == SI_Message::kKind) {
-        if (auto* message = dynamic_cast<SI_Message*>(info)) {
-            handleControl(*message);
-        }
+        handleControl(messageCast<SI_Message>(*info));
         return;
     }
     if (!active) {
@@ -224,57 +223,54 @@ void StageInfo::processObserve(SubjectInfo* info)
     }
     switch (info->kind) {
     case SI_StageUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_StageUIInfo*>(info)) {
-            takeOpponent(*message);
-        }
+        takeOpponent(messageCast<SI_StageUIInfo>(*info));
         break;
     case SI_BattleInfo::kKind:
-        if (auto* message = dynamic_cast<SI_BattleInfo*>(info)) {
-            fillBattle(*message, currentOpponent, battleCount, mode, getOpponentIndex());
-        }
+        fillBattle(messageCast<SI_BattleInfo>(*info), currentOpponent, battleCount, mode, getOpponentIndex());
         break;
     case SI_BattleCenterInfo::kKind:
-        if (auto* message = dynamic_cast<SI_BattleCenterInfo*>(info)) {
-            fillBattle(*message, currentOpponent, battleCount, mode, getOpponentIndex());
-            message->roundData = getRoundData(mode);
-        }
+        fillBattleCenter(messageCast<SI_BattleCenterInfo>(*info));
         break;
     case SI_SlotTableInfo::kKind:
-        if (auto* message = dynamic_cast<SI_SlotTableInfo*>(info)) {
-            message->stageNumber = battleCount;
-            message->mode = mode;
-        }
+        fillSlotTable(messageCast<SI_SlotTableInfo>(*info));
         break;
     case SI_RoundInfo::kKind:
-        if (auto* message = dynamic_cast<SI_RoundInfo*>(info)) {
-            message->battleCount = battleCount;
-            message->mode = mode;
-            message->roundData = getRoundData(mode);
-        }
+        fillRound(messageCast<SI_RoundInfo>(*info));
         break;
     case SI_MatchUIInfo::kKind:
-        if (auto* message = dynamic_cast<SI_MatchUIInfo*>(info)) {
-            message->mode = mode;
-        }
+        messageCast<SI_MatchUIInfo>(*info).mode = mode;
         break;
     case SI_MatchReward::kKind:
-        if (auto* message = dynamic_cast<SI_MatchReward*>(info)) {
-            fillMatchReward(*message);
-        }
+        fillMatchReward(messageCast<SI_MatchReward>(*info));
         break;
     case SI_ReviverInfo::kKind:
-        if (auto* message = dynamic_cast<SI_ReviverInfo*>(info)) {
-            message->mode = mode;
-        }
+        messageCast<SI_ReviverInfo>(*info).mode = mode;
         break;
     case SI_CheatInfo::kKind:
-        if (auto* message = dynamic_cast<SI_CheatInfo*>(info)) {
-            message->mode = mode;
-        }
+        messageCast<SI_CheatInfo>(*info).mode = mode;
         break;
     default:
         break;
     }
+}
+
+void StageInfo::fillBattleCenter(SI_BattleCenterInfo& message) const
+{
+    fillBattle(message, currentOpponent, battleCount, mode, getOpponentIndex());
+    message.roundData = getRoundData(mode);
+}
+
+void StageInfo::fillSlotTable(SI_SlotTableInfo& message) const
+{
+    message.stageNumber = battleCount;
+    message.mode = mode;
+}
+
+void StageInfo::fillRound(SI_RoundInfo& message) const
+{
+    message.battleCount = battleCount;
+    message.mode = mode;
+    message.roundData = getRoundData(mode);
 }
 
 } // namespace qv

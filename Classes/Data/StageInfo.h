@@ -9,8 +9,11 @@
 
 namespace qv {
 
+class SI_BattleCenterInfo;
 class SI_MatchReward;
 class SI_Message;
+class SI_RoundInfo;
+class SI_SlotTableInfo;
 class SI_StageUIInfo;
 class SubjectInfo;
 class XMLParser;
@@ -95,6 +98,9 @@ protected:
 
 private:
     void saveClearFlag() const;
+    void fillBattleCenter(SI_BattleCenterInfo& message) const;
+    void fillSlotTable(SI_SlotTableInfo& message) const;
+    void fillRound(SI_RoundInfo& message) const;
 
     const int mode;
     const ClearRecord clearRecord;
