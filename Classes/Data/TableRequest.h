@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Data/InternalDataPool.h"
-#include "Kernel/ReciverFunctor.h"
-#include "Kernel/SubjectInfoPool.h"
-#include "Kernel/SubjectInfoRegistry.h"
+#include "Kernel/MessageRequest.h"
 
 #include <initializer_list>
 
@@ -13,15 +11,18 @@ namespace qv {
 // requester), answered by `(requester->*reciver)(requester, question)` once they have filled it;
 // the answer is skipped once the requester has gone. False when the game's data pool is not
 // running, and the question is given back.
+template <typename T, typename Tables>
+bool requestTableData(T* requester, SubjectInfoRegistry* question, const Tables& tables,
+                      void (T::*reciver)(void*, void*))
+{
+    return postRequest(InternalDataPool::vObject.load(), requester, question, tables, reciver);
+}
+
 template <typename T>
 bool requestTableData(T* requester, SubjectInfoRegistry* question, std::initializer_list<int> tables,
                       void (T::*reciver)(void*, void*))
 {
-    for (const int table : tables) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(requester, reciver), question);
-    return SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    return postRequest(InternalDataPool::vObject.load(), requester, question, tables, reciver);
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kernel/ReciverFunctor.h"
+#include "Kernel/MessageRequest.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 
@@ -19,9 +19,7 @@ bool requestUILayout(T* requester, const std::string& layout, SI_BuilderUIEntity
     auto* loader = new SI_BuilderUIEntityLoader(requester->getRegisterID());
     loader->resourceName = layout;
     loader->createFunction = createUI;
-    loader->addObserveID(ResourcePool::kUIEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(requester, reciver), loader);
-    return ResourcePool::sendSubjectInfo(loader);
+    return postRequest(ResourcePool::getPointer(), requester, loader, {ResourcePool::kUIEntityObserve}, reciver);
 }
 
 } // namespace qv

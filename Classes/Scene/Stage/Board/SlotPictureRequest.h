@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageRequest.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 
@@ -11,8 +11,8 @@
 namespace qv {
 
 // Asks the resource pool for one sprite per picture of `pictures` (each `count` times, in that
-// order: the batch keys follow it), answered by `reciver` of `requester`, a board process that is
-// an engine object (its callback checks that the process is still registered).
+// order: the batch keys follow it), answered by `reciver` of `requester`; the answer is skipped once
+// the requester has gone.
 template <typename T>
 void requestSlotPictures(T* requester, std::initializer_list<std::pair<std::string, int>> pictures,
                          void (T::*reciver)(void*, void*))
@@ -23,9 +23,7 @@ void requestSlotPictures(T* requester, std::initializer_list<std::pair<std::stri
             batch->addEntityInfo(picture);
         }
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(RegistryGfxCallFunctor::createFunctor(requester, requester, nullptr, reciver), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), requester, batch, {ResourcePool::kNomalEntityObserve}, reciver);
 }
 
 } // namespace qv
