@@ -1,5 +1,6 @@
 #include "Resource/Entity/AnimationEntityObserve.h"
 
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/EntityInfo.h"
 #include "Resource/Entity/NormalEntity.h"
@@ -33,10 +34,10 @@ EntityObserveProcess::Build AnimationEntityObserve::animationOf(VectorWrap<Entit
 
 void AnimationEntityObserve::loadEntity(SubjectInfo* info)
 {
-    if (auto* request = dynamic_cast<SI_AnimationEntityLoader*>(info)) {
+    if (auto* request = messageAs<SI_AnimationEntityLoader>(info)) {
         serveItem(request, -1, request->resourceName, animationOf(&request->frames));
         settle(request);
-    } else if (auto* batch = dynamic_cast<SI_AnimationEntityLoaderContain*>(info)) {
+    } else if (auto* batch = messageAs<SI_AnimationEntityLoaderContain>(info)) {
         for (auto& [key, source] : batch->sources) {
             serveItem(batch, key, source->name, animationOf(&source->frames));
         }

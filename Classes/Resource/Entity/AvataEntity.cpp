@@ -8,7 +8,8 @@
 #include "Engine/Actions/ScaleTo.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Actions/Sequence.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Resource/Entity/EntityInfo.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_AnimationEntityLoaderContain.h"
@@ -76,15 +77,13 @@ void AvataEntity::requestAnimation()
         }
         batch->addEntityInfo(source);
     }
-    batch->addObserveID(ResourcePool::kAnimationEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &AvataEntity::reciverAnimation), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kAnimationEntityObserve},
+                &AvataEntity::reciverAnimation);
 }
 
 void AvataEntity::reciverAnimation(void*, void* message)
 {
-    auto* batch = static_cast<SI_AnimationEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_AnimationEntityLoaderContain>(message);
     for (const auto& [key, source] : batch->sources) {
         Entity* entity = batch->takeResult(key);
         if (entity == nullptr || entity->getEntityType() != kEntityTypeAnimation) {

@@ -1,6 +1,7 @@
 #include "Resource/Entity/EntityObserveProcess.h"
 
 #include "Kernel/GfxSubjectProcess.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/EntityInfo.h"
@@ -76,7 +77,7 @@ Entity* EntityObserveProcess::takeCached(const std::string& name)
 
 void EntityObserveProcess::cacheReturned(SubjectInfo* info)
 {
-    auto* sender = static_cast<SI_EntitySender*>(info);
+    auto* sender = messageCast<SI_EntitySender>(info);
     std::vector<Entity*> reusable;
     for (Entity* entity : sender->entities) {
         if (isReusable(entity)) {
@@ -106,7 +107,7 @@ void EntityObserveProcess::cacheReturned(SubjectInfo* info)
 
 void EntityObserveProcess::releaseListed(SubjectInfo* info)
 {
-    auto* deletion = static_cast<SI_EntityDelete*>(info);
+    auto* deletion = messageCast<SI_EntityDelete>(info);
     for (Entity* entity : deletion->entities) {
         entity->returnTexture();
         entity->allStopGfxAction();
@@ -118,20 +119,20 @@ void EntityObserveProcess::releaseListed(SubjectInfo* info)
 bool EntityObserveProcess::isComplete(SubjectInfoRegistry* message)
 {
     if (message->kind == SI_EntityLoaderContain::kKind) {
-        return static_cast<SI_EntityLoaderContain*>(message)->isComplete();
+        return messageCast<SI_EntityLoaderContain>(message)->isComplete();
     }
-    return static_cast<SI_EntityLoader*>(message)->getEntity() != nullptr;
+    return messageCast<SI_EntityLoader>(message)->getEntity() != nullptr;
 }
 
 void EntityObserveProcess::storeResult(SubjectInfoRegistry* message, int key, Entity* entity, bool failed)
 {
     if (message->kind == SI_EntityLoaderContain::kKind) {
-        auto* batch = static_cast<SI_EntityLoaderContain*>(message);
+        auto* batch = messageCast<SI_EntityLoaderContain>(message);
         batch->addResult(key, entity);
         batch->failedCount += failed ? 1 : 0;
         return;
     }
-    auto* request = static_cast<SI_EntityLoader*>(message);
+    auto* request = messageCast<SI_EntityLoader>(message);
     request->setEntity(entity);
     request->failed = request->failed || failed;
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Log.h"
 #include "Job/JobPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Resource/Entity/EntityInfo.h"
 #include "Resource/Entity/GapEntity.h"
@@ -38,12 +39,12 @@ bool GapEntityObserve::isReusable(const Entity* entity) const
 
 void GapEntityObserve::loadEntity(SubjectInfo* info)
 {
-    if (auto* request = dynamic_cast<SI_NormalEntityLoader*>(info)) {
+    if (auto* request = messageAs<SI_NormalEntityLoader>(info)) {
         const std::string& gapFile =
             request->entityInfo.resourceName.empty() ? request->resourceName : request->entityInfo.resourceName;
         serveGap(request, -1, request->resourceName.empty() ? gapFile : request->resourceName, gapFile);
         settle(request);
-    } else if (auto* batch = dynamic_cast<SI_NormalEntityLoaderContain*>(info)) {
+    } else if (auto* batch = messageAs<SI_NormalEntityLoaderContain>(info)) {
         for (auto& [key, source] : batch->sources) {
             const std::string& gapFile = source->entityInfo.resourceName;
             serveGap(batch, key, source->name.empty() ? gapFile : source->name, gapFile);

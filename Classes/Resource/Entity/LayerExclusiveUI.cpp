@@ -1,6 +1,7 @@
 #include "Resource/Entity/LayerExclusiveUI.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_TouchInfo.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -86,7 +87,7 @@ void LayerExclusiveUI::tellUILayer()
     if (messages == nullptr) {
         return;
     }
-    auto* notice = static_cast<SI_Message*>(messages->createRegistrySubjectInfo(SI_Message::kKind, getRegisterID()));
+    auto* notice = messageCast<SI_Message>(messages->createRegistrySubjectInfo(SI_Message::kKind, getRegisterID()));
     notice->code = entities.empty() ? kTouchOnCode : kTouchOffCode;
     notice->addObserveID(kLayerUI);
     SubjectInfoPool::postSubjectInfo(GameCommandPool::getScenePool(), notice);

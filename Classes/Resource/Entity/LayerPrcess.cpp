@@ -2,6 +2,7 @@
 
 #include "Engine/Director/Director.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_TouchInfo.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -78,7 +79,7 @@ void LayerPrcess::subjectDispatch(SubjectInfo* info)
         info->successMsg();
         return;
     case SI_Message::kKind: {
-        const int code = static_cast<SI_Message*>(info)->code;
+        const int code = messageCast<SI_Message>(info)->code;
         if (code == kTouchOnCode || code == kTouchOffCode) {
             setEntitiesTouchEnabled(code == kTouchOnCode);
         }
@@ -92,7 +93,7 @@ void LayerPrcess::subjectDispatch(SubjectInfo* info)
 
 void LayerPrcess::handleEntitySender(SubjectInfo* info)
 {
-    auto* sender = static_cast<SI_EntitySender*>(info);
+    auto* sender = messageCast<SI_EntitySender>(info);
     for (Entity* entity : sender->entities) {
         addEntity(entity);
     }
@@ -102,7 +103,7 @@ void LayerPrcess::handleEntitySender(SubjectInfo* info)
 
 void LayerPrcess::handleEntityDelete(SubjectInfo* info)
 {
-    auto* deletion = static_cast<SI_EntityDelete*>(info);
+    auto* deletion = messageCast<SI_EntityDelete>(info);
     // Only the entities this layer holds, found by address before anything is read from them.
     std::vector<Entity*> held;
     for (Entity* entity : deletion->entities) {
@@ -137,7 +138,7 @@ void LayerPrcess::handleEntityDelete(SubjectInfo* info)
 
 void LayerPrcess::handleEntityMoveType(SubjectInfo* info)
 {
-    auto* move = static_cast<SI_EntityMoveType*>(info);
+    auto* move = messageCast<SI_EntityMoveType>(info);
     Entity* entity = move->getEntity();
     if (!holdsEntity(entity)) {
         return;
@@ -164,7 +165,7 @@ void LayerPrcess::offerToEntities(SubjectInfo* info)
 
 void LayerPrcess::handTouchToEntities(SubjectInfo* info)
 {
-    auto* touch = static_cast<SI_TouchInfo*>(info);
+    auto* touch = messageCast<SI_TouchInfo>(info);
     touch->xOffset = getPosition().x;
     touch->yOffset = getPosition().y;
     touch->scale = getScaleX();

@@ -1,5 +1,6 @@
 #include "Resource/Entity/LayerUI.h"
 
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_TouchInfo.h"
 #include "Resource/Entity/BuilderUIEntity.h"
@@ -47,7 +48,7 @@ void LayerUI::subjectDispatch(SubjectInfo* info)
 
 void LayerUI::switchScreensTouch(SubjectInfo* info)
 {
-    const int code = static_cast<SI_Message*>(info)->code;
+    const int code = messageCast<SI_Message>(info)->code;
     if (code != kTouchOnCode && code != kTouchOffCode) {
         return;
     }

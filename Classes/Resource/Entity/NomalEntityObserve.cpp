@@ -1,5 +1,6 @@
 #include "Resource/Entity/NomalEntityObserve.h"
 
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -17,13 +18,13 @@ EntityObserveProcess::Build NomalEntityObserve::spriteOf(EntityInfo* info)
 
 void NomalEntityObserve::loadEntity(SubjectInfo* info)
 {
-    if (auto* request = dynamic_cast<SI_NormalEntityLoader*>(info)) {
+    if (auto* request = messageAs<SI_NormalEntityLoader>(info)) {
         if (request->entityInfo.resourceName.empty()) {
             request->entityInfo.resourceName = request->resourceName;
         }
         serveItem(request, -1, request->entityInfo.resourceName, spriteOf(&request->entityInfo));
         settle(request);
-    } else if (auto* batch = dynamic_cast<SI_NormalEntityLoaderContain*>(info)) {
+    } else if (auto* batch = messageAs<SI_NormalEntityLoaderContain>(info)) {
         for (auto& [key, source] : batch->sources) {
             const std::string& name = source->name.empty() ? source->entityInfo.resourceName : source->name;
             serveItem(batch, key, name, spriteOf(&source->entityInfo));

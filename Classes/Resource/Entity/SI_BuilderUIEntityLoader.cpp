@@ -1,5 +1,7 @@
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_BuilderUIEntityLoader::SI_BuilderUIEntityLoader(int ownerRegisterID)
@@ -16,7 +18,7 @@ void SI_BuilderUIEntityLoader::initSubjectInfo()
 void SI_BuilderUIEntityLoader::fromClone(SubjectInfo* other)
 {
     SI_EntityLoader::fromClone(other);
-    if (auto* loader = dynamic_cast<SI_BuilderUIEntityLoader*>(other)) {
+    if (auto* loader = messageAs<SI_BuilderUIEntityLoader>(other)) {
         createFunction = loader->createFunction;
     }
 }

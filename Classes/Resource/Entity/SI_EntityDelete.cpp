@@ -1,5 +1,6 @@
 #include "Resource/Entity/SI_EntityDelete.h"
 
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/LayerPrcess.h"
 
@@ -30,7 +31,7 @@ void SI_EntityDelete::initSubjectInfo()
 
 void SI_EntityDelete::fromClone(SubjectInfo* other)
 {
-    if (auto* deletion = dynamic_cast<SI_EntityDelete*>(other); deletion != nullptr && deletion != this) {
+    if (auto* deletion = messageAs<SI_EntityDelete>(other); deletion != nullptr && deletion != this) {
         sceneType = deletion->sceneType;
         removeMode = deletion->removeMode;
         entities.takeAll(deletion->entities);

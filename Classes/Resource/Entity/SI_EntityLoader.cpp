@@ -1,5 +1,7 @@
 #include "Resource/Entity/SI_EntityLoader.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_EntityLoader::SI_EntityLoader(int ownerRegisterID, int entityType)
@@ -19,7 +21,7 @@ void SI_EntityLoader::initSubjectInfo()
 
 void SI_EntityLoader::fromClone(SubjectInfo* other)
 {
-    if (auto* loader = dynamic_cast<SI_EntityLoader*>(other); loader != nullptr && loader != this) {
+    if (auto* loader = messageAs<SI_EntityLoader>(other); loader != nullptr && loader != this) {
         entityType = loader->entityType;
         value = loader->value;
         resourceName = loader->resourceName;

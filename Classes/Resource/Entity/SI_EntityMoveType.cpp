@@ -1,5 +1,7 @@
 #include "Resource/Entity/SI_EntityMoveType.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_EntityMoveType::SI_EntityMoveType(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
@@ -13,7 +15,7 @@ void SI_EntityMoveType::initSubjectInfo()
 
 void SI_EntityMoveType::fromClone(SubjectInfo* other)
 {
-    if (auto* move = dynamic_cast<SI_EntityMoveType*>(other); move != nullptr && move != this) {
+    if (auto* move = messageAs<SI_EntityMoveType>(other); move != nullptr && move != this) {
         mode = move->mode;
         setEntity(move->getEntity());
     }

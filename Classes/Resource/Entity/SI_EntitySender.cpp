@@ -1,5 +1,7 @@
 #include "Resource/Entity/SI_EntitySender.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_EntitySender::SI_EntitySender(int ownerRegisterID) : SubjectInfoRegistry(kKind, ownerRegisterID) {}
@@ -13,7 +15,7 @@ void SI_EntitySender::initSubjectInfo()
 
 void SI_EntitySender::fromClone(SubjectInfo* other)
 {
-    if (auto* sender = dynamic_cast<SI_EntitySender*>(other); sender != nullptr && sender != this) {
+    if (auto* sender = messageAs<SI_EntitySender>(other); sender != nullptr && sender != this) {
         sceneType = sender->sceneType;
         entities.takeAll(sender->entities);
     }

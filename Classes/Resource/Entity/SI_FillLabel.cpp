@@ -1,6 +1,7 @@
 #include "Resource/Entity/SI_FillLabel.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 
 namespace qv {
@@ -9,7 +10,7 @@ SI_FillLabel::SI_FillLabel(int ownerRegisterID) : SubjectInfoRegistry(kKind, own
 
 void SI_FillLabel::fromClone(SubjectInfo* other)
 {
-    if (auto* fill = dynamic_cast<SI_FillLabel*>(other)) {
+    if (auto* fill = messageAs<SI_FillLabel>(other)) {
         label = fill->label;
         text = fill->text;
     }
@@ -25,7 +26,7 @@ void SI_FillLabel::processMsg()
 
 bool SI_FillLabel::overlapSubjectPermission(SubjectInfo* newcomer)
 {
-    auto* fill = dynamic_cast<SI_FillLabel*>(newcomer);
+    auto* fill = messageAs<SI_FillLabel>(newcomer);
     return fill == nullptr || fill == this || fill->label != label;
 }
 

@@ -1,5 +1,7 @@
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_NormalEntityLoader::SI_NormalEntityLoader(int ownerRegisterID) : SI_EntityLoader(ownerRegisterID, kEntityTypeNormal) {}
@@ -13,7 +15,7 @@ void SI_NormalEntityLoader::initSubjectInfo()
 void SI_NormalEntityLoader::fromClone(SubjectInfo* other)
 {
     SI_EntityLoader::fromClone(other);
-    if (auto* loader = dynamic_cast<SI_NormalEntityLoader*>(other)) {
+    if (auto* loader = messageAs<SI_NormalEntityLoader>(other)) {
         setResource(loader->entityInfo.resourceName);
     }
 }

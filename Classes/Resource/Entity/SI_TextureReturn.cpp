@@ -1,10 +1,12 @@
 #include "Resource/Entity/SI_TextureReturn.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 void SI_TextureReturn::fromClone(SubjectInfo* other)
 {
-    if (auto* returned = dynamic_cast<SI_TextureReturn*>(other); returned != nullptr && returned != this) {
+    if (auto* returned = messageAs<SI_TextureReturn>(other); returned != nullptr && returned != this) {
         while (TextureInfo* texture = returned->textures.pop()) {
             textures.insertData(texture);
         }

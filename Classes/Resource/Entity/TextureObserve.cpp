@@ -1,5 +1,6 @@
 #include "Resource/Entity/TextureObserve.h"
 
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/SI_TextureLoader.h"
 #include "Resource/Entity/SI_TextureReturn.h"
 
@@ -10,14 +11,14 @@ void TextureObserve::processObserve(SubjectInfo* info)
     if (info->kind == SI_TextureLoader::kKind) {
         loadEntity(info);
     } else if (info->kind == SI_TextureReturn::kKind) {
-        static_cast<SI_TextureReturn*>(info)->textures.allDeleteData();
+        messageCast<SI_TextureReturn>(info)->textures.allDeleteData();
         info->successMsg();
     }
 }
 
 void TextureObserve::loadEntity(SubjectInfo* info)
 {
-    auto* request = static_cast<SI_TextureLoader*>(info);
+    auto* request = messageCast<SI_TextureLoader>(info);
     request->textureLoadStart();
     TextureLoader* loader = getTextures();
     for (int index = 0; index < request->requestCount; ++index) {
@@ -55,7 +56,7 @@ void TextureObserve::textureLoader(int waitingID, TextureInfo* texture)
     }
     const int index = found->second.index;
     textureWaits.erase(found);
-    auto* request = static_cast<SI_TextureLoader*>(message);
+    auto* request = messageCast<SI_TextureLoader>(message);
     request->deliverTexture(index, texture);
     if (request->isFillTexture()) {
         completePending(request);

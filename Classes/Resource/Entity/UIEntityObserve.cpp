@@ -1,6 +1,7 @@
 #include "Resource/Entity/UIEntityObserve.h"
 
 #include "Engine/Platform/Log.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
@@ -11,7 +12,7 @@ UIEntityObserve::UIEntityObserve(ResourcePool* pool) : EntityObserveProcess(kObs
 
 void UIEntityObserve::loadEntity(SubjectInfo* info)
 {
-    auto* request = dynamic_cast<SI_BuilderUIEntityLoader*>(info);
+    auto* request = messageAs<SI_BuilderUIEntityLoader>(info);
     if (request == nullptr) {
         return;
     }
