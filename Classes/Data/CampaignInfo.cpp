@@ -115,35 +115,47 @@ void CampaignInfo::processObserve(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_CampaignDataInfo::kKind:
-        if (auto* message = messageAs<SI_CampaignDataInfo>(info); message != nullptr && selectedMap != nullptr) {
-            message->opponentLevel = selectedMap->level;
-            message->opponentIndex = selectedMap->unit;
-        }
+        fillCampaignData(messageCast<SI_CampaignDataInfo>(*info));
         return;
     case SI_StageSelectUIInfo::kKind:
-        if (auto* message = messageAs<SI_StageSelectUIInfo>(info)) {
-            message->currentMapIndex = currentMapIndex;
-            message->maps.allDeleteData();
-            for (const auto& [index, map] : maps) {
-                message->maps.insertData(index, new MapDataInfo(*map));
-            }
-        }
+        fillStageSelect(messageCast<SI_StageSelectUIInfo>(*info));
         return;
     case SI_StageSelect::kKind:
-        // Only a map already reached can be played.
-        if (auto* message = messageAs<SI_StageSelect>(info);
-            message != nullptr && message->mapIndex <= currentMapIndex && maps.isExist(message->mapIndex)) {
-            selectedMap = maps.getData(message->mapIndex);
-        }
+        selectMap(messageCast<const SI_StageSelect>(*info).mapIndex);
         return;
     case SI_QeustUIInfo::kKind:
-        if (auto* message = messageAs<SI_QeustUIInfo>(info); message != nullptr && active) {
-            message->campaignMap = selectedMap;
+        if (active) {
+            messageCast<SI_QeustUIInfo>(*info).campaignMap = selectedMap;
         }
         return;
     default:
         StageInfo::processObserve(info);
         return;
+    }
+}
+
+void CampaignInfo::fillCampaignData(SI_CampaignDataInfo& message) const
+{
+    if (selectedMap != nullptr) {
+        message.opponentLevel = selectedMap->level;
+        message.opponentIndex = selectedMap->unit;
+    }
+}
+
+void CampaignInfo::fillStageSelect(SI_StageSelectUIInfo& message) const
+{
+    message.currentMapIndex = currentMapIndex;
+    message.maps.allDeleteData();
+    for (const auto& [index, map] : maps) {
+        message.maps.insertData(index, new MapDataInfo(*map));
+    }
+}
+
+void CampaignInfo::selectMap(int mapIndex)
+{
+    // Only a map already reached can be played.
+    if (mapIndex <= currentMapIndex && maps.isExist(mapIndex)) {
+        selectedMap = maps.getData(mapIndex);
     }
 }
 

@@ -6,6 +6,9 @@
 
 namespace qv {
 
+class SI_CampaignDataInfo;
+class SI_StageSelectUIInfo;
+
 // Data table 6, campaign: the numbered maps (castles) of stageinfo.sm, the furthest map reached
 // and the map picked for the next battle. Winning the furthest map opens the next one; the save
 // record `campaigninfo` keeps the furthest map and the two milestones (10 and 50 maps).
@@ -32,6 +35,9 @@ protected:
     void loadStageDocument(const XMLParser& document) override;
 
 private:
+    void fillCampaignData(SI_CampaignDataInfo& message) const;
+    void fillStageSelect(SI_StageSelectUIInfo& message) const;
+    void selectMap(int mapIndex);
     // The milestone of `milestone` cleared maps: set, and reported to the game centre, once the
     // furthest map is beyond it.
     void requestAchivement(bool& clear, int milestone);
