@@ -1,6 +1,7 @@
 #include "Scene/CP_GameUIMgr.h"
 
 #include "Kernel/CriticalBlock.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 #include "Resource/Entity/Layer.h"
 #include "Scene/GameScenePool.h"
@@ -69,7 +70,7 @@ void CP_GameUIMgr::requestUI(const std::string& layout, SI_BuilderUIEntityLoader
 
 void CP_GameUIMgr::uiEntityReciver(void*, void* message)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(message);
     auto* screen = static_cast<BuilderUIEntity*>(loader->getEntity());
     if (screen != nullptr && takeUIEntity(screen)) {
         loader->takeEntity();

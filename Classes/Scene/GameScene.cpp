@@ -3,7 +3,8 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Director/KeypadDispatcher.h"
 #include "Kernel/Globals.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/SubjectInfo.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/LayerExclusiveUI.h"
@@ -75,7 +76,7 @@ void GameScene::subjectDispatch(SubjectInfo* info)
 
 void GameScene::uiEntityReciver(void*, void* message)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(message);
     if (Entity* screen = loader->getEntity()) {
         GameScenePool::sendEntity(screen, kLayerUI, sceneType, getRegisterID());
         loader->takeEntity();
@@ -93,9 +94,7 @@ void GameScene::requestPicture(const std::string& picture, Reciver reciver)
     auto* loader = new SI_NormalEntityLoader(getRegisterID());
     loader->resourceName = picture;
     loader->entityInfo.resourceName = picture;
-    loader->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(RegistryGfxCallFunctor::createFunctor(this, this, nullptr, reciver), loader);
-    ResourcePool::sendSubjectInfo(loader);
+    postRequest(ResourcePool::getPointer(), this, loader, {ResourcePool::kNomalEntityObserve}, reciver);
 }
 
 void GameScene::requestBackground(const std::string& picture)
@@ -105,7 +104,7 @@ void GameScene::requestBackground(const std::string& picture)
 
 void GameScene::reciverBackground(void*, void* message)
 {
-    Entity* background = static_cast<SI_NormalEntityLoader*>(message)->takeEntity();
+    Entity* background = messageCast<SI_NormalEntityLoader>(message)->takeEntity();
     if (background == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "Engine/Director/TransitionFade.h"
 #include "Engine/Director/TransitionFlip.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_SceneMessage.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -97,7 +98,7 @@ bool GameScenePool::sendEntity(Entity* entity, int layerID, int sceneType, int o
     if (entity == nullptr || messages == nullptr) {
         return false;
     }
-    auto* sender = static_cast<SI_EntitySender*>(messages->createRegistrySubjectInfo(SI_EntitySender::kKind, owner));
+    auto* sender = messageCast<SI_EntitySender>(messages->createRegistrySubjectInfo(SI_EntitySender::kKind, owner));
     if (sender == nullptr) {
         return false;
     }
@@ -113,7 +114,7 @@ bool GameScenePool::deleteEntity(Entity* entity, int layerID, int sceneType, int
     if (entity == nullptr || messages == nullptr) {
         return false;
     }
-    auto* deletion = static_cast<SI_EntityDelete*>(messages->createRegistrySubjectInfo(SI_EntityDelete::kKind, owner));
+    auto* deletion = messageCast<SI_EntityDelete>(messages->createRegistrySubjectInfo(SI_EntityDelete::kKind, owner));
     if (deletion == nullptr) {
         return false;
     }
@@ -185,20 +186,20 @@ void GameScenePool::processSubject(SubjectInfo* info)
     const gfx::RefPtr<GameScene> scene = currentScene;
     switch (info->kind) {
     case SI_SceneLoader::kKind:
-        changeScene(static_cast<SI_SceneLoader*>(info));
+        changeScene(messageCast<SI_SceneLoader>(info));
         break;
     case SI_SceneMessage::kKind:
-        if (isCurrentSceneFor(static_cast<SI_SceneMessage*>(info)->sceneType, false)) {
+        if (isCurrentSceneFor(messageCast<SI_SceneMessage>(info)->sceneType, false)) {
             scene->subjectDispatch(info);
         }
         break;
     case SI_EntityDelete::kKind:
         // A deletion goes to the layers that hold its entities, even when they belong to a scene
         // that is on its way out; entities no layer holds any more are let go with the message.
-        static_cast<SI_EntityDelete*>(info)->dispatchToOwnLayers();
+        messageCast<SI_EntityDelete>(info)->dispatchToOwnLayers();
         break;
     case SI_EntitySender::kKind:
-        if (isCurrentSceneFor(static_cast<SI_EntitySender*>(info)->sceneType, true)) {
+        if (isCurrentSceneFor(messageCast<SI_EntitySender>(info)->sceneType, true)) {
             scene->subjectDispatch(info);
         }
         break;
@@ -210,7 +211,7 @@ void GameScenePool::processSubject(SubjectInfo* info)
     }
     GfxSubjectProcess::processSubject(info);
     // This pool's copy of a data answer ends here, whoever saw it.
-    if (dynamic_cast<SI_InternalData*>(info) != nullptr) {
+    if (messageAs<SI_InternalData>(info) != nullptr) {
         info->successMsg();
         info->autoReturn = true;
     }

@@ -4,6 +4,7 @@
 #include "Engine/Actions/FadeTo.h"
 #include "Engine/Actions/Sequence.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/Layer.h"
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Scene/GameScenePool.h"
@@ -40,7 +41,7 @@ void LogoScene::loadResource()
 
 void LogoScene::reciverLogo(void*, void* message)
 {
-    Entity* logo = static_cast<SI_NormalEntityLoader*>(message)->takeEntity();
+    Entity* logo = messageCast<SI_NormalEntityLoader>(message)->takeEntity();
     if (logo == nullptr) {
         logoFinished();
         return;

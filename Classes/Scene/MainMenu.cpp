@@ -2,6 +2,7 @@
 
 #include "Data/SI_SoundBGM.h"
 #include "Data/InternalDataPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Scene/Global/Resource/SaveProblemNotice.h"
@@ -30,7 +31,7 @@ void MainMenu::initScene()
 {
     // Back at the menu, the stage table forgets the last run.
     if (InternalDataPool* data = InternalDataPool::getPointer()) {
-        auto* reset = static_cast<SI_Message*>(
+        auto* reset = messageCast<SI_Message>(
             SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, data->getRegisterID()));
         reset->code = kStageResetCode;
         data->addSubjectInfo(reset);

@@ -1,6 +1,7 @@
 #include "Scene/SI_GameUIInfo.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 
 namespace qv {
 
@@ -12,7 +13,7 @@ SI_GameUIInfo::SI_GameUIInfo(int ownerRegisterID) : SI_CommandProcess(kCode, own
 void SI_GameUIInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_GameUIInfo*>(other)) {
+    if (auto* message = messageAs<SI_GameUIInfo>(other)) {
         screenID = message->screenID;
         show = message->show;
     }

@@ -1,5 +1,6 @@
 #include "Scene/SI_SceneLoader.h"
 
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Scene/GameScenePool.h"
 
@@ -9,7 +10,7 @@ SI_SceneLoader::SI_SceneLoader(int ownerRegisterID) : SubjectInfoRegistry(kKind,
 
 void SI_SceneLoader::fromClone(SubjectInfo* other)
 {
-    if (auto* loader = dynamic_cast<SI_SceneLoader*>(other)) {
+    if (auto* loader = messageAs<SI_SceneLoader>(other)) {
         transType = loader->transType;
         sceneType = loader->sceneType;
     }
@@ -21,7 +22,7 @@ bool SI_SceneLoader::requestScene(int type, int trans, int owner, int delayFrame
     if (messages == nullptr) {
         return false;
     }
-    auto* loader = static_cast<SI_SceneLoader*>(messages->createRegistrySubjectInfo(kKind, owner));
+    auto* loader = messageCast<SI_SceneLoader>(messages->createRegistrySubjectInfo(kKind, owner));
     if (loader == nullptr) {
         return false;
     }

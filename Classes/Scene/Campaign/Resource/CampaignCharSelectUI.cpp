@@ -24,6 +24,7 @@
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/GfxSingleTouchInfo.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Layer.h"
@@ -249,7 +250,7 @@ void CampaignCharSelectUI::requestUIInfo()
 
 void CampaignCharSelectUI::reciverUIInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_CampaignCharSelectUIInfo*>(message);
+    auto* answer = messageCast<SI_CampaignCharSelectUIInfo>(message);
     money.shopView(answer->cubes, answer->gold);
     // Only the characters the player has take part in the campaign; the table's selected one
     // keeps its place among them.
@@ -282,9 +283,8 @@ void CampaignCharSelectUI::requestLevelUpResource()
 {
     auto* burst = new SI_NormalEntityLoaderContain(getRegisterID());
     burst->addEntityInfo(kLevelUpBurst);
-    burst->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(this, &CampaignCharSelectUI::reciverLevelUpResource), burst);
-    ResourcePool::sendSubjectInfo(burst);
+    postRequest(ResourcePool::getPointer(), this, burst, {ResourcePool::kNomalEntityObserve},
+                &CampaignCharSelectUI::reciverLevelUpResource);
 
     auto* ring = new SI_AnimationEntityLoaderContain(getRegisterID());
     auto* source = new AnimationEntityInfoSource();
@@ -298,18 +298,17 @@ void CampaignCharSelectUI::requestLevelUpResource()
         source->frames.insertData(frame);
     }
     ring->addEntityInfo(source);
-    ring->addObserveID(ResourcePool::kAnimationEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(this, &CampaignCharSelectUI::reciverLevelUpResource), ring);
-    ResourcePool::sendSubjectInfo(ring);
+    postRequest(ResourcePool::getPointer(), this, ring, {ResourcePool::kAnimationEntityObserve},
+                &CampaignCharSelectUI::reciverLevelUpResource);
 }
 
 void CampaignCharSelectUI::reciverLevelUpResource(void*, void* message)
 {
-    auto* batch = static_cast<SI_EntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_EntityLoaderContain>(message);
     if (batch->getResult(0) == nullptr) {
         return;
     }
-    if (dynamic_cast<SI_AnimationEntityLoaderContain*>(batch) != nullptr) {
+    if (messageAs<SI_AnimationEntityLoaderContain>(batch) != nullptr) {
         levelUpAnimation.reset(dynamic_cast<AnimationEntity*>(batch->takeResult(0)));
         if (levelUpAnimation != nullptr) {
             levelUpAnimation->setLoopCallback(makeReciverFunctor(this, &CampaignCharSelectUI::startLevelUpEffect2));
@@ -332,14 +331,13 @@ void CampaignCharSelectUI::requestCharEntity()
         source->entityInfo.anchorY = 0.0f;
         batch->addEntityInfo(source);
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(this, &CampaignCharSelectUI::reciverCharEntity), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CampaignCharSelectUI::reciverCharEntity);
 }
 
 void CampaignCharSelectUI::reciverCharEntity(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         if (batch->getResult(key) == nullptr) {
             continue;
@@ -365,9 +363,7 @@ void CampaignCharSelectUI::requestItemIcons(const std::vector<InvenDataInfo*>& i
         source->entityInfo.resourceName = item->item.file;
         batch->addEntityInfo(source);
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(this, reciver), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve}, reciver);
 }
 
 void CampaignCharSelectUI::requestItemResource()
@@ -383,7 +379,7 @@ void CampaignCharSelectUI::requestItemResource()
 
 void CampaignCharSelectUI::reciverItemResource(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         if (batch->getResult(key) == nullptr) {
             continue;
@@ -414,14 +410,13 @@ void CampaignCharSelectUI::requestWinAction()
     for (const AvataDataInfo* character : characters) {
         batch->addEntityInfo(animationSource(*character, "win", kWinFrameSeconds));
     }
-    batch->addObserveID(ResourcePool::kAnimationEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(this, &CampaignCharSelectUI::reciverWinAction), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kAnimationEntityObserve},
+                &CampaignCharSelectUI::reciverWinAction);
 }
 
 void CampaignCharSelectUI::reciverWinAction(void*, void* message)
 {
-    auto* batch = static_cast<SI_AnimationEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_AnimationEntityLoaderContain>(message);
     winActions.clear();
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         gfx::RefPtr<AnimationEntity> win(dynamic_cast<AnimationEntity*>(batch->takeResult(key)));
@@ -678,7 +673,7 @@ void CampaignCharSelectUI::requestEquipUI()
 
 void CampaignCharSelectUI::reciverEquipUI(void*, void* message)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(message);
     auto* entity = dynamic_cast<BuilderUIEntity*>(loader->getEntity());
     auto* popup = entity != nullptr ? dynamic_cast<EquipUI*>(entity->getRoot()) : nullptr;
     if (popup == nullptr || touchedItem == nullptr || selected == nullptr) {
@@ -856,7 +851,7 @@ void CampaignCharSelectUI::requestStageSelectUI()
 
 void CampaignCharSelectUI::reciverStageSelectUI(void*, void* message)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(message);
     Entity* screen = loader->getEntity();
     if (screen == nullptr) {
         setTouchEnabled(true);
@@ -984,7 +979,7 @@ void CampaignCharSelectUI::finishLevelUpIfIdle()
 
 void CampaignCharSelectUI::reciverLevelUp(void*, void* message)
 {
-    auto* answer = static_cast<SI_LevelUpInfo*>(message);
+    auto* answer = messageCast<SI_LevelUpInfo>(message);
     if (answer->goldAfter >= 0) {
         money.shopView(money.getCubes(), answer->goldAfter);
     }
@@ -1012,37 +1007,42 @@ void CampaignCharSelectUI::subjectDispatch(SubjectInfo* info)
 {
     switch (info->kind) {
     case SI_GameMoenyInfo::kKind:
-        money.reciverMoney(*static_cast<SI_GameMoenyInfo*>(info));
+        money.reciverMoney(*messageCast<SI_GameMoenyInfo>(info));
         break;
     case SI_AddInvenItem::kKind:
-        if (auto* added = dynamic_cast<SI_AddInvenItem*>(info); added != nullptr && added->item != nullptr) {
-            inventory[added->item->invenIndex] = added->item;
-            requestItemIcons({added->item}, &CampaignCharSelectUI::reciverAddedIcon);
-        }
+        itemAdded(messageCast<const SI_AddInvenItem>(*info).item);
         break;
-    case SI_ItemSellInfo::kKind:
-        if (auto* sale = dynamic_cast<SI_ItemSellInfo*>(info)) {
-            itemSold(sale->invenIndex, sale->cubeAfter, sale->goldAfter);
-        }
+    case SI_ItemSellInfo::kKind: {
+        const auto& sale = messageCast<const SI_ItemSellInfo>(*info);
+        itemSold(sale.invenIndex, sale.cubeAfter, sale.goldAfter);
         break;
-    case SI_ItemEquipInfo::kKind:
-        if (auto* equip = dynamic_cast<SI_ItemEquipInfo*>(info)) {
-            itemEquipped(equip->invenIndex, equip->character);
-        }
+    }
+    case SI_ItemEquipInfo::kKind: {
+        const auto& equip = messageCast<const SI_ItemEquipInfo>(*info);
+        itemEquipped(equip.invenIndex, equip.character);
         break;
-    case SI_ItemUnEquipInfo::kKind:
-        if (auto* unEquip = dynamic_cast<SI_ItemUnEquipInfo*>(info)) {
-            itemUnEquipped(unEquip->invenIndex, unEquip->character);
-        }
+    }
+    case SI_ItemUnEquipInfo::kKind: {
+        const auto& unEquip = messageCast<const SI_ItemUnEquipInfo>(*info);
+        itemUnEquipped(unEquip.invenIndex, unEquip.character);
         break;
+    }
     default:
         break;
     }
 }
 
+void CampaignCharSelectUI::itemAdded(InvenDataInfo* item)
+{
+    if (item != nullptr) {
+        inventory[item->invenIndex] = item;
+        requestItemIcons({item}, &CampaignCharSelectUI::reciverAddedIcon);
+    }
+}
+
 void CampaignCharSelectUI::reciverAddedIcon(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     if (batch->getResult(0) == nullptr) {
         return;
     }

@@ -146,6 +146,8 @@ private:
     void setEquipInfo(EquipInfo& equip, InvenDataInfo* item, gfx::RefPtr<Entity> icon);
     void requestItemIcons(const std::vector<InvenDataInfo*>& items, void (CampaignCharSelectUI::*reciver)(void*, void*));
     void reciverAddedIcon(void* requester, void* message);
+    // A drawn item joins the inventory once its icon has loaded; null adds nothing.
+    void itemAdded(InvenDataInfo* item);
     void itemSold(int invenIndex, int cubes, int gold);
     void itemEquipped(int invenIndex, int character);
     void itemUnEquipped(int invenIndex, int character);

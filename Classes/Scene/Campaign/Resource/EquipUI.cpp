@@ -8,7 +8,8 @@
 #include "Data/SI_ItemEquipInfo.h"
 #include "Data/SI_ItemSellInfo.h"
 #include "Kernel/Globals.h"
-#include "Kernel/ReciverFunctor.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -112,14 +113,12 @@ void EquipUI::requestIcon()
     source->name = std::to_string(item->invenIndex);
     source->entityInfo.resourceName = item->item.file;
     batch->addEntityInfo(source);
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(makeReciverFunctor(this, &EquipUI::reciverIcon), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve}, &EquipUI::reciverIcon);
 }
 
 void EquipUI::reciverIcon(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     if (batch->getResult(0) == nullptr || icon == nullptr || icon->getParent() == nullptr) {
         return;
     }

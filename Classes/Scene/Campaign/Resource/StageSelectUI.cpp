@@ -9,6 +9,7 @@
 #include "Data/SI_StageSelectUIInfo.h"
 #include "Data/TableRequest.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/Layer.h"
 #include "Scene/Campaign/Resource/CampaignCharSelectUI.h"
 #include "Scene/Campaign/Resource/StageSelectUILoader.h"
@@ -137,7 +138,7 @@ void StageSelectUI::requestUIInfo()
 
 void StageSelectUI::reciverUIInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_StageSelectUIInfo*>(message);
+    auto* answer = messageCast<SI_StageSelectUIInfo>(message);
     currentMapIndex = answer->currentMapIndex;
     maps.allDeleteData();
     for (const auto& [index, map] : answer->maps) {
@@ -188,7 +189,7 @@ void StageSelectUI::shopView()
 void StageSelectUI::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_GameMoenyInfo::kKind) {
-        money.reciverMoney(*static_cast<SI_GameMoenyInfo*>(info));
+        money.reciverMoney(*messageCast<SI_GameMoenyInfo>(info));
     }
 }
 
@@ -246,7 +247,7 @@ void StageSelectUI::requestSelectUI()
 
 void StageSelectUI::reciverSelectUI(void*, void* message)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(message);
     Entity* screen = loader->getEntity();
     if (screen == nullptr) {
         setTouchEnabled(true);

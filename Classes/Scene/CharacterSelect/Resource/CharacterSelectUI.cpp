@@ -17,7 +17,7 @@
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/TintTo.h"
 #include "Kernel/Globals.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -181,7 +181,7 @@ void CharacterSelectUI::onEnter()
 
 void CharacterSelectUI::infoReicver(void*, void* message)
 {
-    const auto* answer = static_cast<SI_CharacterUIInfo*>(message);
+    const auto* answer = messageCast<SI_CharacterUIInfo>(message);
     characters = answer->characters;
     cubes = answer->cubes;
     gold = answer->gold;
@@ -195,15 +195,13 @@ void CharacterSelectUI::infoReicver(void*, void* message)
         source->entityInfo.anchorY = 0.0f;
         batch->addEntityInfo(source);
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CharacterSelectUI::resoruceReciver), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CharacterSelectUI::resoruceReciver);
 }
 
 void CharacterSelectUI::resoruceReciver(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         Entity* picture = batch->getResult(key);
         if (picture == nullptr || pictures.contains(picture->getEntityName())) {
@@ -321,7 +319,7 @@ void CharacterSelectUI::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_GameMoenyInfo::kKind) {
         return;
     }
-    const auto* money = static_cast<SI_GameMoenyInfo*>(info);
+    const auto* money = messageCast<SI_GameMoenyInfo>(info);
     cubes = money->cube;
     gold = money->gold;
     heartCount = money->heartCount;
@@ -423,7 +421,7 @@ void CharacterSelectUI::sendBuyCharacter()
 
 void CharacterSelectUI::reciverBuyCharacter(void*, void* message)
 {
-    const auto* answer = static_cast<SI_CharacterBuyInfo*>(message);
+    const auto* answer = messageCast<SI_CharacterBuyInfo>(message);
     if (answer->goldAfter >= 0) {
         gold = answer->goldAfter;
     }

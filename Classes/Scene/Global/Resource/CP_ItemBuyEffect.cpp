@@ -13,7 +13,8 @@
 #include "Engine/Nodes/LabelTTF.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/MakeString.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
@@ -123,15 +124,13 @@ void CP_ItemBuyEffect::requestResource()
         }
         batch->addEntityInfo(source);
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_ItemBuyEffect::reciverResource), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CP_ItemBuyEffect::reciverResource);
 }
 
 void CP_ItemBuyEffect::reciverResource(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int part = 0; part < kPartCount; ++part) {
         if (Entity* entity = batch->takeResult(part)) {
             entity->retain();
@@ -273,7 +272,7 @@ void CP_ItemBuyEffect::endEffect()
 void CP_ItemBuyEffect::exitCommandSource()
 {
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* returned = messages != nullptr ? static_cast<SI_EntitySender*>(
+    auto* returned = messages != nullptr ? messageCast<SI_EntitySender>(
                                                messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
                                          : nullptr;
     for (int part = 0; part < kPartCount; ++part) {

@@ -3,6 +3,7 @@
 #include "Engine/Nodes/Node.h"
 #include "Engine/Platform/Log.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/EntityRelease.h"
@@ -42,7 +43,7 @@ void CP_MessageBox::resourceLoad()
 
 void CP_MessageBox::resourceLoadReciver(void*, void* loaded)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(loaded);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(loaded);
     auto* entity = static_cast<BuilderUIEntity*>(loader->getEntity());
     auto* screen = entity != nullptr ? dynamic_cast<MessageBoxUI*>(entity->getRoot()) : nullptr;
     if (screen == nullptr) {

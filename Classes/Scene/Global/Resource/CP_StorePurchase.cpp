@@ -1,5 +1,6 @@
 #include "Scene/Global/Resource/CP_StorePurchase.h"
 
+#include "Kernel/MessageCast.h"
 #include "Platform/Tz_Store.h"
 #include "Scene/Global/Resource/StorePurchase.h"
 
@@ -23,7 +24,7 @@ void CP_StorePurchase::enterCommandSource()
 
 void CP_StorePurchase::reciverWaiting(void*, void* message)
 {
-    const auto* waiting = static_cast<const SI_StorePurchase*>(message);
+    const auto* waiting = messageCast<const SI_StorePurchase>(message);
     if (waiting->success && Tz_Store::shared()->resumePayment(waiting->aid, waiting->pid)) {
         // The store reports again what it has not been told is finished.
         Tz_Store::shared()->connect();
@@ -38,7 +39,7 @@ void CP_StorePurchase::resultOk(const std::string& aid, const std::string& pid, 
 
 void CP_StorePurchase::reciverCredit(void*, void* message)
 {
-    finishStorePurchase(*static_cast<const SI_StorePurchase*>(message), getRegisterID());
+    finishStorePurchase(*messageCast<const SI_StorePurchase>(message), getRegisterID());
 }
 
 void CP_StorePurchase::resultFailed(const std::string& aid, const std::string& pid, const std::string&,

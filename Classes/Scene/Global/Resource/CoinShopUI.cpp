@@ -7,6 +7,7 @@
 #include "Data/ShopDataInfo.h"
 #include "Data/TableRequest.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Platform/Tz_Store.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CoinShopUILoader.h"
@@ -124,7 +125,7 @@ void CoinShopUI::setTouchEnabled(bool enabled)
 
 void CoinShopUI::reciverUIInfo(void*, void* message)
 {
-    const auto* info = static_cast<const SI_CoinShopUIInfo*>(message);
+    const auto* info = messageCast<const SI_CoinShopUIInfo>(message);
     cubes = info->cubes;
     gold = info->gold;
     goldOffers = info->goldOffers;
@@ -183,7 +184,7 @@ void CoinShopUI::reciverBuy(void*, void* message)
 
 void CoinShopUI::reciverBegin(void*, void* message)
 {
-    const auto* begun = static_cast<const SI_StorePurchase*>(message);
+    const auto* begun = messageCast<const SI_StorePurchase>(message);
     buying = begun->success && Tz_Store::shared()->sendPayment(begun->aid, begun->pid, "", "");
     if (!buying) {
         if (begun->success) {
@@ -201,7 +202,7 @@ void CoinShopUI::resultOk(const std::string& aid, const std::string& pid, const 
 
 void CoinShopUI::reciverCredit(void*, void* message)
 {
-    const auto* credit = static_cast<const SI_StorePurchase*>(message);
+    const auto* credit = messageCast<const SI_StorePurchase>(message);
     const bool credited = finishStorePurchase(*credit, getRegisterID());
     if (!buying) {
         // A purchase of an earlier shop or run, settled while this one is open: it stays open.

@@ -6,6 +6,7 @@
 #include "Data/SI_GameMoenyInfo.h"
 #include "Data/SI_HeartUIInfo.h"
 #include "Data/TableRequest.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
@@ -64,7 +65,7 @@ void HeartUI::setTouchEnabled(bool enabled)
 
 void HeartUI::reciverUIInfo(void*, void* message)
 {
-    const auto* info = static_cast<const SI_HeartUIInfo*>(message);
+    const auto* info = messageCast<const SI_HeartUIInfo>(message);
     cubes = info->cubes;
     gold = info->gold;
     refillPrice = info->refillPrice;
@@ -79,7 +80,7 @@ void HeartUI::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_GameMoenyInfo::kKind) {
         return;
     }
-    const auto* money = static_cast<const SI_GameMoenyInfo*>(info);
+    const auto* money = messageCast<const SI_GameMoenyInfo>(info);
     cubes = money->cube;
     gold = money->gold;
     heartCount = money->heartCount;

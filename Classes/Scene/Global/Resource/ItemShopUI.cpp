@@ -7,6 +7,7 @@
 #include "Data/SI_ItemShopBuyInfo.h"
 #include "Data/SI_ItemShopUIInfo.h"
 #include "Data/TableRequest.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Global/Resource/CP_ItemBuyEffect.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
@@ -72,7 +73,7 @@ void ItemShopUI::setTouchEnabled(bool enabled)
 void ItemShopUI::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_GameMoenyInfo::kKind) {
-        const auto* money = static_cast<const SI_GameMoenyInfo*>(info);
+        const auto* money = messageCast<const SI_GameMoenyInfo>(info);
         cubes = money->cube;
         gold = money->gold;
     }
@@ -80,7 +81,7 @@ void ItemShopUI::subjectDispatch(SubjectInfo* info)
 
 void ItemShopUI::reciverUIInfo(void*, void* message)
 {
-    const auto* info = static_cast<const SI_ItemShopUIInfo*>(message);
+    const auto* info = messageCast<const SI_ItemShopUIInfo>(message);
     cubes = info->cubes;
     gold = info->gold;
     cubePrice = info->cubePrice;
@@ -153,7 +154,7 @@ void ItemShopUI::requestBuy(int currency)
 
 void ItemShopUI::reciverInvenItemInfo(void*, void* message)
 {
-    const auto* bought = static_cast<const SI_ItemShopBuyInfo*>(message);
+    const auto* bought = messageCast<const SI_ItemShopBuyInfo>(message);
     cubes = bought->cubes;
     gold = bought->gold;
     if (!bought->success) {

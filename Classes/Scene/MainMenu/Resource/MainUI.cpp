@@ -10,6 +10,7 @@
 #include "Engine/Actions/RotateTo.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/KeypadDispatcher.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Platform/Tz_Facebook.h"
 #include "Platform/Tz_GameCenter.h"
@@ -155,7 +156,7 @@ void MainUI::sendUIInfo()
 
 void MainUI::uiInfoReciver(void*, void* message)
 {
-    const auto* answer = static_cast<SI_MainMenuUIInfo*>(message);
+    const auto* answer = messageCast<SI_MainMenuUIInfo>(message);
     cubes = answer->cubes;
     gold = answer->gold;
     offerStarCube = answer->offerStarCube;
@@ -202,7 +203,7 @@ void MainUI::sendHintInfo()
 
 void MainUI::soundInfoReciver(void*, void* message)
 {
-    const auto* answer = static_cast<SI_SoundInfo*>(message);
+    const auto* answer = messageCast<SI_SoundInfo>(message);
     musicOn = answer->musicOn;
     effectsOn = answer->effectsOn;
     if (answer->hintsOn.has_value()) {
@@ -243,7 +244,7 @@ void MainUI::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_GameMoenyInfo::kKind) {
         return;
     }
-    const auto* money = static_cast<SI_GameMoenyInfo*>(info);
+    const auto* money = messageCast<SI_GameMoenyInfo>(info);
     cubes = money->cube;
     gold = money->gold;
     heartCount = money->heartCount;

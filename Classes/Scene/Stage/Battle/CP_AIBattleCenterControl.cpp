@@ -5,8 +5,9 @@
 #include "Data/InternalDataPool.h"
 #include "Data/RoundDataInfo.h"
 #include "Data/SI_BattleCenterInfo.h"
+#include "Data/TableRequest.h"
 #include "Kernel/GameCommandPool.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -69,19 +70,15 @@ void CP_AIBattleCenterControl::requestOtherPlayer()
     auto* question = new SI_BattleCenterInfo(getRegisterID());
     // The mode tables name the opponent, the fight count and the round settings before the
     // character table fills both characters; the player record knows the tutorial.
-    for (const int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
-                            eInternalData_CharacterInfo, eInternalData_GameInfomation}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_AIBattleCenterControl::reciverOtherPlayer),
-        question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question,
+                     {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
+                      eInternalData_CharacterInfo, eInternalData_GameInfomation},
+                     &CP_AIBattleCenterControl::reciverOtherPlayer);
 }
 
 void CP_AIBattleCenterControl::reciverOtherPlayer(void*, void* message)
 {
-    const auto* answer = static_cast<const SI_BattleCenterInfo*>(message);
+    const auto* answer = messageCast<const SI_BattleCenterInfo>(message);
     if (answer->myCharacter == nullptr || answer->opponent == nullptr || answer->roundData == nullptr) {
         logDataError("battle centre: no %s; the battle is not set up",
                      answer->myCharacter == nullptr ? "selected character"

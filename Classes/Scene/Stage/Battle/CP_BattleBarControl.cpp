@@ -8,6 +8,7 @@
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
@@ -84,7 +85,7 @@ void CP_BattleBarControl::enterCommandSource()
 
 void CP_BattleBarControl::reciverEffect(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (auto [key, effect] : {std::pair{kBlockEffectKey, &blockEffect}, std::pair{kBreakEffectKey, &breakEffect}}) {
         if (Entity* entity = batch->takeResult(key)) {
             entity->retain();
@@ -114,17 +115,13 @@ void CP_BattleBarControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     if (command->code == SI_SlotToBarControl::kCode) {
-        if (auto* message = dynamic_cast<SI_SlotToBarControl*>(command)) {
-            takeBarMessage(message);
-        }
+        takeBarMessage(messageCast<SI_SlotToBarControl>(command));
         return;
     }
     if (command->code == SI_MagicDrainInfo::kCode) {
-        if (auto* drain = dynamic_cast<SI_MagicDrainInfo*>(command)) {
-            takeDrain(drain);
-        }
+        takeDrain(messageCast<SI_MagicDrainInfo>(command));
         return;
     }
     const int breakCode = isPlayerSide() ? CP_CharacterControl::kCodeDefenceBreakFromRight
@@ -141,21 +138,21 @@ void CP_BattleBarControl::answerCommand(SI_CommandProcess* command)
 {
     const bool mine = isPlayerSide();
     switch (command->code) {
-    case SI_MatchTurnInfo::kCode:
-        if (auto* turn = dynamic_cast<SI_MatchTurnInfo*>(command)) {
-            (mine ? turn->myBlock : turn->otherBlock) = popMiniSlot();
-        }
+    case SI_MatchTurnInfo::kCode: {
+        auto& turn = messageCast<SI_MatchTurnInfo>(*command);
+        (mine ? turn.myBlock : turn.otherBlock) = popMiniSlot();
         break;
-    case SI_ShowBlock::kCode:
-        if (auto* show = dynamic_cast<SI_ShowBlock*>(command)) {
-            (mine ? show->myBlock : show->otherBlock) = getFrontBlock();
-        }
+    }
+    case SI_ShowBlock::kCode: {
+        auto& show = messageCast<SI_ShowBlock>(*command);
+        (mine ? show.myBlock : show.otherBlock) = getFrontBlock();
         break;
-    case SI_CheatBlockCheck::kCode:
-        if (auto* check = dynamic_cast<SI_CheatBlockCheck*>(command)) {
-            (mine ? check->myNextBlock : check->otherNextBlock) = getFrontType();
-        }
+    }
+    case SI_CheatBlockCheck::kCode: {
+        auto& check = messageCast<SI_CheatBlockCheck>(*command);
+        (mine ? check.myNextBlock : check.otherNextBlock) = getFrontType();
         break;
+    }
     default:
         break;
     }

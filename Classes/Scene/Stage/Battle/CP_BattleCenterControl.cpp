@@ -1,6 +1,7 @@
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandKindProcess.h"
 #include "Kernel/SI_Message.h"
@@ -51,10 +52,10 @@ void CP_BattleCenterControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    const auto& command = static_cast<const SI_CommandProcess&>(*info);
+    const auto& command = messageCast<const SI_CommandProcess>(*info);
     switch (command.code) {
     case SI_SlotToBarControl::kCode:
-        forwardToMyBar(command);
+        forwardToMyBar(messageCast<const SI_SlotToBarControl>(command));
         break;
     case kCodeRoundStart:
         requestRoundStart();
@@ -168,17 +169,13 @@ void CP_BattleCenterControl::loadFail()
     CP_BattleLoadFailure::show();
 }
 
-void CP_BattleCenterControl::forwardToMyBar(const SI_CommandProcess& command) const
+void CP_BattleCenterControl::forwardToMyBar(const SI_SlotToBarControl& earned) const
 {
-    const auto* earned = dynamic_cast<const SI_SlotToBarControl*>(&command);
-    if (earned == nullptr) {
-        return;
-    }
     auto* blocks = new SI_SlotToBarControl(getRegisterID());
     blocks->commandKind = kMyBarKind;
-    blocks->blockType = earned->blockType;
-    blocks->count = earned->count;
-    blocks->focus = earned->focus;
+    blocks->blockType = earned.blockType;
+    blocks->count = earned.count;
+    blocks->focus = earned.focus;
     GameCommandPool::sendSubjectInfo(blocks);
 }
 

@@ -8,6 +8,7 @@
 namespace qv {
 
 class SI_CommandProcess;
+class SI_SlotToBarControl;
 
 // Conducts one battle for the stage: starts the first round, switches between the puzzle phase
 // and the fight phase when the board has stopped and when the fight is over, hears the result
@@ -105,7 +106,7 @@ protected:
     void sendSceneCode(int code) const;
 
 private:
-    void forwardToMyBar(const SI_CommandProcess& blocks) const;
+    void forwardToMyBar(const SI_SlotToBarControl& earned) const;
     void removeBattleProcesses();
     void leaveBattle();
 

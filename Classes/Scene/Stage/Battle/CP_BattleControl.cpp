@@ -5,6 +5,7 @@
 #include "Data/InternalDataPool.h"
 #include "Data/SI_BattleInfo.h"
 #include "Data/SI_CampaignDataInfo.h"
+#include "Data/TableRequest.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/EaseElastic.h"
 #include "Engine/Actions/FadeTo.h"
@@ -12,6 +13,7 @@
 #include "Engine/Actions/Sequence.h"
 #include "Kernel/Globals.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -83,12 +85,10 @@ void CP_BattleControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     switch (command->code) {
     case SI_BattleResource::kCode:
-        if (auto* resource = dynamic_cast<SI_BattleResource*>(command)) {
-            takeBattleResource(resource);
-        }
+        takeBattleResource(messageCast<SI_BattleResource>(command));
         break;
     case kCodeBattleReady:
         requestStageIn();
@@ -106,18 +106,15 @@ void CP_BattleControl::requestBattleInfo()
     auto* question = new SI_BattleInfo(getRegisterID());
     // The mode tables name the opponent and the fight count before the character table fills
     // both characters and their hit points.
-    for (const int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
-                            eInternalData_CharacterInfo, eInternalData_SlotInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleControl::reciverBattleInfo), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question,
+                     {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
+                      eInternalData_CharacterInfo, eInternalData_SlotInfo},
+                     &CP_BattleControl::reciverBattleInfo);
 }
 
 void CP_BattleControl::reciverBattleInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_BattleInfo*>(message);
+    auto* answer = messageCast<SI_BattleInfo>(message);
     if (answer->myCharacter == nullptr || answer->opponent == nullptr) {
         logDataError("battle: no %s character; the battle is not set up",
                      answer->myCharacter == nullptr ? "selected" : "opponent");
@@ -156,17 +153,13 @@ void CP_BattleControl::requestCampaignData()
     auto* question = new SI_CampaignDataInfo(getRegisterID());
     // The campaign names the opponent's level, the character table the player's character, and
     // the item table then finds what that character wears.
-    for (const int table : {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleControl::reciverCampaignData), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question, {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo},
+                     &CP_BattleControl::reciverCampaignData);
 }
 
 void CP_BattleControl::reciverCampaignData(void*, void* message)
 {
-    auto* answer = static_cast<SI_CampaignDataInfo*>(message);
+    auto* answer = messageCast<SI_CampaignDataInfo>(message);
     if (myData == nullptr || otherData == nullptr) {
         return;
     }
@@ -187,15 +180,13 @@ void CP_BattleControl::requesSlotBarResource()
             batch->addEntityInfo(data->barSlot);
         }
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_BattleControl::reciverSlotBarResource), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CP_BattleControl::reciverSlotBarResource);
 }
 
 void CP_BattleControl::reciverSlotBarResource(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         Entity* entity = batch->takeResult(key);
         if (entity == nullptr) {

@@ -4,7 +4,8 @@
 #include "Data/InternalDataPool.h"
 #include "Data/SI_CampaignDataInfo.h"
 #include "Data/StageInfo.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Data/TableRequest.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/Stage/Battle/BattleCharacterScale.h"
@@ -28,18 +29,13 @@ void CP_CampaignBattleCenterControl::requestCampaignData()
     auto* question = new SI_CampaignDataInfo(getRegisterID());
     // The campaign names the opponent's level, the character table the player's character, and
     // the item table then finds what that character wears.
-    for (const int table : {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(RegistryGfxCallFunctor::createFunctor(
-                                        this, this, nullptr, &CP_CampaignBattleCenterControl::reciverCampaignData),
-                                    question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question, {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo},
+                     &CP_CampaignBattleCenterControl::reciverCampaignData);
 }
 
 void CP_CampaignBattleCenterControl::reciverCampaignData(void*, void* message)
 {
-    const auto* answer = static_cast<const SI_CampaignDataInfo*>(message);
+    const auto* answer = messageCast<const SI_CampaignDataInfo>(message);
     if (myCopy() == nullptr || otherCopy() == nullptr) {
         return;
     }

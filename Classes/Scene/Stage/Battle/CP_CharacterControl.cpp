@@ -2,6 +2,8 @@
 
 #include "Data/FXAnimationInfo.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/AvataEntity.h"
@@ -122,18 +124,18 @@ int CP_CharacterControl::updateCommandSource(float)
 void CP_CharacterControl::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_CommandProcess::kKind) {
-        processCommand(static_cast<SI_CommandProcess*>(info));
+        processCommand(messageCast<SI_CommandProcess>(info));
     }
 }
 
 void CP_CharacterControl::processCommand(SI_CommandProcess* command)
 {
     switch (command->code) {
-    case SI_CharacterAction::kCode:
-        if (auto* action = dynamic_cast<SI_CharacterAction*>(command)) {
-            takeAction(action->myBlockType, action->otherBlockType, action->myActionCode, action->otherActionCode);
-        }
+    case SI_CharacterAction::kCode: {
+        const auto& action = messageCast<SI_CharacterAction>(*command);
+        takeAction(action.myBlockType, action.otherBlockType, action.myActionCode, action.otherActionCode);
         break;
+    }
     case kCodeNextTurn:
         clearTurn();
         nextTurnStep();
@@ -146,9 +148,7 @@ void CP_CharacterControl::processCommand(SI_CommandProcess* command)
         sendSkillFinish();
         break;
     case SI_CheatBlockCheck::kCode:
-        if (auto* check = dynamic_cast<SI_CheatBlockCheck*>(command)) {
-            answerCheatBlockCheck(check);
-        }
+        answerCheatBlockCheck(messageCast<SI_CheatBlockCheck>(command));
         break;
     default:
         break;
@@ -490,16 +490,14 @@ void CP_CharacterControl::requestFXAni()
             delete batch;
             continue;
         }
-        batch->addObserveID(ResourcePool::kAnimationEntityObserve);
-        RegistryExcute::resetCallFuctor(
-            RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_CharacterControl::reciverFXAni), batch);
-        ResourcePool::sendSubjectInfo(batch);
+        postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kAnimationEntityObserve},
+                    &CP_CharacterControl::reciverFXAni);
     }
 }
 
 void CP_CharacterControl::reciverFXAni(void*, void* message)
 {
-    auto* batch = static_cast<SI_AnimationEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_AnimationEntityLoaderContain>(message);
     for (const auto& [key, source] : batch->sources) {
         Entity* entity = batch->takeResult(key);
         const auto field = fxFields.find(source->name);

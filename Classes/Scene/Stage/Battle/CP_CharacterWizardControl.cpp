@@ -8,6 +8,7 @@
 #include "Engine/Actions/Spawn.h"
 #include "Engine/Base/RefPtr.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -57,7 +58,7 @@ void CP_CharacterWizardControl::enterCommandSource()
 
 void CP_CharacterWizardControl::reciverStars(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < kStarPoolSize; ++key) {
         if (Entity* star = batch->takeResult(key)) {
             star->retain();
@@ -100,7 +101,7 @@ void CP_CharacterWizardControl::requestDrainStep1()
 
 void CP_CharacterWizardControl::reciverDrain(void*, void* message)
 {
-    auto* drain = static_cast<SI_MagicDrainInfo*>(message);
+    auto* drain = messageCast<SI_MagicDrainInfo>(message);
     for (Entity* block : drain->taken) {
         takenBlocks.addEntity(block);
         const gfx::RefPtr<gfx::Node> bar(block->getParent());

@@ -10,6 +10,7 @@
 #include "Data/ShopDataInfo.h"
 #include "Data/TableRequest.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -73,7 +74,7 @@ void CP_CheatBlockControl::enterCommandSource()
 
 void CP_CheatBlockControl::reciverCheatInfo(void*, void* message)
 {
-    const auto* info = static_cast<const SI_CheatInfo*>(message);
+    const auto* info = messageCast<const SI_CheatInfo>(message);
     mode = info->mode;
     cubes = info->cubes;
     gold = info->gold;
@@ -109,7 +110,7 @@ bool CP_CheatBlockControl::isOfferShown() const
 void CP_CheatBlockControl::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_GameMoenyInfo::kKind) {
-        const auto* money = static_cast<const SI_GameMoenyInfo*>(info);
+        const auto* money = messageCast<const SI_GameMoenyInfo>(info);
         cubes = money->cube;
         gold = money->gold;
         showCheat();
@@ -118,7 +119,7 @@ void CP_CheatBlockControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     if (command->commandKind != kKind) {
         return;
     }
@@ -214,7 +215,7 @@ void CP_CheatBlockControl::requestPay()
 
 void CP_CheatBlockControl::reciverPay(void*, void* message)
 {
-    const auto* spend = static_cast<const SI_AddCubeInfo*>(message);
+    const auto* spend = messageCast<const SI_AddCubeInfo>(message);
     cubes = spend->cubeAfter;
     if (!spend->success) {
         // The player record refused: no cheat, and nothing was taken.
@@ -235,7 +236,7 @@ void CP_CheatBlockControl::requestCheatBlockInfo()
 
 void CP_CheatBlockControl::reciverCheatBlockInfo(void*, void* message)
 {
-    const auto* check = static_cast<const SI_CheatBlockCheck*>(message);
+    const auto* check = messageCast<const SI_CheatBlockCheck>(message);
     if (!check->otherConfused && check->otherNextBlock != 0 && check->otherData != nullptr) {
         chosenKind = getWinMode(check->otherNextBlock, *check->otherData);
     } else {

@@ -1,5 +1,6 @@
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
 
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Scene/Stage/Battle/SI_FXActionInfo.h"
 
@@ -65,7 +66,7 @@ void CP_FXCollusionControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    if (auto* action = dynamic_cast<SI_FXActionInfo*>(info); action != nullptr && action->code == SI_FXActionInfo::kCode) {
+    if (auto* action = messageAs<SI_FXActionInfo>(info); action != nullptr && action->code == SI_FXActionInfo::kCode) {
         addBehavior(action->avata, action->behavior.get());
     }
 }

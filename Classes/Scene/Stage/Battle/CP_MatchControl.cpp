@@ -30,6 +30,7 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MakeString.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -264,7 +265,7 @@ void CP_MatchControl::requestEffects()
 
 void CP_MatchControl::reciverEffects(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (auto [key, field] : {std::pair{kCrushKey1, &crush1}, std::pair{kCrushKey2, &crush2},
                               std::pair{kRevivalKey, &revivalGlow}, std::pair{kCounterKey, &counterFlash}}) {
         if (Entity* entity = batch->takeResult(key)) {
@@ -305,7 +306,7 @@ void CP_MatchControl::requestMatchReward()
 
 void CP_MatchControl::reciverMatchReward(void*, void* message)
 {
-    auto* answer = static_cast<SI_MatchReward*>(message);
+    auto* answer = messageCast<SI_MatchReward>(message);
     rewardBattleCount = answer->battleCount;
     rewardScore = answer->score;
 }
@@ -322,7 +323,7 @@ void CP_MatchControl::requestReviverInfo()
 
 void CP_MatchControl::reciverReviverInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_ReviverInfo*>(message);
+    auto* answer = messageCast<SI_ReviverInfo>(message);
     cubes = answer->cubes;
     gold = answer->gold;
     revivalCost = answer->price;
@@ -335,40 +336,26 @@ void CP_MatchControl::reciverReviverInfo(void*, void* message)
 void CP_MatchControl::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_GameMoenyInfo::kKind) {
-        auto* money = static_cast<SI_GameMoenyInfo*>(info);
-        cubes = money->cube;
-        gold = money->gold;
+        const auto& money = messageCast<const SI_GameMoenyInfo>(*info);
+        cubes = money.cube;
+        gold = money.gold;
         return;
     }
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     switch (command->code) {
     case kCodeFightStart:
-        if (battleOver) {
-            break;
-        }
-        myConfused = otherConfused = false;
-        myFouse = otherFouse = false;
-        battleActive = true;
-        requestNextTurn();
-        requestUpHp();
+        startFight();
         break;
     case kCodeMyActionFinish:
     case kCodeOtherActionFinish:
-        // Counted once per side, and only while the turn is being acted out.
-        if (turnStep == TurnStep::Acting) {
-            (command->code == kCodeMyActionFinish ? myActionFinish : otherActionFinish) = true;
-            requestSkillCheck();
-        }
+        finishAction(command->code == kCodeMyActionFinish);
         break;
     case kCodeMySkillFinish:
     case kCodeOtherSkillFinish:
-        if (turnStep == TurnStep::SkillCheck) {
-            (command->code == kCodeMySkillFinish ? mySkillFinish : otherSkillFinish) = true;
-            requestNextTurn();
-        }
+        finishSkill(command->code == kCodeMySkillFinish);
         break;
     case kCodeMyConfused:
         myConfused = true;
@@ -389,35 +376,73 @@ void CP_MatchControl::subjectDispatch(SubjectInfo* info)
         requestScreenBlooding();
         break;
     case kCodeTurnContinue:
-        if (turnStep == TurnStep::Decision) {
-            requestTurnInfo();
-        }
+        continueTurn();
         break;
     case kCodeTurnCounter:
-        if (turnStep == TurnStep::Decision) {
-            turnStep = TurnStep::Taking;
-            startCounterEffect();
-        }
+        counterTurn();
         break;
     case SI_SendDemage::kCode:
-        if (auto* demage = dynamic_cast<SI_SendDemage*>(command)) {
-            takeDemage(*demage);
-        }
+        takeDemage(messageCast<SI_SendDemage>(*command));
         break;
     case SI_SlotToWinFouse::kCode:
-        if (auto* focus = dynamic_cast<SI_SlotToWinFouse*>(command)) {
-            requestFouse(focus->side == SI_SlotToWinFouse::kSideMine);
-        }
+        requestFouse(messageCast<SI_SlotToWinFouse>(*command).side == SI_SlotToWinFouse::kSideMine);
         break;
     case SI_CheatBlockCheck::kCode:
-        if (auto* check = dynamic_cast<SI_CheatBlockCheck*>(command)) {
-            check->myData = myData.get();
-            check->otherData = otherData.get();
-        }
+        answerCheatBlockCheck(messageCast<SI_CheatBlockCheck>(*command));
         break;
     default:
         break;
     }
+}
+
+void CP_MatchControl::startFight()
+{
+    if (battleOver) {
+        return;
+    }
+    myConfused = otherConfused = false;
+    myFouse = otherFouse = false;
+    battleActive = true;
+    requestNextTurn();
+    requestUpHp();
+}
+
+void CP_MatchControl::finishAction(bool mine)
+{
+    // Counted once per side, and only while the turn is being acted out.
+    if (turnStep == TurnStep::Acting) {
+        (mine ? myActionFinish : otherActionFinish) = true;
+        requestSkillCheck();
+    }
+}
+
+void CP_MatchControl::finishSkill(bool mine)
+{
+    if (turnStep == TurnStep::SkillCheck) {
+        (mine ? mySkillFinish : otherSkillFinish) = true;
+        requestNextTurn();
+    }
+}
+
+void CP_MatchControl::continueTurn()
+{
+    if (turnStep == TurnStep::Decision) {
+        requestTurnInfo();
+    }
+}
+
+void CP_MatchControl::counterTurn()
+{
+    if (turnStep == TurnStep::Decision) {
+        turnStep = TurnStep::Taking;
+        startCounterEffect();
+    }
+}
+
+void CP_MatchControl::answerCheatBlockCheck(SI_CheatBlockCheck& check) const
+{
+    check.myData = myData.get();
+    check.otherData = otherData.get();
 }
 
 void CP_MatchControl::sendCode(int code, int commandKind) const
@@ -490,7 +515,7 @@ void CP_MatchControl::requestShowBlock()
 
 void CP_MatchControl::reciverShowBlock(void*, void* message)
 {
-    auto* show = static_cast<SI_ShowBlock*>(message);
+    auto* show = messageCast<SI_ShowBlock>(message);
     startBlockEffectStep1(show->myBlock, show->otherBlock);
 }
 
@@ -597,7 +622,7 @@ void CP_MatchControl::reciverNextTurn(void*, void* message)
     if (battleOver) {
         return;
     }
-    auto* turn = static_cast<SI_MatchTurnInfo*>(message);
+    auto* turn = messageCast<SI_MatchTurnInfo>(message);
     turnStep = TurnStep::Acting;
     roundNumber = turn->round;
     lastRound = turn->lastRound;
@@ -812,7 +837,7 @@ void CP_MatchControl::reciverReviverPay(void*, void* message)
     if (battleOver || !revivalPending) {
         return;
     }
-    auto* spend = static_cast<SI_AddCubeInfo*>(message);
+    auto* spend = messageCast<SI_AddCubeInfo>(message);
     cubes = spend->cubeAfter;
     if (!spend->success) {
         requestLose();

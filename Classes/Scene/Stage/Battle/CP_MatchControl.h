@@ -20,6 +20,7 @@
 namespace qv {
 
 class Entity;
+class SI_CheatBlockCheck;
 class SI_CommandProcess;
 class SI_SendDemage;
 class SI_SlotToWinFouse;
@@ -191,6 +192,15 @@ protected:
     virtual bool openCoinShop();
 
     // The turn flow.
+    void startFight();
+    // A side's action (or skill) has been acted out.
+    void finishAction(bool mine);
+    void finishSkill(bool mine);
+    // The player's decision after a turn: go on to the next, or strike back.
+    void continueTurn();
+    void counterTurn();
+    // The cheat block's question: both sides' characters.
+    void answerCheatBlockCheck(SI_CheatBlockCheck& check) const;
     void requestNextTurn();
     void requestShowBlock();
     void reciverShowBlock(void* requester, void* message);

@@ -6,6 +6,8 @@
 #include "Data/XMLColum.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MakeString.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
@@ -109,10 +111,8 @@ void CP_RevivalControl::requestDigits()
     for (int digit = 0; digit < kDigitCount; ++digit) {
         batch->addEntityInfo(_fnMakeString("time_round%d.png", digit));
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryCallFunctor::createFunctor(this, this, nullptr, &CP_RevivalControl::reciverDigits), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CP_RevivalControl::reciverDigits);
 }
 
 void CP_RevivalControl::reciverDigits(void*, void* message)
@@ -121,7 +121,7 @@ void CP_RevivalControl::reciverDigits(void*, void* message)
         // The offer is over: the digits go back with the message.
         return;
     }
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int digit = 0; digit < kDigitCount; ++digit) {
         Entity* entity = batch->takeResult(digit);
         if (entity == nullptr || digits[digit] != nullptr) {

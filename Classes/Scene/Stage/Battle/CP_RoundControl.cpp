@@ -5,6 +5,7 @@
 #include "Data/InternalDataPool.h"
 #include "Data/SI_RoundInfo.h"
 #include "Data/SI_SoundEffect.h"
+#include "Data/TableRequest.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/FadeTo.h"
@@ -15,7 +16,7 @@
 #include "Engine/Actions/Show.h"
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/GameCommandPool.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Scene/Stage/Battle/BattleFrameTime.h"
@@ -113,22 +114,20 @@ void CP_RoundControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     switch (command->code) {
     case SI_RoundResource::kCode:
-        if (auto* resource = dynamic_cast<SI_RoundResource*>(command)) {
-            takeRoundResource(resource);
-        }
+        takeRoundResource(messageCast<SI_RoundResource>(command));
         break;
     case kCodeRoundStart:
         requestRoundStart();
         break;
-    case SI_MatchTurnInfo::kCode:
-        if (auto* turn = dynamic_cast<SI_MatchTurnInfo*>(command)) {
-            turn->round = round;
-            turn->lastRound = isLastRound();
-        }
+    case SI_MatchTurnInfo::kCode: {
+        auto& turn = messageCast<SI_MatchTurnInfo>(*command);
+        turn.round = round;
+        turn.lastRound = isLastRound();
         break;
+    }
     default:
         break;
     }
@@ -137,17 +136,13 @@ void CP_RoundControl::subjectDispatch(SubjectInfo* info)
 void CP_RoundControl::requestRoundInfo()
 {
     auto* question = new SI_RoundInfo(getRegisterID());
-    for (const int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_RoundControl::reciverRoundInfo), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question, {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo},
+                     &CP_RoundControl::reciverRoundInfo);
 }
 
 void CP_RoundControl::reciverRoundInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_RoundInfo*>(message);
+    auto* answer = messageCast<SI_RoundInfo>(message);
     battleCount = answer->battleCount;
     mode = answer->mode;
     if (answer->roundData == nullptr) {

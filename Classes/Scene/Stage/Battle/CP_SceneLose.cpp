@@ -10,6 +10,8 @@
 #include "Engine/Actions/Spawn.h"
 #include "Engine/Nodes/Layer.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -98,10 +100,8 @@ void CP_SceneLose::enterCommandSource()
 void CP_SceneLose::requestLoseResource()
 {
     auto* request = new SI_LoseResource(getRegisterID());
-    request->addObserveID(SI_LoseResource::kScreenObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_SceneLose::reciverLoseResource), request);
-    SubjectInfoPool::postSubjectInfo(GameScenePool::getPointer(), request);
+    postRequest(GameScenePool::getPointer(), this, request, {SI_LoseResource::kScreenObserve},
+                &CP_SceneLose::reciverLoseResource);
 }
 
 void CP_SceneLose::reciverLoseResource(void*, void* message)
@@ -109,7 +109,7 @@ void CP_SceneLose::reciverLoseResource(void*, void* message)
     if (screenArrived) {
         return;
     }
-    auto* answer = static_cast<SI_LoseResource*>(message);
+    auto* answer = messageCast<SI_LoseResource>(message);
     screenArrived = true;
     loseNode = answer->loseNode;
     screenNodes = answer->nodes;
@@ -125,10 +125,8 @@ void CP_SceneLose::requestResource()
     light->entityInfo.resourceName = kSpotlightPicture;
     batch->addEntityInfo(light);
     batch->addEntityInfo(kBannerPicture);
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_SceneLose::reciverResource), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CP_SceneLose::reciverResource);
 }
 
 void CP_SceneLose::reciverResource(void*, void* message)
@@ -136,7 +134,7 @@ void CP_SceneLose::reciverResource(void*, void* message)
     if (picturesArrived) {
         return;
     }
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (auto [picture, key] : {std::pair{&spotlight, kSpotlightKey}, std::pair{&banner, kBannerKey}}) {
         if (Entity* entity = batch->takeResult(key)) {
             entity->retain();
@@ -262,7 +260,7 @@ void CP_SceneLose::showLoseScreen()
 void CP_SceneLose::exitCommandSource()
 {
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* returned = messages != nullptr ? static_cast<SI_EntitySender*>(
+    auto* returned = messages != nullptr ? messageCast<SI_EntitySender>(
                                                messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
                                          : nullptr;
     for (Entity** picture : {&spotlight, &banner}) {

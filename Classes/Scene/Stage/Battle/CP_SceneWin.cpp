@@ -16,6 +16,8 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MakeString.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -140,10 +142,8 @@ void CP_SceneWin::requestResource()
     for (int i = 0; i < kPollenCount; ++i) {
         batch->addEntityInfo(pollenPicture(i));
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_SceneWin::reciverResource), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CP_SceneWin::reciverResource);
 }
 
 void CP_SceneWin::reciverResource(void*, void* message)
@@ -152,7 +152,7 @@ void CP_SceneWin::reciverResource(void*, void* message)
         return;
     }
     loaded = true;
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     const auto keep = [batch](int key) {
         Entity* entity = batch->takeResult(key);
         if (entity != nullptr) {
@@ -318,7 +318,7 @@ void CP_SceneWin::exitCommandSource()
         rewardLabel.reset();
     }
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* returned = messages != nullptr ? static_cast<SI_EntitySender*>(
+    auto* returned = messages != nullptr ? messageCast<SI_EntitySender>(
                                                messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
                                          : nullptr;
     const auto giveBack = [returned](Entity*& picture) {

@@ -5,7 +5,8 @@
 #include "Engine/Actions/RepeatForever.h"
 #include "Engine/Actions/Sequence.h"
 #include "Kernel/Globals.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -80,15 +81,13 @@ void CP_TutorialControl::requestResource()
     for (const std::string& name : pictureNames) {
         batch->addEntityInfo(name);
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_TutorialControl::reciverResource), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &CP_TutorialControl::reciverResource);
 }
 
 void CP_TutorialControl::reciverResource(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     const gfx::Point centre(static_cast<float>(gScreenWidth) * 0.5f, static_cast<float>(gScreenHeight) * 0.5f);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         Entity* entity = batch->takeResult(key);

@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_BattleResource.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_BattleResource::SI_BattleResource(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID)
@@ -10,7 +12,7 @@ SI_BattleResource::SI_BattleResource(int ownerRegisterID) : SI_CommandProcess(kC
 void SI_BattleResource::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_BattleResource*>(other)) {
+    if (auto* message = messageAs<SI_BattleResource>(other)) {
         screen = message->screen;
         sprites = message->sprites;
         stage = message->stage;

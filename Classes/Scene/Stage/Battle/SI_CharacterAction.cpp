@@ -1,5 +1,6 @@
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
 
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ SI_CharacterAction::SI_CharacterAction(int ownerRegisterID) : SI_CommandProcess(
 void SI_CharacterAction::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_CharacterAction*>(other)) {
+    if (auto* message = messageAs<SI_CharacterAction>(other)) {
         myBlockType = message->myBlockType;
         otherBlockType = message->otherBlockType;
         myActionCode = message->myActionCode;

@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_CheatBlockCheck.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_CheatBlockCheck::SI_CheatBlockCheck(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID) {}
@@ -7,7 +9,7 @@ SI_CheatBlockCheck::SI_CheatBlockCheck(int ownerRegisterID) : SI_CommandProcess(
 void SI_CheatBlockCheck::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_CheatBlockCheck*>(other)) {
+    if (auto* message = messageAs<SI_CheatBlockCheck>(other)) {
         myData = message->myData;
         otherData = message->otherData;
         myNextBlock = message->myNextBlock;

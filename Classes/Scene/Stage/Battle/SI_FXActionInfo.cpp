@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_FXActionInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_FXActionInfo::SI_FXActionInfo(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID)
@@ -10,7 +12,7 @@ SI_FXActionInfo::SI_FXActionInfo(int ownerRegisterID) : SI_CommandProcess(kCode,
 void SI_FXActionInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_FXActionInfo*>(other)) {
+    if (auto* message = messageAs<SI_FXActionInfo>(other)) {
         avata = message->avata;
         behavior = message->behavior;
     }

@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_LoseResource.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_LoseResource::SI_LoseResource(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID) {}
@@ -7,7 +9,7 @@ SI_LoseResource::SI_LoseResource(int ownerRegisterID) : SI_CommandProcess(kCode,
 void SI_LoseResource::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_LoseResource*>(other)) {
+    if (auto* message = messageAs<SI_LoseResource>(other)) {
         loseNode = message->loseNode;
         nodes = message->nodes;
         mode = message->mode;

@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_MagicDrainInfo::SI_MagicDrainInfo(int ownerRegisterID, int barKind) : SI_CommandProcess(kCode, ownerRegisterID)
@@ -10,7 +12,7 @@ SI_MagicDrainInfo::SI_MagicDrainInfo(int ownerRegisterID, int barKind) : SI_Comm
 void SI_MagicDrainInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_MagicDrainInfo*>(other)) {
+    if (auto* message = messageAs<SI_MagicDrainInfo>(other)) {
         push = message->push;
     }
 }

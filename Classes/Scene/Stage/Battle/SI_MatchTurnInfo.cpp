@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_MatchTurnInfo.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_MatchTurnInfo::SI_MatchTurnInfo(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID) {}
@@ -7,7 +9,7 @@ SI_MatchTurnInfo::SI_MatchTurnInfo(int ownerRegisterID) : SI_CommandProcess(kCod
 void SI_MatchTurnInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_MatchTurnInfo*>(other)) {
+    if (auto* message = messageAs<SI_MatchTurnInfo>(other)) {
         myBlock = message->myBlock;
         otherBlock = message->otherBlock;
         round = message->round;

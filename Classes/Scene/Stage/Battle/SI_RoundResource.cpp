@@ -1,5 +1,7 @@
 #include "Scene/Stage/Battle/SI_RoundResource.h"
 
+#include "Kernel/MessageCast.h"
+
 namespace qv {
 
 SI_RoundResource::SI_RoundResource(int ownerRegisterID) : SI_CommandProcess(kCode, ownerRegisterID)
@@ -10,7 +12,7 @@ SI_RoundResource::SI_RoundResource(int ownerRegisterID) : SI_CommandProcess(kCod
 void SI_RoundResource::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_RoundResource*>(other)) {
+    if (auto* message = messageAs<SI_RoundResource>(other)) {
         round = message->round;
         ready = message->ready;
         go = message->go;

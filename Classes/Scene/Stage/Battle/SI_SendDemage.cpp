@@ -1,5 +1,6 @@
 #include "Scene/Stage/Battle/SI_SendDemage.h"
 
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ SI_SendDemage::SI_SendDemage(int ownerRegisterID) : SI_CommandProcess(kCode, own
 void SI_SendDemage::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SendDemage*>(other)) {
+    if (auto* message = messageAs<SI_SendDemage>(other)) {
         avata = message->avata;
         otherAvata = message->otherAvata;
         demage = message->demage;

@@ -2,6 +2,7 @@
 
 #include "Data/SI_SoundEffect.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
@@ -40,8 +41,8 @@ void CP_SlotCheckActionControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    if (auto* command = static_cast<SI_CommandProcess*>(info); command->code == SI_SlotCheckActionInfo::kCode) {
-        auto* request = static_cast<SI_SlotCheckActionInfo*>(command);
+    if (auto* command = messageCast<SI_CommandProcess>(info); command->code == SI_SlotCheckActionInfo::kCode) {
+        auto* request = messageCast<SI_SlotCheckActionInfo>(command);
         if (request->slot != nullptr) {
             addSlotCheck(request->column, request->row, request->slot);
         }

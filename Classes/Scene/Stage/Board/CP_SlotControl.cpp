@@ -2,6 +2,7 @@
 
 #include "Engine/Actions/FadeTo.h"
 #include "Kernel/GfxSingleTouchInfo.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
@@ -87,16 +88,16 @@ void CP_SlotControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     switch (command->code) {
     case SI_SlotControlState::kCode:
-        if (requestSlotCheckType() != 0 && addState(static_cast<SI_SlotControlState*>(command)->state)) {
+        if (requestSlotCheckType() != 0 && addState(messageCast<SI_SlotControlState>(command)->state)) {
             popState();
         }
         break;
     case SI_SlotStopCheck::kCode:
         if (!isAtRest()) {
-            static_cast<SI_SlotStopCheck*>(command)->reportBusy();
+            messageCast<SI_SlotStopCheck>(command)->reportBusy();
         }
         break;
     default:

@@ -9,6 +9,7 @@
 #include "Engine/Actions/ScaleTo.h"
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/Spawn.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -123,7 +124,7 @@ void CP_SlotDeleteActionControl::enterCommandSource()
 
 void CP_SlotDeleteActionControl::reciverEntity(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         Entity* entity = batch->takeResult(key);
         if (entity == nullptr) {
@@ -182,37 +183,41 @@ void CP_SlotDeleteActionControl::stopAnimations()
 
 void CP_SlotDeleteActionControl::subjectDispatch(SubjectInfo* info)
 {
-    auto* command = dynamic_cast<SI_CommandProcess*>(info);
-    if (command == nullptr) {
+    if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
+    auto* command = messageCast<SI_CommandProcess>(info);
     switch (command->code) {
     case SI_SlotDeleteActionInfo::kCode:
-        if (auto* request = dynamic_cast<SI_SlotDeleteActionInfo*>(command)) {
-            request->successMsg();
-            deleteSlot(request->slot);
-        }
+        takeDeleteRequest(messageCast<SI_SlotDeleteActionInfo>(*command));
         break;
     case SI_SendSlotMultiType::kCode:
-        if (auto* multi = dynamic_cast<SI_SendSlotMultiType*>(command)) {
-            multi->successMsg();
-            requestMultiType(*multi);
-        }
+        command->successMsg();
+        requestMultiType(messageCast<SI_SendSlotMultiType>(*command));
         break;
     case SI_SlotTalbeResource::kCode:
-        if (auto* resource = dynamic_cast<SI_SlotTalbeResource*>(command)) {
-            for (int kind = eSlotBlock_Attack; kind <= eSlotBlock_Skill; ++kind) {
-                guageAnchors[static_cast<std::size_t>(kind - 1)].reset(resource->getGuageAnchor(kind));
-            }
-        }
+        takeTableResource(messageCast<SI_SlotTalbeResource>(*command));
         break;
     case SI_SlotStopCheck::kCode:
-        if (auto* check = dynamic_cast<SI_SlotStopCheck*>(command); check != nullptr && !isAtRest()) {
-            check->reportBusy();
+        if (!isAtRest()) {
+            messageCast<SI_SlotStopCheck>(*command).reportBusy();
         }
         break;
     default:
         break;
+    }
+}
+
+void CP_SlotDeleteActionControl::takeDeleteRequest(SI_SlotDeleteActionInfo& request)
+{
+    request.successMsg();
+    deleteSlot(request.slot);
+}
+
+void CP_SlotDeleteActionControl::takeTableResource(const SI_SlotTalbeResource& resource)
+{
+    for (int kind = eSlotBlock_Attack; kind <= eSlotBlock_Skill; ++kind) {
+        guageAnchors[static_cast<std::size_t>(kind - 1)].reset(resource.getGuageAnchor(kind));
     }
 }
 

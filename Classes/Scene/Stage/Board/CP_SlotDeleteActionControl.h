@@ -17,6 +17,8 @@ namespace qv {
 class CP_SlotControl;
 class Entity;
 class SI_SendSlotMultiType;
+class SI_SlotDeleteActionInfo;
+class SI_SlotTalbeResource;
 
 // The removal of matched blocks: each block flashes and fades away, its cell is emptied at once
 // (so the column above starts to fall), and a light flies from it to the gauge of its kind, where
@@ -74,6 +76,9 @@ public:
     const std::set<int>& getTripleIDs() const { return tripleIDs; }
 
 private:
+    void takeDeleteRequest(SI_SlotDeleteActionInfo& request);
+    // Keeps the table's gauge anchors, where the flying pictures of cleared slots go.
+    void takeTableResource(const SI_SlotTalbeResource& resource);
     // A light in flight: the kind and entity id of the block it came from.
     struct Flight {
         int blockType = 0;

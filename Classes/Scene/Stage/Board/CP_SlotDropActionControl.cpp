@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/CP_SlotDropActionControl.h"
 
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
@@ -57,19 +58,15 @@ void CP_SlotDropActionControl::exitCommandSource()
 
 void CP_SlotDropActionControl::subjectDispatch(SubjectInfo* info)
 {
-    auto* command = dynamic_cast<SI_CommandProcess*>(info);
-    if (command == nullptr) {
+    if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
+    auto* command = messageCast<SI_CommandProcess>(info);
     if (command->code == SI_SlotDropActionInfo::kCode) {
-        if (auto* request = dynamic_cast<SI_SlotDropActionInfo*>(command)) {
-            request->successMsg();
-            addOpenSlot(request->slot);
-        }
-    } else if (command->code == SI_SlotStopCheck::kCode) {
-        if (auto* check = dynamic_cast<SI_SlotStopCheck*>(command); check != nullptr && !isAtRest()) {
-            check->reportBusy();
-        }
+        command->successMsg();
+        addOpenSlot(messageCast<SI_SlotDropActionInfo>(*command).slot);
+    } else if (command->code == SI_SlotStopCheck::kCode && !isAtRest()) {
+        messageCast<SI_SlotStopCheck>(*command).reportBusy();
     }
 }
 

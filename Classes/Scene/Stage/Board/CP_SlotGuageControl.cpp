@@ -4,6 +4,7 @@
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SI_SlotGuageInfo.h"
+#include "Data/TableRequest.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/MoveTo.h"
@@ -13,7 +14,7 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Resources/Texture.h"
 #include "Kernel/GameCommandPool.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/EntityRelease.h"
@@ -120,15 +121,12 @@ void CP_SlotGuageControl::requestSlotGuageInfo()
 {
     auto* question = new SI_SlotGuageInfo(getRegisterID());
     question->blockKind = slotData.slotType;
-    question->addObserveID(eInternalData_CharacterInfo);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_SlotGuageControl::reciverSlotGuageInfo), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question, {eInternalData_CharacterInfo}, &CP_SlotGuageControl::reciverSlotGuageInfo);
 }
 
 void CP_SlotGuageControl::reciverSlotGuageInfo(void*, void* message)
 {
-    const int answer = static_cast<SI_SlotGuageInfo*>(message)->maximum;
+    const int answer = messageCast<SI_SlotGuageInfo>(message)->maximum;
     // A gauge that needs no blocks would be full for ever and hand out actions every frame.
     if (answer < 1) {
         logDataError("gauge of block kind %d: maximum %d is below 1, 1 is used", slotData.slotType, answer);
@@ -145,7 +143,7 @@ void CP_SlotGuageControl::requestEntity()
 
 void CP_SlotGuageControl::reciverEntity(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (auto [key, part] : {std::pair{kWhiteKey, &whiteOverlay}, std::pair{kFullKey, &fullBar}}) {
         Entity* entity = batch->takeResult(key);
         if (entity == nullptr) {
@@ -176,7 +174,7 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
 void CP_SlotGuageControl::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_CommandProcess::kKind) {
-        processCommand(static_cast<SI_CommandProcess*>(info));
+        processCommand(messageCast<SI_CommandProcess>(info));
     }
 }
 
@@ -184,16 +182,16 @@ void CP_SlotGuageControl::processCommand(SI_CommandProcess* command)
 {
     switch (command->code) {
     case SI_SlotGuageResource::kCode:
-        takeResource(command);
+        takeResource(messageCast<SI_SlotGuageResource>(*command));
         break;
-    case SI_SlotToGuageControl::kCode:
-        if (auto* points = dynamic_cast<SI_SlotToGuageControl*>(command)) {
-            pushGuage(points->amount * points->multiplier);
-        }
+    case SI_SlotToGuageControl::kCode: {
+        const auto& points = messageCast<SI_SlotToGuageControl>(*command);
+        pushGuage(points.amount * points.multiplier);
         break;
+    }
     case SI_SlotStopCheck::kCode:
-        if (auto* check = dynamic_cast<SI_SlotStopCheck*>(command); check != nullptr && !isAtRest()) {
-            check->reportBusy();
+        if (!isAtRest()) {
+            messageCast<SI_SlotStopCheck>(*command).reportBusy();
         }
         break;
     default:
@@ -201,15 +199,11 @@ void CP_SlotGuageControl::processCommand(SI_CommandProcess* command)
     }
 }
 
-void CP_SlotGuageControl::takeResource(SI_CommandProcess* command)
+void CP_SlotGuageControl::takeResource(const SI_SlotGuageResource& resource)
 {
-    auto* resource = dynamic_cast<SI_SlotGuageResource*>(command);
-    if (resource == nullptr) {
-        return;
-    }
-    uiOwner = resource->uiOwner;
-    bar = resource->bar;
-    anchor = resource->anchor;
+    uiOwner = resource.uiOwner;
+    bar = resource.bar;
+    anchor = resource.anchor;
     // The HUD may hand its nodes again (a retry): the pictures are loaded once and move over.
     if (!picturesRequested) {
         picturesRequested = true;

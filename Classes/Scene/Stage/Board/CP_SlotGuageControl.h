@@ -17,6 +17,7 @@ namespace qv {
 
 class Entity;
 class SI_CommandProcess;
+class SI_SlotGuageResource;
 
 // The gauge of one block kind. Lights of removed blocks bring points (SI_SlotToGuageControl); the
 // bar grows under a white overlay, and when it is full it flashes, sends four stars towards the
@@ -96,7 +97,7 @@ public:
 
 private:
     void processCommand(SI_CommandProcess* command);
-    void takeResource(SI_CommandProcess* command);
+    void takeResource(const SI_SlotGuageResource& resource);
     // Puts the overlay and the full bar on the current bar.
     void attachParts();
     // Shows `fraction` (at most 1) of the bar's width on the bar, and on the overlay if shown.

@@ -6,6 +6,7 @@
 #include "Engine/Actions/RepeatForever.h"
 #include "Engine/Actions/ScaleTo.h"
 #include "Engine/Actions/Sequence.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
@@ -68,7 +69,7 @@ void CP_SlotHintControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    switch (static_cast<SI_CommandProcess*>(info)->code) {
+    switch (messageCast<SI_CommandProcess>(info)->code) {
     case eSlotCode_RoundStart:
         roundRunning = true;
         restartWait();
@@ -108,7 +109,7 @@ void CP_SlotHintControl::requestHintSetting()
 
 void CP_SlotHintControl::reciverHintSetting(void*, void* message)
 {
-    hintsOn = static_cast<SI_SoundInfo*>(message)->hintsOn.value_or(true);
+    hintsOn = messageCast<SI_SoundInfo>(message)->hintsOn.value_or(true);
 }
 
 void CP_SlotHintControl::showHint()

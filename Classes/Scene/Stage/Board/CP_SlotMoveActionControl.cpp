@@ -3,6 +3,7 @@
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/MoveTo.h"
 #include "Engine/Actions/Sequence.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
@@ -48,7 +49,7 @@ CP_SlotMoveActionControl::CP_SlotMoveActionControl(CP_SlotTableControl* table, f
 
 void CP_SlotMoveActionControl::subjectDispatch(SubjectInfo* info)
 {
-    auto* request = dynamic_cast<SI_SlotMoveActionInfo*>(info);
+    auto* request = messageAs<SI_SlotMoveActionInfo>(info);
     if (request == nullptr || request->code != SI_SlotMoveActionInfo::kCode) {
         return;
     }

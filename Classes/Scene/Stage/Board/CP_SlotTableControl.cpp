@@ -4,10 +4,12 @@
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SI_SlotTableInfo.h"
+#include "Data/TableRequest.h"
 #include "Engine/Actions/FadeTo.h"
 #include "Engine/Actions/MoveTo.h"
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -109,10 +111,10 @@ void CP_SlotTableControl::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     if (command->code == SI_SlotTalbeResource::kCode) {
         // The delete action reads the same message: it is not marked handled.
-        takeTableResource(static_cast<SI_SlotTalbeResource*>(command));
+        takeTableResource(messageCast<SI_SlotTalbeResource>(command));
         return;
     }
     processCode(command);
@@ -145,18 +147,15 @@ void CP_SlotTableControl::processCode(SI_CommandProcess* command)
 void CP_SlotTableControl::requesSlotTableInfo()
 {
     auto* question = new SI_SlotTableInfo(getRegisterID());
-    for (const int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
-                            eInternalData_CharacterInfo, eInternalData_SlotInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryCallFunctor::createFunctor(this, this, nullptr, &CP_SlotTableControl::reciverSlotTableInfo), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question,
+                     {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
+                      eInternalData_CharacterInfo, eInternalData_SlotInfo},
+                     &CP_SlotTableControl::reciverSlotTableInfo);
 }
 
 void CP_SlotTableControl::reciverSlotTableInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_SlotTableInfo*>(message);
+    auto* answer = messageCast<SI_SlotTableInfo>(message);
     moveTime = answer->moveTime;
     effectTime = answer->effectTime;
     if (!(moveTime > 0.0f)) {
@@ -244,14 +243,12 @@ void CP_SlotTableControl::requestPictures(std::string SlotData::*pictureOf,
             batch->addEntityInfo(data->*pictureOf);
         }
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(RegistryCallFunctor::createFunctor(this, this, nullptr, reciver), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve}, reciver);
 }
 
 void CP_SlotTableControl::fillPools(void* message, MapWrap<int, SlotEntityPool>& pools)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         Entity* entity = batch->takeResult(key);
         if (entity == nullptr) {
@@ -515,7 +512,7 @@ void CP_SlotTableControl::reciverSlotStopCheck(void* requester, void* message)
     if (reinterpret_cast<std::intptr_t>(requester) != stopCheckSerial) {
         return;
     }
-    auto* answer = static_cast<SI_SlotStopCheck*>(message);
+    auto* answer = messageCast<SI_SlotStopCheck>(message);
     for (int target = 0; target < kStopTargetCount; ++target) {
         if (kStopTargetKinds[target] == answer->commandKind) {
             stopReplies[static_cast<std::size_t>(target)] = answer->stopped;

@@ -1,5 +1,6 @@
 #include "Scene/Stage/Board/SI_SendSlotMultiType.h"
 
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ SI_SendSlotMultiType::SI_SendSlotMultiType(int ownerRegisterID) : SI_CommandProc
 void SI_SendSlotMultiType::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SendSlotMultiType*>(other)) {
+    if (auto* message = messageAs<SI_SendSlotMultiType>(other)) {
         multipleType = message->multipleType;
         entityIDs = message->entityIDs;
         entities = message->entities;

@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 
@@ -14,7 +15,7 @@ SI_SlotCheckActionInfo::SI_SlotCheckActionInfo(int ownerRegisterID) : SI_Command
 void SI_SlotCheckActionInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotCheckActionInfo*>(other)) {
+    if (auto* message = messageAs<SI_SlotCheckActionInfo>(other)) {
         column = message->column;
         row = message->row;
         slot = message->slot;
@@ -23,7 +24,7 @@ void SI_SlotCheckActionInfo::fromClone(SubjectInfo* other)
 
 bool SI_SlotCheckActionInfo::overlapSubjectPermission(SubjectInfo* newcomer)
 {
-    auto* newer = dynamic_cast<SI_SlotCheckActionInfo*>(newcomer);
+    auto* newer = messageAs<SI_SlotCheckActionInfo>(newcomer);
     return newer == nullptr || newer->code != code || newer->column != column || newer->row != row;
 }
 

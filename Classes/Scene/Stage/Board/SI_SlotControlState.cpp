@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/SI_SlotControlState.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ SI_SlotControlState::SI_SlotControlState(int ownerRegisterID) : SI_CommandProces
 void SI_SlotControlState::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotControlState*>(other)) {
+    if (auto* message = messageAs<SI_SlotControlState>(other)) {
         state = message->state;
     }
 }

@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/SI_SlotDeleteActionInfo.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 
 namespace qv {
@@ -13,14 +14,14 @@ SI_SlotDeleteActionInfo::SI_SlotDeleteActionInfo(int ownerRegisterID) : SI_Comma
 void SI_SlotDeleteActionInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotDeleteActionInfo*>(other)) {
+    if (auto* message = messageAs<SI_SlotDeleteActionInfo>(other)) {
         slot = message->slot;
     }
 }
 
 bool SI_SlotDeleteActionInfo::overlapSubjectPermission(SubjectInfo* newcomer)
 {
-    auto* newer = dynamic_cast<SI_SlotDeleteActionInfo*>(newcomer);
+    auto* newer = messageAs<SI_SlotDeleteActionInfo>(newcomer);
     return newer == nullptr || newer->code != kCode || newer->slot != slot;
 }
 

@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/SI_SlotDropActionInfo.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 
@@ -14,14 +15,14 @@ SI_SlotDropActionInfo::SI_SlotDropActionInfo(int ownerRegisterID) : SI_CommandPr
 void SI_SlotDropActionInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotDropActionInfo*>(other)) {
+    if (auto* message = messageAs<SI_SlotDropActionInfo>(other)) {
         slot = message->slot;
     }
 }
 
 bool SI_SlotDropActionInfo::overlapSubjectPermission(SubjectInfo* newcomer)
 {
-    auto* check = dynamic_cast<SI_SlotCheckActionInfo*>(newcomer);
+    auto* check = messageAs<SI_SlotCheckActionInfo>(newcomer);
     return check == nullptr || check->code != SI_SlotCheckActionInfo::kCode || check->slot != slot;
 }
 

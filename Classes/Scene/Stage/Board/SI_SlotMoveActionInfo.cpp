@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/SI_SlotMoveActionInfo.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 
 namespace qv {
@@ -13,7 +14,7 @@ SI_SlotMoveActionInfo::SI_SlotMoveActionInfo(int ownerRegisterID) : SI_CommandPr
 void SI_SlotMoveActionInfo::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotMoveActionInfo*>(other)) {
+    if (auto* message = messageAs<SI_SlotMoveActionInfo>(other)) {
         dragSlot = message->dragSlot;
         otherSlot = message->otherSlot;
     }
@@ -21,7 +22,7 @@ void SI_SlotMoveActionInfo::fromClone(SubjectInfo* other)
 
 bool SI_SlotMoveActionInfo::overlapSubjectPermission(SubjectInfo* newcomer)
 {
-    auto* newer = dynamic_cast<SI_SlotMoveActionInfo*>(newcomer);
+    auto* newer = messageAs<SI_SlotMoveActionInfo>(newcomer);
     if (newer == nullptr || newer->code != kCode) {
         return true;
     }

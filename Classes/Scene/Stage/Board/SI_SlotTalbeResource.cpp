@@ -1,5 +1,6 @@
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"
 
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/eSlotBlockType.h"
 
 namespace qv {
@@ -11,7 +12,7 @@ SI_SlotTalbeResource::SI_SlotTalbeResource(int ownerRegisterID) : SI_CommandProc
 void SI_SlotTalbeResource::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotTalbeResource*>(other)) {
+    if (auto* message = messageAs<SI_SlotTalbeResource>(other)) {
         uiOwner = message->uiOwner;
         boardNode = message->boardNode;
         guageBars = message->guageBars;

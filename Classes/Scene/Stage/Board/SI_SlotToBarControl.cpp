@@ -1,5 +1,6 @@
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
 
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/SlotTableCode.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ SI_SlotToBarControl::SI_SlotToBarControl(int ownerRegisterID) : SI_CommandProces
 void SI_SlotToBarControl::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotToBarControl*>(other)) {
+    if (auto* message = messageAs<SI_SlotToBarControl>(other)) {
         blockType = message->blockType;
         count = message->count;
         focus = message->focus;

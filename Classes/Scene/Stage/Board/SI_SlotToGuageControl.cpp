@@ -1,6 +1,7 @@
 #include "Scene/Stage/Board/SI_SlotToGuageControl.h"
 
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"
 #include "Scene/Stage/Board/eSlotBlockType.h"
 
@@ -11,7 +12,7 @@ SI_SlotToGuageControl::SI_SlotToGuageControl(int ownerRegisterID) : SI_CommandPr
 void SI_SlotToGuageControl::fromClone(SubjectInfo* other)
 {
     SI_CommandProcess::fromClone(other);
-    if (auto* message = dynamic_cast<SI_SlotToGuageControl*>(other)) {
+    if (auto* message = messageAs<SI_SlotToGuageControl>(other)) {
         amount = message->amount;
         multiplier = message->multiplier;
     }

@@ -1,5 +1,6 @@
 #include "Scene/Stage/Board/SlotEntityPool.h"
 
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/ResourcePool.h"
@@ -69,7 +70,7 @@ void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int o
         pool->takeAll(pooled);
     }
     SubjectInfoPool* messages = SubjectInfoPool::getPointer();
-    auto* released = messages != nullptr ? static_cast<SI_EntitySender*>(messages->createRegistrySubjectInfo(
+    auto* released = messages != nullptr ? messageCast<SI_EntitySender>(messages->createRegistrySubjectInfo(
                                                SI_EntitySender::kKind, ownerRegisterID))
                                          : nullptr;
     for (Entity* entity : pooled) {

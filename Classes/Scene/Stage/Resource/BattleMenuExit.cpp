@@ -3,6 +3,7 @@
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandKindProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -55,7 +56,7 @@ void closeMenu(BuilderUIEntity* entity, int owner)
     if (entity == nullptr || messages == nullptr) {
         return;
     }
-    auto* deletion = static_cast<SI_EntityDelete*>(messages->createRegistrySubjectInfo(SI_EntityDelete::kKind, owner));
+    auto* deletion = messageCast<SI_EntityDelete>(messages->createRegistrySubjectInfo(SI_EntityDelete::kKind, owner));
     if (deletion == nullptr) {
         return;
     }

@@ -2,7 +2,8 @@
 
 #include "Engine/Actions/FadeTo.h"
 #include "Kernel/Globals.h"
-#include "Kernel/RegistryCallFunctor.h"
+#include "Kernel/MessageCast.h"
+#include "Kernel/MessageRequest.h"
 #include "Resource/Entity/Layer.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/ResourcePool.h"
@@ -25,15 +26,13 @@ void CP_GameStageUIMgr::enterCommandSource()
     auto* loader = new SI_NormalEntityLoader(getRegisterID());
     loader->resourceName = "mainbg.png";
     loader->entityInfo.resourceName = loader->resourceName;
-    loader->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryCallFunctor::createFunctor(this, this, nullptr, &CP_GameStageUIMgr::bgEntityReciver), loader);
-    ResourcePool::sendSubjectInfo(loader);
+    postRequest(ResourcePool::getPointer(), this, loader, {ResourcePool::kNomalEntityObserve},
+                &CP_GameStageUIMgr::bgEntityReciver);
 }
 
 void CP_GameStageUIMgr::bgEntityReciver(void*, void* message)
 {
-    Entity* picture = static_cast<SI_NormalEntityLoader*>(message)->takeEntity();
+    Entity* picture = messageCast<SI_NormalEntityLoader>(message)->takeEntity();
     if (picture == nullptr) {
         return;
     }
@@ -55,7 +54,7 @@ void CP_GameStageUIMgr::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     switch (command->code) {
     case kCodeBattleReady:
         requestBattleReady();
@@ -64,18 +63,21 @@ void CP_GameStageUIMgr::subjectDispatch(SubjectInfo* info)
         requestRoundReady();
         break;
     case SI_GameUIInfo::kCode:
-        if (auto* request = dynamic_cast<SI_GameUIInfo*>(command)) {
-            if (request->show && !isViewUI(request->screenID)) {
-                requestScreen(request->screenID);
-            } else {
-                hideUI(request->screenID);
-            }
-            request->successMsg();
-        }
+        showOrHide(messageCast<SI_GameUIInfo>(*command));
         break;
     default:
         break;
     }
+}
+
+void CP_GameStageUIMgr::showOrHide(SI_GameUIInfo& request)
+{
+    if (request.show && !isViewUI(request.screenID)) {
+        requestScreen(request.screenID);
+    } else {
+        hideUI(request.screenID);
+    }
+    request.successMsg();
 }
 
 void CP_GameStageUIMgr::requestScreen(int screenID)

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class SI_GameUIInfo;
+
 // The stage scene's UI manager: it shows the versus screen and the background picture
 // "mainbg.png" under the screens when the scene begins, swaps the versus and battle screens when
 // it is asked to (SI_GameUIInfo), and fades the background out for each fight phase (battle
@@ -40,6 +42,8 @@ protected:
 private:
     // Loads the layout of the screen `screenID` (the versus or the battle screen).
     void requestScreen(int screenID);
+    // Shows the screen asked for (loading it) unless it shows already, or hides it.
+    void showOrHide(SI_GameUIInfo& request);
     void fadeBackground(bool in);
 
     gfx::RefPtr<Entity> background;

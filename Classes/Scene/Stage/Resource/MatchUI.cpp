@@ -8,9 +8,11 @@
 #include "Data/SI_GameMoenyInfo.h"
 #include "Data/SI_MatchUIInfo.h"
 #include "Data/SI_SoundEffect.h"
+#include "Data/TableRequest.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MakeString.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandKindProcess.h"
@@ -269,17 +271,12 @@ void MatchUI::sendSlotStart()
 void MatchUI::requestUIInfo()
 {
     auto* question = new SI_MatchUIInfo(getRegisterID());
-    for (const int table : InternalDataPool::allTables()) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &MatchUI::reciverUIInfo), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question, InternalDataPool::allTables(), &MatchUI::reciverUIInfo);
 }
 
 void MatchUI::reciverUIInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_MatchUIInfo*>(message);
+    auto* answer = messageCast<SI_MatchUIInfo>(message);
     cubes = answer->cubes;
     gold = answer->gold;
     retryPrice = answer->retryPrice;
@@ -310,51 +307,63 @@ void MatchUI::moneyVisible(bool visible)
 
 void MatchUI::subjectDispatch(SubjectInfo* info)
 {
-    if (info->kind == SI_Message::kKind) {
-        switch (static_cast<SI_Message*>(info)->code) {
-        case kCodeWon:
-            won = true;
-            requestResult();
-            break;
-        case kCodeLost:
-            won = false;
-            requestResult();
-            break;
-        case kCodeBattleOver:
-            battleOver = true;
-            setMenuTouchEnabled(pause.get(), false);
-            setMenuTouchEnabled(attackPlus.get(), false);
-            break;
-        case kCodeFightStart:
-            moneyVisible(true);
-            break;
-        case kCodeFightOver:
-            moneyVisible(false);
-            break;
-        case kCodeTutorialIn:
-            cover->setVisible(true);
-            break;
-        case kCodeTutorialOut:
-            cover->setVisible(false);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    if (info->kind == SI_CommandProcess::kKind) {
-        if (auto* lose = dynamic_cast<SI_LoseResource*>(info)) {
+    switch (info->kind) {
+    case SI_Message::kKind:
+        takeBattleCode(messageCast<SI_Message>(*info).code);
+        break;
+    case SI_CommandProcess::kKind:
+        // Of the commands, only the lose screen's question is for the battle screen.
+        if (auto* lose = messageAs<SI_LoseResource>(info)) {
             giveLoseResource(*lose);
         }
-        return;
+        break;
+    case SI_GameMoenyInfo::kKind:
+        takeMoney(messageCast<const SI_GameMoenyInfo>(*info));
+        break;
+    default:
+        break;
     }
-    if (info->kind == SI_GameMoenyInfo::kKind) {
-        auto* money = static_cast<SI_GameMoenyInfo*>(info);
-        cubes = money->cube;
-        gold = money->gold;
-        hearts = money->heartCount;
-        showUIInfo();
+}
+
+void MatchUI::takeBattleCode(int code)
+{
+    switch (code) {
+    case kCodeWon:
+        won = true;
+        requestResult();
+        break;
+    case kCodeLost:
+        won = false;
+        requestResult();
+        break;
+    case kCodeBattleOver:
+        battleOver = true;
+        setMenuTouchEnabled(pause.get(), false);
+        setMenuTouchEnabled(attackPlus.get(), false);
+        break;
+    case kCodeFightStart:
+        moneyVisible(true);
+        break;
+    case kCodeFightOver:
+        moneyVisible(false);
+        break;
+    case kCodeTutorialIn:
+        cover->setVisible(true);
+        break;
+    case kCodeTutorialOut:
+        cover->setVisible(false);
+        break;
+    default:
+        break;
     }
+}
+
+void MatchUI::takeMoney(const SI_GameMoenyInfo& money)
+{
+    cubes = money.cube;
+    gold = money.gold;
+    hearts = money.heartCount;
+    showUIInfo();
 }
 
 void MatchUI::giveLoseResource(SI_LoseResource& lose)
@@ -452,7 +461,7 @@ void MatchUI::openMenu(bool result)
 
 void MatchUI::reciverMenu(void*, void* message)
 {
-    auto* loader = static_cast<SI_BuilderUIEntityLoader*>(message);
+    auto* loader = messageCast<SI_BuilderUIEntityLoader>(message);
     auto* menu = static_cast<BuilderUIEntity*>(loader->getEntity());
     auto* root = menu != nullptr ? dynamic_cast<QuestUI*>(menu->getRoot()) : nullptr;
     if (root == nullptr) {
@@ -495,10 +504,7 @@ void MatchUI::pressedRetry(gfx::Ref*)
         // The heart is spent first; the battle is retried only once the record has taken it.
         auto* spend = new SI_Message(getRegisterID());
         spend->code = GameInfomation::kCodeHeartSpend;
-        spend->addObserveID(eInternalData_GameInfomation);
-        RegistryExcute::resetCallFuctor(
-            RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &MatchUI::reciverRetrySpent), spend);
-        SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), spend);
+        requestTableData(this, spend, {eInternalData_GameInfomation}, &MatchUI::reciverRetrySpent);
         setTouchEnabled(false);
         return;
     }
@@ -532,17 +538,14 @@ void MatchUI::reciverRetryCube(void*, void* message)
     // The record takes the price; the retry follows only when it could.
     auto* spend = new SI_AddCubeInfo(getRegisterID());
     spend->cube = -retryPrice;
-    spend->addObserveID(eInternalData_GameInfomation);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &MatchUI::reciverRetrySpent), spend);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), spend);
+    requestTableData(this, spend, {eInternalData_GameInfomation}, &MatchUI::reciverRetrySpent);
 }
 
 void MatchUI::reciverRetrySpent(void*, void* message)
 {
     auto* answer = static_cast<SubjectInfo*>(message);
     bool spent = answer->handled;
-    if (auto* cubeSpend = dynamic_cast<SI_AddCubeInfo*>(answer)) {
+    if (auto* cubeSpend = messageAs<SI_AddCubeInfo>(answer)) {
         spent = cubeSpend->success;
         if (spent) {
             cubes = cubeSpend->cubeAfter;

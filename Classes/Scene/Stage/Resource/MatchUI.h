@@ -16,6 +16,7 @@ namespace qv {
 
 class BuilderUIEntity;
 class SI_BuilderUIEntityLoader;
+class SI_GameMoenyInfo;
 class SI_LoseResource;
 class UIEntityObserve;
 
@@ -110,6 +111,10 @@ private:
     // The lose scene asks for its nodes: the lose node, the main-menu and retry buttons and the
     // retry price (written in), and the mode; the bars and the pause button go.
     void giveLoseResource(SI_LoseResource& lose);
+    // The battle's notices: won or lost (the result screen), over, a fight begins or ends, the
+    // tutorial comes or goes.
+    void takeBattleCode(int code);
+    void takeMoney(const SI_GameMoenyInfo& money);
     // The battle is left for a retry of the lost stage (the spend has been made).
     void retryBattle();
     void openMenu(bool result);

@@ -20,6 +20,7 @@
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -154,7 +155,7 @@ void QuestUI::setTouchEnabled(bool enabled)
 void QuestUI::subjectDispatch(SubjectInfo* info)
 {
     if (info->kind == SI_GameMoenyInfo::kKind) {
-        cubes = static_cast<const SI_GameMoenyInfo*>(info)->cube;
+        cubes = messageCast<const SI_GameMoenyInfo>(info)->cube;
     }
 }
 
@@ -207,7 +208,7 @@ void QuestUI::requestQuestInfo()
 
 void QuestUI::reciverQuestInfo(void*, void* message)
 {
-    const auto* info = static_cast<const SI_QeustUIInfo*>(message);
+    const auto* info = messageCast<const SI_QeustUIInfo>(message);
     quests = info->quests;
     shareUrl = info->shareUrl;
     shareText = info->shareText;
@@ -253,7 +254,7 @@ void QuestUI::requestQuestResult()
 
 void QuestUI::reciverQuestResult(void*, void* message)
 {
-    waitingQuests = static_cast<const SI_QeustResult*>(message)->quests;
+    waitingQuests = messageCast<const SI_QeustResult>(message)->quests;
     setVisible(true);
     auto* replaced = new SI_QeustResult(getRegisterID());
     long long reward = 0;
@@ -388,7 +389,7 @@ void QuestUI::reciverSkip(void*, void* message)
 
 void QuestUI::reciverQuestSkip(void*, void* message)
 {
-    const auto* skip = static_cast<const SI_QuestSkip*>(message);
+    const auto* skip = messageCast<const SI_QuestSkip>(message);
     quests = skip->quests;
     if (skip->newCubeCount >= 0) {
         cubes = skip->newCubeCount;

@@ -4,6 +4,7 @@
 #include "Data/InternalDataPool.h"
 #include "Data/SI_CampaignDataInfo.h"
 #include "Data/SI_StageUIInfo.h"
+#include "Data/TableRequest.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/RepeatForever.h"
 #include "Engine/Actions/RotateTo.h"
@@ -12,6 +13,7 @@
 #include "Engine/Actions/Show.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MakeString.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -132,13 +134,10 @@ void StageUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
     setTouchEnabled(true);
 
     auto* question = new SI_StageUIInfo(getRegisterID());
-    for (const int table : {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
-                            eInternalData_CharacterInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &StageUI::stageinfoReciver), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question,
+                     {eInternalData_ArcadeInfo, eInternalData_SurvivalInfo, eInternalData_CampaignInfo,
+                      eInternalData_CharacterInfo},
+                     &StageUI::stageinfoReciver);
 
     auto* questReset = new SI_Message(getRegisterID());
     questReset->code = kCodeQuestBattleReset;
@@ -147,7 +146,7 @@ void StageUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
 
 void StageUI::stageinfoReciver(void*, void* message)
 {
-    auto* answer = static_cast<SI_StageUIInfo*>(message);
+    auto* answer = messageCast<SI_StageUIInfo>(message);
     mode = answer->mode;
     stageNumber = answer->stageNumber;
     if (mode != kModeCampaign && answer->opponentName.empty()) {
@@ -178,15 +177,13 @@ void StageUI::stageinfoReciver(void*, void* message)
         source->entityInfo.anchorY = 0.0f;
         batch->addEntityInfo(source);
     }
-    batch->addObserveID(ResourcePool::kNomalEntityObserve);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &StageUI::resoruceReciver), batch);
-    ResourcePool::sendSubjectInfo(batch);
+    postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
+                &StageUI::resoruceReciver);
 }
 
 void StageUI::resoruceReciver(void*, void* message)
 {
-    auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
+    auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < batch->getSourceCount(); ++key) {
         Entity* picture = batch->getResult(key);
         if (picture == nullptr) {
@@ -223,17 +220,13 @@ void StageUI::resoruceReciver(void*, void* message)
 void StageUI::requestCampainDataInfo()
 {
     auto* question = new SI_CampaignDataInfo(getRegisterID());
-    for (const int table : {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo}) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &StageUI::reciverCampainDataInfo), question);
-    SubjectInfoPool::postSubjectInfo(InternalDataPool::vObject.load(), question);
+    requestTableData(this, question, {eInternalData_CampaignInfo, eInternalData_CharacterInfo, eInternalData_ItemInfo},
+                     &StageUI::reciverCampainDataInfo);
 }
 
 void StageUI::reciverCampainDataInfo(void*, void* message)
 {
-    auto* answer = static_cast<SI_CampaignDataInfo*>(message);
+    auto* answer = messageCast<SI_CampaignDataInfo>(message);
     scaleToLevels(*myData, *otherData, answer->myLevel, answer->opponentLevel);
     wearCampaignItems(*myData, answer->attackItem, answer->defenceItem);
     vsEffect();
