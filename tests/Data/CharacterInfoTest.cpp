@@ -14,6 +14,7 @@
 #include "Data/SI_ReviverInfo.h"
 #include "Data/SI_SlotGuageInfo.h"
 #include "Data/SI_StageUIInfo.h"
+#include "Kernel/MessageCast.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,9 @@ TEST_F(CharacterInfoTest, LevelUpTellsTheQuestsAndAsksForThePayOut)
         void saveGameData(InternalDataPool*) override {}
         void processObserve(SubjectInfo* info) override
         {
-            if (auto* event = dynamic_cast<SI_QuestSourceInfo*>(info)) {
+            if (auto* event = messageAs<SI_QuestSourceInfo>(info)) {
                 events.push_back({event->levelUp, event->characterLevel, event->characterIndex});
-            } else if (auto* message = dynamic_cast<SI_Message*>(info)) {
+            } else if (auto* message = messageAs<SI_Message>(info)) {
                 codes.push_back(message->code);
             }
         }

@@ -4,6 +4,7 @@
 #include "Data/SI_SoundInfo.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GfxSubjectProcess.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/Observe.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ public:
     explicit SoundObserve(std::vector<std::pair<const SubjectInfo*, bool>>& seen) : Observe(99), seen(seen) {}
     void processObserve(SubjectInfo* info) override
     {
-        if (auto* sound = dynamic_cast<SI_SoundInfo*>(info)) {
+        if (auto* sound = messageAs<SI_SoundInfo>(info)) {
             seen.emplace_back(info, sound->musicOn);
         }
     }

@@ -9,6 +9,7 @@
 #include "Data/SI_StageSelect.h"
 #include "Data/SI_StageSelectUIInfo.h"
 #include "Data/SI_StageUIInfo.h"
+#include "Kernel/MessageCast.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct PlayerProbe : GameDataObserve {
     void saveGameData(InternalDataPool*) override {}
     void processObserve(SubjectInfo* info) override
     {
-        if (auto* message = dynamic_cast<SI_Message*>(info); message != nullptr && message->code >= 0x2000000) {
+        if (auto* message = messageAs<SI_Message>(info); message != nullptr && message->code >= 0x2000000) {
             codes.push_back(message->code);
         }
     }

@@ -1,6 +1,7 @@
 #include "JobTestSupport.h"
 
 #include "Job/JobThread.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST_F(JobPoolTest, AJobPushedFromAWorkerThreadIsDispatchedOnTheNextFrame)
 
 TEST_F(JobPoolTest, MessagesPostedToThePoolAreIgnored)
 {
-    auto* message = static_cast<SI_Message*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, 0));
+    auto* message = messageCast<SI_Message>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, 0));
     message->code = 1;
     EXPECT_TRUE(SubjectInfoPool::postSubjectInfo(jobPool(), message));
     stepFrame();

@@ -7,6 +7,7 @@
 #include "Engine/Nodes/Node.h"
 #include "Kernel/CommandRevicver.h"
 #include "Kernel/GfxProcess.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandKindProcess.h"
 #include "Kernel/SI_SceneMessage.h"
@@ -186,7 +187,7 @@ TEST_F(CommandPoolTest, ADroppedRequestDeletesOnlyAProcessItOwns)
         }
         takeEvents();
 
-        auto* request = static_cast<SI_GameCommandProcess*>(
+        auto* request = messageCast<SI_GameCommandProcess>(
             SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_GameCommandProcess::kKind, 0));
         request->setGameCommand(c.code, p);
         commandPool()->addSubjectInfo(request);
@@ -211,7 +212,7 @@ TEST_F(CommandPoolTest, DeletingAPooledProcessTakesItOutFirst)
     step();
     takeEvents();
 
-    auto* request = static_cast<SI_GameCommandProcess*>(
+    auto* request = messageCast<SI_GameCommandProcess>(
         SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_GameCommandProcess::kKind, 0));
     request->setGameCommand(SI_GameCommandProcess::kDelete, p);
     commandPool()->addSubjectInfo(request);

@@ -6,6 +6,7 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryPool.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -127,7 +128,7 @@ public:
             log->push_back("scene:message" + std::to_string(info->kind));
             return;
         }
-        auto* touch = static_cast<SI_TouchInfo*>(info);
+        auto* touch = messageCast<SI_TouchInfo>(info);
         const int touchID = touch->singleTouch ? touch->singleTouch->touchID
                                                : (touch->multiTouch ? touch->multiTouch->touchID : -1);
         log->push_back("scene:touch" + std::to_string(touch->phase) + ":" + std::to_string(touchID));
@@ -217,7 +218,7 @@ protected:
 
     static void sendPoolCode(int code)
     {
-        auto* message = static_cast<SI_Message*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, 0));
+        auto* message = messageCast<SI_Message>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, 0));
         message->code = code;
         commandPool()->addSubjectInfo(message);
     }

@@ -1,6 +1,7 @@
 #include "KernelTestSupport.h"
 
 #include "Kernel/SI_CommandProcess.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_SceneMessage.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -51,7 +52,7 @@ TEST_F(SubjectInfoPoolTest, MakesTheKindsItKnowsForTheirOwner)
 TEST_F(SubjectInfoPoolTest, MessagesStartWithTheirDefaults)
 {
     std::unique_ptr<SubjectInfoRegistry> made(pool()->createRegistrySubjectInfo(SI_SceneMessage::kKind, 0));
-    auto* scene = static_cast<SI_SceneMessage*>(made.get());
+    auto* scene = messageCast<SI_SceneMessage>(made.get());
     EXPECT_EQ(scene->code, -1);
     EXPECT_EQ(scene->sceneType, -1);
     EXPECT_EQ(scene->priority, 6);

@@ -1,6 +1,7 @@
 #include "FrameTestSupport.h"
 
 #include "Engine/Director/Director.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_ScreenInfo.h"
 #include "Kernel/TouchDispacher.h"
 
@@ -381,7 +382,7 @@ TEST(TouchInfoTest, ACopyTakesThePointsOverAndConsumingOrResettingDropsThem)
 TEST_F(TouchRoadTest, TheTouchObserverKeepsTheScreenOffsets)
 {
     add({"p"});
-    auto* screen = static_cast<SI_ScreenInfo*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_ScreenInfo::kKind, 0));
+    auto* screen = messageCast<SI_ScreenInfo>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_ScreenInfo::kKind, 0));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowWidth, 320);
     EXPECT_EQ(screen->windowHeight, 568);

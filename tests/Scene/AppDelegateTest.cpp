@@ -6,6 +6,7 @@
 #include "Data/InternalDataPool.h"
 #include "Engine/Director/Director.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Scene/AppDelegate.h"
@@ -55,7 +56,7 @@ protected:
     static void sendPlayerCode(int code)
     {
         InternalDataPool* data = InternalDataPool::getPointer();
-        auto* message = static_cast<SI_Message*>(
+        auto* message = messageCast<SI_Message>(
             SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, data->getRegisterID()));
         message->code = code;
         message->addObserveID(1);

@@ -8,6 +8,7 @@
 #include "Engine/Director/TransitionFade.h"
 #include "Engine/Director/TransitionFlip.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_SceneMessage.h"
 #include "Kernel/SubjectInfoPool.h"
@@ -72,7 +73,7 @@ class SceneFlowTest : public GameTest {
 protected:
     void postSceneMessage(int sceneType)
     {
-        auto* message = static_cast<SI_SceneMessage*>(
+        auto* message = messageCast<SI_SceneMessage>(
             SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_SceneMessage::kKind, 0));
         message->sceneType = sceneType;
         message->code = 1;

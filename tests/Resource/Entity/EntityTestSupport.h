@@ -9,6 +9,7 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GfxSubjectProcess.h"
 #include "Kernel/Globals.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryPool.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/BuilderUIEntity.h"
@@ -96,7 +97,7 @@ public:
     void processSubject(SubjectInfo* info) override
     {
         if (info->kind == SI_EntityDelete::kKind) {
-            static_cast<SI_EntityDelete*>(info)->dispatchToOwnLayers();
+            messageCast<SI_EntityDelete>(info)->dispatchToOwnLayers();
         } else if (!info->observeIDs.empty()) {
             for (std::size_t i = 0; i < info->observeIDs.size() && !info->handled; ++i) {
                 if (LayerPrcess* layer = getLayer(info->observeIDs[i])) {

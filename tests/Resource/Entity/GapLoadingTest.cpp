@@ -2,6 +2,7 @@
 #include "LoadingTestSupport.h"
 
 #include "Engine/Render/SdlRenderer.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/GapEntity.h"
 #include "Resource/Entity/GapEntityObserve.h"
 #include "Resource/Entity/SI_EntitySender.h"
@@ -311,7 +312,7 @@ TEST_F(GapLoadingTest, AReturnedEntityIsReusedByNameWithoutReadingAgain)
     ASSERT_NE(gap, nullptr);
     gap->update(0.06f);
 
-    auto* sender = static_cast<SI_EntitySender*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySender::kKind, 0));
+    auto* sender = messageCast<SI_EntitySender>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySender::kKind, 0));
     sender->addEntity(gap);
     sender->addObserveID(ResourcePool::kGapEntityObserve);
     requester.entities.clear();
@@ -336,7 +337,7 @@ TEST_F(GapLoadingTest, ADeletionGivesBackTheTexturesOfEveryAnimation)
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(textureCount("gaps/delete/fx_0.gid"), 1);
 
-    auto* deletion = static_cast<SI_EntityDelete*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntityDelete::kKind, 0));
+    auto* deletion = messageCast<SI_EntityDelete>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntityDelete::kKind, 0));
     deletion->addEntity(gap);
     deletion->addObserveID(ResourcePool::kGapEntityObserve);
     ResourcePool::sendSubjectInfo(deletion);

@@ -1,6 +1,7 @@
 #include "EntityTestSupport.h"
 
 #include "Kernel/GfxSingleTouchInfo.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/Observe.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SI_TouchInfo.h"
@@ -49,7 +50,7 @@ public:
     void processObserve(SubjectInfo* info) override
     {
         if (info->kind == SI_EntitySender::kKind) {
-            auto* sender = static_cast<SI_EntitySender*>(info);
+            auto* sender = messageCast<SI_EntitySender>(info);
             senders.emplace_back(sender->entities.begin(), sender->entities.end());
         }
     }
@@ -79,7 +80,7 @@ protected:
 
     static void send(int layerID, std::initializer_list<Entity*> entities)
     {
-        auto* sender = static_cast<SI_EntitySender*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySender::kKind, 0));
+        auto* sender = messageCast<SI_EntitySender>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySender::kKind, 0));
         for (Entity* entity : entities) {
             sender->addEntity(entity);
         }
@@ -90,7 +91,7 @@ protected:
 
     static SI_EntityDelete* makeDelete(int layerID, int mode, std::initializer_list<Entity*> entities)
     {
-        auto* deletion = static_cast<SI_EntityDelete*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntityDelete::kKind, 0));
+        auto* deletion = messageCast<SI_EntityDelete>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntityDelete::kKind, 0));
         for (Entity* entity : entities) {
             deletion->addEntity(entity);
         }
@@ -106,7 +107,7 @@ protected:
 
     static void sendCode(int layerID, int code)
     {
-        auto* message = static_cast<SI_Message*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, 0));
+        auto* message = messageCast<SI_Message>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_Message::kKind, 0));
         message->code = code;
         message->addObserveID(layerID);
         scene()->addSubjectInfo(message);
@@ -114,7 +115,7 @@ protected:
 
     static void touch(int layerID, float x, float y)
     {
-        auto* info = static_cast<SI_TouchInfo*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_TouchInfo::kKind, 0));
+        auto* info = messageCast<SI_TouchInfo>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_TouchInfo::kKind, 0));
         info->phase = SI_TouchInfo::kSingleBegan;
         info->singleTouch = std::make_unique<GfxSingleTouchInfo>();
         info->singleTouch->x = x;
@@ -355,8 +356,8 @@ TEST_F(LayerTest, ASortRequestCollectsTheVisibleEntitiesHigherOnScreenFirst)
 
 TEST_F(LayerTest, ASortRequestReplacesEveryQueuedOne)
 {
-    auto* queued = static_cast<SI_EntitySort*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySort::kKind, 0));
-    auto* newer = static_cast<SI_EntitySort*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySort::kKind, 0));
+    auto* queued = messageCast<SI_EntitySort>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySort::kKind, 0));
+    auto* newer = messageCast<SI_EntitySort>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(SI_EntitySort::kKind, 0));
     ASSERT_NE(queued, nullptr);
     EXPECT_EQ(queued->getOwnerRegisterID(), SubjectInfoPool::getPointer()->getRegisterID());
     EXPECT_FALSE(queued->overlapSubjectPermission(newer));

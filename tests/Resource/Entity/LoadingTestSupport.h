@@ -4,6 +4,7 @@
 
 #include "Job/Job.h"
 #include "Job/JobPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/Register.h"
@@ -64,11 +65,11 @@ public:
         offMainThread += std::this_thread::get_id() != mainThread ? 1 : 0;
         auto* info = static_cast<SubjectInfoRegistry*>(message);
         if (info->kind == SI_EntityLoader::kKind) {
-            auto* request = static_cast<SI_EntityLoader*>(info);
+            auto* request = messageCast<SI_EntityLoader>(info);
             failures += request->failed ? 1 : 0;
             entities.addEntity(request->takeEntity());
         } else if (info->kind == SI_EntityLoaderContain::kKind) {
-            auto* batch = static_cast<SI_EntityLoaderContain*>(info);
+            auto* batch = messageCast<SI_EntityLoaderContain>(info);
             failures += batch->failedCount;
             batchPercent = batch->getPercent();
             for (int key = 0; key < batch->getSourceCount(); ++key) {

@@ -1,6 +1,7 @@
 #include "LoadingTestSupport.h"
 
 #include "Engine/Resources/TextureCache.h"
+#include "Kernel/MessageCast.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/EntityObserveProcess.h"
 #include "Resource/Entity/SI_AnimationEntityLoader.h"
@@ -201,7 +202,7 @@ TEST_F(ResourceLoadingTest, BareTexturesComeInOneCallbackAndGoBackByMessage)
         int failed = 0;
         void reciverTextures(void*, void* message)
         {
-            auto* textures = static_cast<SI_TextureLoader*>(message);
+            auto* textures = messageCast<SI_TextureLoader>(message);
             ++calls;
             failed = textures->failedCount;
             *giveBack = new SI_TextureReturn(getRegisterID());

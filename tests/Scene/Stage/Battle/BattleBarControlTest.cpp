@@ -4,6 +4,7 @@
 #include "BattleTestSupport.h"
 
 #include "Engine/Audio/RecordingAudioEngine.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
@@ -288,7 +289,7 @@ TEST_F(BattleBarControlTest, AFocusAsksForTheSidesWinPose)
 {
     std::vector<std::pair<int, int>> poses;   // side, block kind
     matchControl->onCommand = [&](SI_CommandProcess* command) {
-        if (auto* win = dynamic_cast<SI_SlotToWinFouse*>(command)) {
+        if (auto* win = messageAs<SI_SlotToWinFouse>(command)) {
             poses.emplace_back(win->side, win->blockType);
         }
     };

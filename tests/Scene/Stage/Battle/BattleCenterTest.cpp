@@ -3,6 +3,7 @@
 // own character table for characters a test chooses and adjusts (their AI tables, their costs).
 
 #include "Scene/GameTestSupport.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/FramePictures.h"
 #include "Scene/Stage/BattleLoadFailureCheck.h"
 #include "BattleCenterTestSupport.h"
@@ -70,13 +71,13 @@ public:
         if (info->kind != SI_CommandProcess::kKind) {
             return;
         }
-        const auto& command = static_cast<const SI_CommandProcess&>(*info);
+        const auto& command = messageCast<const SI_CommandProcess>(*info);
         Heard heard{kind, command.code};
-        if (const auto* ui = dynamic_cast<const SI_GameUIInfo*>(&command)) {
+        if (const auto* ui = messageAs<const SI_GameUIInfo>(&command)) {
             heard.screenID = ui->screenID;
             heard.show = ui->show;
         }
-        if (const auto* blocks = dynamic_cast<const SI_SlotToBarControl*>(&command)) {
+        if (const auto* blocks = messageAs<const SI_SlotToBarControl>(&command)) {
             heard.blockType = blocks->blockType;
             heard.count = blocks->count;
             heard.focus = blocks->focus;
@@ -97,7 +98,7 @@ public:
     void processObserve(SubjectInfo* info) override
     {
         if (info->kind == SI_Message::kKind) {
-            codes->push_back(static_cast<SI_Message*>(info)->code);
+            codes->push_back(messageCast<SI_Message>(info)->code);
         }
     }
     int updateObserve(float) override { return 0; }

@@ -12,6 +12,7 @@
 #include "Engine/Nodes/LayerColor.h"
 #include "Engine/Nodes/Scene.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/AvataEntity.h"
@@ -71,7 +72,7 @@ void ScriptedBattleControl::requestCampaignData()
 
 void TurnBlocks::reciverTurn(void*, void* message)
 {
-    auto* turn = static_cast<SI_MatchTurnInfo*>(message);
+    auto* turn = messageCast<SI_MatchTurnInfo>(message);
     const auto kindOf = [](const Entity* block) {
         return block == nullptr ? 0 : CP_BattleBarControl::getType(block->getEntityName());
     };
@@ -85,7 +86,7 @@ void CodeProbe::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     codes->push_back(command->code);
     if (onCommand) {
         onCommand(command);

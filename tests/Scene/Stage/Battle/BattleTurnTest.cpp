@@ -4,6 +4,7 @@
 #include "BattleTestSupport.h"
 
 #include "Resource/Entity/AvataEntity.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Battle/SI_SendDemage.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ protected:
             return;
         }
         matchControl->onCommand = [this](SI_CommandProcess* command) {
-            if (auto* report = dynamic_cast<SI_SendDemage*>(command)) {
+            if (auto* report = messageAs<SI_SendDemage>(command)) {
                 hits.push_back({report->avata, report->demage});
             }
         };

@@ -6,6 +6,7 @@
 #include "Data/InternalDataPool.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
 #include "Scene/Stage/Battle/SI_FXActionInfo.h"
@@ -31,7 +32,7 @@ void RecordingProcess::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     if (command->commandKind == SI_CommandProcess::kEveryCommandKind) {
         // Every process hears it; the first recorder keeps it once.
         if (kind == CP_CharacterControl::kMatchControlKind) {
@@ -42,10 +43,10 @@ void RecordingProcess::subjectDispatch(SubjectInfo* info)
     if (command->commandKind != kind) {
         return;
     }
-    if (auto* demage = dynamic_cast<SI_SendDemage*>(command)) {
+    if (auto* demage = messageAs<SI_SendDemage>(command)) {
         record->demages.push_back(
             {demage->avata, demage->otherAvata, demage->demage, demage->actionCode, demage->blockType});
-    } else if (auto* drain = dynamic_cast<SI_MagicDrainInfo*>(command)) {
+    } else if (auto* drain = messageAs<SI_MagicDrainInfo>(command)) {
         if (drain->push) {
             record->drainPushes.emplace_back(kind, static_cast<int>(drain->taken.size()));
         } else {
@@ -54,7 +55,7 @@ void RecordingProcess::subjectDispatch(SubjectInfo* info)
             }
             drain->successMsg();
         }
-    } else if (auto* flight = dynamic_cast<SI_FXActionInfo*>(command)) {
+    } else if (auto* flight = messageAs<SI_FXActionInfo>(command)) {
         record->flights.push_back(flight->behavior);
     } else if (kind == CP_CharacterControl::kMatchControlKind) {
         record->matchCodes.push_back(command->code);

@@ -14,6 +14,7 @@
 #include "Data/SI_AddCubeInfo.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Platform/StoreDelegateLink.h"
 #include "Platform/Tz_Store.h"
@@ -414,7 +415,7 @@ TEST_P(LastRoundTest, EmptyBarsInTheLastRoundGoToMoreHitPointsAndATieLoses)
     match->setHP(c.myHp, c.otherHp);
     // The round control answers that this is the last round.
     roundControl->onCommand = [](SI_CommandProcess* command) {
-        if (auto* turn = dynamic_cast<SI_MatchTurnInfo*>(command)) {
+        if (auto* turn = messageAs<SI_MatchTurnInfo>(command)) {
             turn->lastRound = true;
         }
     };

@@ -7,6 +7,7 @@
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SI_RoundInfo.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -46,7 +47,7 @@ class TurnRound : public RegistryCallFunctoion {
 public:
     void reciverTurn(void*, void* message)
     {
-        auto* turn = static_cast<SI_MatchTurnInfo*>(message);
+        auto* turn = messageCast<SI_MatchTurnInfo>(message);
         round = turn->round;
         lastRound = turn->lastRound;
         answered = true;

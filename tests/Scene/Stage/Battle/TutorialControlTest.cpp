@@ -5,6 +5,7 @@
 #include "Scene/FramePictures.h"
 
 #include "Engine/Resources/Image.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/Observe.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
@@ -28,7 +29,7 @@ public:
     void processObserve(SubjectInfo* info) override
     {
         if (info->kind == SI_Message::kKind) {
-            const int code = static_cast<SI_Message*>(info)->code;
+            const int code = messageCast<SI_Message>(info)->code;
             if (code == CP_TutorialControl::kCodeCoverShow || code == CP_TutorialControl::kCodeCoverHide) {
                 codes->push_back(code);
             }

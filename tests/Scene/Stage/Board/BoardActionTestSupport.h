@@ -11,6 +11,7 @@
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
 #include "Kernel/GameCommandPool.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
@@ -95,7 +96,7 @@ protected:
     void listenToCentre()
     {
         centre->onCommand = [this](SI_CommandProcess* command) {
-            auto* notice = dynamic_cast<SI_SlotToBarControl*>(command);
+            auto* notice = messageAs<SI_SlotToBarControl>(command);
             if (notice != nullptr && isSlotBlockType(notice->blockType)) {
                 ++notices;
                 earned[static_cast<std::size_t>(notice->blockType - 1)] += notice->count;

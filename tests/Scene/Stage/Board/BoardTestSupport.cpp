@@ -2,6 +2,7 @@
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
@@ -48,7 +49,7 @@ void BattleCentreProbe::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     codes->push_back(command->code);
     if (onCommand) {
         onCommand(command);
@@ -70,21 +71,21 @@ void ActionProbe::subjectDispatch(SubjectInfo* info)
     if (info->kind != SI_CommandProcess::kKind) {
         return;
     }
-    auto* command = static_cast<SI_CommandProcess*>(info);
+    auto* command = messageCast<SI_CommandProcess>(info);
     Request request{*frames, command->code, nullptr, nullptr, 0, {}};
-    if (auto* check = dynamic_cast<SI_SlotCheckActionInfo*>(command)) {
+    if (auto* check = messageAs<SI_SlotCheckActionInfo>(command)) {
         request.slot = check->slot;
-    } else if (auto* removal = dynamic_cast<SI_SlotDeleteActionInfo*>(command)) {
+    } else if (auto* removal = messageAs<SI_SlotDeleteActionInfo>(command)) {
         request.slot = removal->slot;
         if (removal->slot != nullptr && removal->slot->getSlotEntity() != nullptr) {
             request.entityIDs.insert(removal->slot->getSlotEntity()->getEntityID());
         }
-    } else if (auto* refill = dynamic_cast<SI_SlotDropActionInfo*>(command)) {
+    } else if (auto* refill = messageAs<SI_SlotDropActionInfo>(command)) {
         request.slot = refill->slot;
-    } else if (auto* swap = dynamic_cast<SI_SlotMoveActionInfo*>(command)) {
+    } else if (auto* swap = messageAs<SI_SlotMoveActionInfo>(command)) {
         request.slot = swap->dragSlot;
         request.other = swap->otherSlot;
-    } else if (auto* marks = dynamic_cast<SI_SendSlotMultiType*>(command)) {
+    } else if (auto* marks = messageAs<SI_SendSlotMultiType>(command)) {
         request.multipleType = marks->multipleType;
         request.entityIDs = marks->entityIDs;
     }
