@@ -9,7 +9,7 @@
 #include "Engine/Base/RefPtr.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/MessageCast.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
+#include "Kernel/MessageRequest.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
@@ -94,9 +94,7 @@ int CP_CharacterWizardControl::otherBarKind() const
 void CP_CharacterWizardControl::requestDrainStep1()
 {
     auto* drain = new SI_MagicDrainInfo(getRegisterID(), otherBarKind());
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_CharacterWizardControl::reciverDrain), drain);
-    GameCommandPool::sendSubjectInfo(drain);
+    postRequest(GameCommandPool::getPointer(), this, drain, {}, &CP_CharacterWizardControl::reciverDrain);
 }
 
 void CP_CharacterWizardControl::reciverDrain(void*, void* message)

@@ -11,7 +11,6 @@
 #include "Data/TableRequest.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/MessageCast.h"
-#include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Platform/StoreDelegateLink.h"
@@ -229,9 +228,7 @@ void CP_CheatBlockControl::reciverPay(void*, void* message)
 void CP_CheatBlockControl::requestCheatBlockInfo()
 {
     auto* check = new SI_CheatBlockCheck(getRegisterID());
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_CheatBlockControl::reciverCheatBlockInfo), check);
-    GameCommandPool::sendSubjectInfo(check);
+    postRequest(GameCommandPool::getPointer(), this, check, {}, &CP_CheatBlockControl::reciverCheatBlockInfo);
 }
 
 void CP_CheatBlockControl::reciverCheatBlockInfo(void*, void* message)
@@ -255,9 +252,7 @@ void CP_CheatBlockControl::requestCheatrRun()
     run->count = 1;
     run->focus = false;
     run->extraBlock = true;
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_CheatBlockControl::reciverCheatrRun), run);
-    GameCommandPool::sendSubjectInfo(run);
+    postRequest(GameCommandPool::getPointer(), this, run, {}, &CP_CheatBlockControl::reciverCheatrRun);
 }
 
 void CP_CheatBlockControl::reciverCheatrRun(void*, void*)

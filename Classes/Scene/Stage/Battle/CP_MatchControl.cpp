@@ -11,6 +11,7 @@
 #include "Data/SI_ReviverInfo.h"
 #include "Data/SI_SoundEffect.h"
 #include "Data/ShopDataInfo.h"
+#include "Data/TableRequest.h"
 #include "Data/XMLColum.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
@@ -296,12 +297,7 @@ void CP_MatchControl::createBloodFlash()
 void CP_MatchControl::requestMatchReward()
 {
     auto* question = new SI_MatchReward(getRegisterID());
-    for (const int table : kModeTables) {
-        question->addObserveID(table);
-    }
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverMatchReward), question);
-    postToData(question);
+    requestTableData(this, question, kModeTables, &CP_MatchControl::reciverMatchReward);
 }
 
 void CP_MatchControl::reciverMatchReward(void*, void* message)
@@ -314,11 +310,8 @@ void CP_MatchControl::reciverMatchReward(void*, void* message)
 void CP_MatchControl::requestReviverInfo()
 {
     auto* question = new SI_ReviverInfo(getRegisterID());
-    question->addObserveID(eInternalData_GameInfomation);
-    question->addObserveID(eInternalData_CharacterInfo);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverReviverInfo), question);
-    postToData(question);
+    requestTableData(this, question, {eInternalData_GameInfomation, eInternalData_CharacterInfo},
+                     &CP_MatchControl::reciverReviverInfo);
 }
 
 void CP_MatchControl::reciverReviverInfo(void*, void* message)
@@ -508,9 +501,7 @@ void CP_MatchControl::requestNextTurn()
 void CP_MatchControl::requestShowBlock()
 {
     auto* show = new SI_ShowBlock(getRegisterID());
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverShowBlock), show);
-    GameCommandPool::sendSubjectInfo(show);
+    postRequest(GameCommandPool::getPointer(), this, show, {}, &CP_MatchControl::reciverShowBlock);
 }
 
 void CP_MatchControl::reciverShowBlock(void*, void* message)
@@ -612,9 +603,7 @@ void CP_MatchControl::requestTurnInfo()
     turnStep = TurnStep::Taking;
     auto* turn = new SI_MatchTurnInfo(getRegisterID());
     turn->delayTime = kTurnDelay;
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverNextTurn), turn);
-    GameCommandPool::sendSubjectInfo(turn);
+    postRequest(GameCommandPool::getPointer(), this, turn, {}, &CP_MatchControl::reciverNextTurn);
 }
 
 void CP_MatchControl::reciverNextTurn(void*, void* message)
@@ -826,10 +815,7 @@ void CP_MatchControl::requestReviverPay()
     // the balance this control last heard of.
     auto* spend = new SI_AddCubeInfo(getRegisterID());
     spend->cube = -revivalCost;
-    spend->addObserveID(eInternalData_GameInfomation);
-    RegistryExcute::resetCallFuctor(
-        RegistryGfxCallFunctor::createFunctor(this, this, nullptr, &CP_MatchControl::reciverReviverPay), spend);
-    postToData(spend);
+    requestTableData(this, spend, {eInternalData_GameInfomation}, &CP_MatchControl::reciverReviverPay);
 }
 
 void CP_MatchControl::reciverReviverPay(void*, void* message)
