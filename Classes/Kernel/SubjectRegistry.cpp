@@ -1,5 +1,6 @@
 #include "Kernel/SubjectRegistry.h"
 
+#include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfoRegistry.h"
 
@@ -19,7 +20,7 @@ void SubjectRegistry::destroySubjectRegistry()
 
 bool SubjectRegistry::addSubjectInfo(SubjectInfo* info)
 {
-    if (dynamic_cast<SubjectInfoRegistry*>(info) == nullptr) {
+    if (messageAs<SubjectInfoRegistry>(info) == nullptr) {
         return false;
     }
     return Subject::addSubjectInfo(info);
@@ -31,7 +32,7 @@ void SubjectRegistry::returnSubjectInfos(const SubjectInfoList& infos)
     std::vector<SubjectInfoRegistry*> messages;
     messages.reserve(infos.size());
     for (SubjectInfo* info : infos) {
-        messages.push_back(static_cast<SubjectInfoRegistry*>(info));
+        messages.push_back(messageCast<SubjectInfoRegistry>(info));
     }
     if (SubjectInfoPool* pool = SubjectInfoPool::getPointer()) {
         pool->returnSubjectInfos(messages);
@@ -47,7 +48,7 @@ void SubjectRegistry::returnSubjectInfos(const SubjectInfoList& infos)
 
 void SubjectRegistry::registerSubjectInfoCallback(SubjectInfo* info)
 {
-    auto* message = static_cast<SubjectInfoRegistry*>(info);
+    auto* message = messageCast<SubjectInfoRegistry>(info);
     if (message->getFunctor() != nullptr) {
         message->registryTruckExcute();
     }

@@ -67,7 +67,7 @@ public:
     explicit CountingObserve(Tally& tally) : Observe(1), tally(tally) {}
     void processObserve(SubjectInfo* info) override
     {
-        const int number = static_cast<TestMessage*>(info)->number;
+        const int number = messageCast<TestMessage>(info)->number;
         if (++tally.delivered[number] == 1) {
             tally.deliveredBeforeCallback[number] = true;
         }
@@ -85,7 +85,7 @@ public:
     StressRequester(Tally& tally, Subject& subject) : tally(tally), subject(subject) {}
     void reciverAnswer(void*, void* message)
     {
-        const int number = static_cast<TestMessage*>(message)->number;
+        const int number = messageCast<TestMessage>(message)->number;
         if (!tally.deliveredBeforeCallback[number]) {
             ++tally.callbacks[number];  // counted twice below, so that the check fails
         }
@@ -132,7 +132,7 @@ TEST(KernelStressTest, EveryMessageAndCallbackIsAccountedForExactlyOnce)
                 }
                 TestMessage* message;
                 if (i % 4 == 3) {
-                    message = static_cast<TestMessage*>(pool->createRegistrySubjectInfo(kRecycledTestKind, 0));
+                    message = messageCast<TestMessage>(pool->createRegistrySubjectInfo(kRecycledTestKind, 0));
                     message->number = number;
                 } else {
                     message = new StressMessage(pool->getRegisterID(), number, tally);

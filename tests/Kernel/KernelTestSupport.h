@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kernel/MessageCast.h"
 #include "Kernel/Observe.h"
 #include "Kernel/Register.h"
 #include "Kernel/RegistryCallFunctoion.h"
@@ -30,7 +31,7 @@ public:
         : SubjectInfoRegistry(kind, owner), number(number)
     {
     }
-    void fromClone(SubjectInfo* other) override { number = static_cast<TestMessage*>(other)->number; }
+    void fromClone(SubjectInfo* other) override { number = messageCast<TestMessage>(other)->number; }
 
     int number;
 };
@@ -68,7 +69,7 @@ public:
     }
     void processObserve(SubjectInfo* info) override
     {
-        log.push_back(getObserveID() * 1000 + static_cast<TestMessage*>(info)->number);
+        log.push_back(getObserveID() * 1000 + messageCast<TestMessage>(info)->number);
         if (handles) {
             info->successMsg();
         }

@@ -69,7 +69,7 @@ protected:
     {
         ensureRecycledKind();
         auto* message =
-            static_cast<TestMessage*>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(kRecycledTestKind, 0));
+            messageCast<TestMessage>(SubjectInfoPool::getPointer()->createRegistrySubjectInfo(kRecycledTestKind, 0));
         message->number = number;
         message->addObserveID(1);
         EXPECT_TRUE(dispatcher->addSubjectInfo(message));
@@ -186,7 +186,7 @@ public:
     CancellingObserve(Subject& subject, std::vector<int>& log) : Observe(1), subject(subject), log(log) {}
     void processObserve(SubjectInfo* info) override
     {
-        log.push_back(static_cast<TestMessage*>(info)->number);
+        log.push_back(messageCast<TestMessage>(info)->number);
         if (target != nullptr) {
             subject.removeSubjectInfo(target);
             target = nullptr;
