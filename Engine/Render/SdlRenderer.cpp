@@ -3,6 +3,8 @@
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/Texture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace gfx {

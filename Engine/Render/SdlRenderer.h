@@ -10,7 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include <SDL.h>
+// SDL's types are only named here, so that code drawing through this renderer (the game's
+// tests, benchmarks) needs no SDL header; the renderer's source includes SDL.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
 
 namespace gfx {
 

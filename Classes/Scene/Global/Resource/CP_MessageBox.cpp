@@ -1,7 +1,7 @@
 #include "Scene/Global/Resource/CP_MessageBox.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Nodes/Node.h"
-#include "Engine/Platform/Log.h"
 #include "Kernel/Globals.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/BuilderUIEntity.h"
