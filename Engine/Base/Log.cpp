@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdarg>
+#include <mutex>
+#include <utility>
 
 namespace gfx {
 
@@ -14,7 +16,10 @@ void logAt(SDL_LogPriority priority, const char* format, va_list arguments)
 }
 
 // The output installed by setLogOutput, and the platform's own from before the first one.
-LogOutput gOutput;
+// Lines are written to it under the lock, so once an output is replaced no thread is still
+// writing to it (its context may go at once).
+std::mutex gOutputMutex;
+LogOutput gOutput; // guarded by gOutputMutex
 SDL_LogOutputFunction gPlatformFunction = nullptr;
 void* gPlatformData = nullptr;
 bool gPlatformSaved = false;
@@ -35,7 +40,10 @@ LogPriority fromSdl(SDL_LogPriority priority)
 
 void writeToOutput(void*, int, SDL_LogPriority priority, const char* message)
 {
-    gOutput.write(gOutput.context, fromSdl(priority), message);
+    const std::lock_guard<std::mutex> lock(gOutputMutex);
+    if (gOutput.write != nullptr) {
+        gOutput.write(gOutput.context, fromSdl(priority), message);
+    }
 }
 
 } // namespace
@@ -46,12 +54,17 @@ LogOutput setLogOutput(LogOutput output)
         SDL_LogGetOutputFunction(&gPlatformFunction, &gPlatformData);
         gPlatformSaved = true;
     }
-    const LogOutput previous = gOutput;
-    gOutput = output;
+    // SDL is told outside the lock: it holds its own while it calls writeToOutput.
+    if (output.write == nullptr) {
+        SDL_LogSetOutputFunction(gPlatformFunction, gPlatformData);
+    }
+    LogOutput previous;
+    {
+        const std::lock_guard<std::mutex> lock(gOutputMutex);
+        previous = std::exchange(gOutput, output);
+    }
     if (output.write != nullptr) {
         SDL_LogSetOutputFunction(&writeToOutput, nullptr);
-    } else {
-        SDL_LogSetOutputFunction(gPlatformFunction, gPlatformData);
     }
     return previous;
 }

@@ -16,8 +16,9 @@ struct LogOutput {
 };
 
 // Sends every line logged from now on (the engine's, the game's and the platform's own) to
-// `output` and returns the output it replaces. Tests that check what was logged install theirs
-// and put the previous one back; a program that must stay quiet installs one that drops lines.
+// `output` and returns the output it replaces; from its return on, the old output is not called
+// again. Tests that check what was logged install theirs and put the previous one back; a
+// program that must stay quiet installs one that drops lines. Called from one thread at a time.
 LogOutput setLogOutput(LogOutput output);
 
 // A failure the program cannot go on from.
