@@ -2,15 +2,15 @@
 // and every class nobody registered read as a plain layer: no input may crash, leak or read out
 // of bounds, and every read gives either a tree or an error. No font table is installed, so a
 // TrueType label fails before it draws (a huge text would only measure the fuzzer's patience).
+#include "Engine/Base/Log.h"
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayerLoader.h"
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
-#include "Engine/Platform/Services.h"
-
-#include <SDL.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     gfx::Director* director = gfx::Director::getInstance();
     if (director->getServices() == nullptr) {
-        SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL); // every refused input would log its error
+        // Every refused input would log its error; only critical lines are shown.
+        gfx::setLogOutput(gfx::LogOutput{[](void*, gfx::LogPriority priority, const char* message) {
+            if (priority == gfx::LogPriority::Critical) {
+                std::fprintf(stderr, "%s\n", message);
+            }
+        }});
         director->setServices(gfx::Services::create(
             QV_LAYOUT_FIXTURES, (std::filesystem::temp_directory_path() / "fuzz_layout_reader").string()));
         director->getServices()->fileUtils->setSearchPaths({"iphonehd"});

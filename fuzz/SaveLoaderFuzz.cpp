@@ -14,13 +14,13 @@
 #include "Data/SaveFile.h"
 #include "Data/XMLParser.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
+#include "Engine/Backend/HeadlessDevice.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/HeadlessDevice.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/FileReader.h"
 #include "Kernel/SubjectInfoRegistry.h"
 
-#include <SDL_log.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -204,7 +204,7 @@ public:
         : folder(std::filesystem::temp_directory_path() / ("fuzz-save-loader-" + std::to_string(::getpid())))
     {
         ::setenv("TZ", "UTC0", 1);
-        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+        gfx::setLogOutput(gfx::LogOutput{[](void*, gfx::LogPriority, const char*) {}, nullptr});
         std::filesystem::create_directories(folder / "writable" / "puzzle");
         std::filesystem::create_directories(folder / "a-folder");
         ::mkfifo((folder / "a-pipe").c_str(), 0644);

@@ -1,6 +1,6 @@
 #include "Data/DataLog.h"
 
-#include "Engine/Platform/Log.h"
+#include "Engine/Base/Log.h"
 
 #include <cstdarg>
 #include <cstdio>

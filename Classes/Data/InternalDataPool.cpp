@@ -21,7 +21,7 @@
 #include "Data/SI_SoundInfo.h"
 #include "Data/XMLParser.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Kernel/CriticalBlock.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"

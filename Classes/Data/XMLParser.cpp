@@ -2,7 +2,7 @@
 
 #include "Data/DataLog.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/FileUtils.h"
 
 #include <tinyxml2.h>

@@ -1,7 +1,7 @@
 #include "Job/FileUtility.h"
 
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/FileUtils.h"
 
 #include <sys/stat.h>

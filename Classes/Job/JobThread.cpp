@@ -1,6 +1,6 @@
 #include "Job/JobThread.h"
 
-#include "Engine/Platform/Log.h"
+#include "Engine/Base/Log.h"
 #include "Job/Job.h"
 #include "Kernel/CriticalBlock.h"
 #include "Kernel/RegistryTruck.h"

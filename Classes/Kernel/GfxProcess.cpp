@@ -1,7 +1,7 @@
 #include "Kernel/GfxProcess.h"
 
+#include "Engine/Base/Scheduler.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Director/Scheduler.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Ref.h"
-#include "Engine/Director/Updatable.h"
+#include "Engine/Base/Updatable.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "Kernel/MessageCast.h"
 
-#include "Engine/Platform/Log.h"
+#include "Engine/Base/Log.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,7 +1,7 @@
 #include "Platform/Tz_Utils.h"
 
-#include "Engine/Platform/Device.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Device.h"
+#include "Engine/Director/Services.h"
 
 #include <utility>
 

@@ -2,10 +2,10 @@
 
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Director/Device.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Device.h"
-#include "Engine/Platform/Log.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/FileReader.h"
 #include "Kernel/Globals.h"
 #include "Kernel/SI_GameCommandProcess.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Backend/ApplicationDelegate.h"
 #include "Engine/Base/Geometry.h"
-#include "Engine/Platform/ApplicationDelegate.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "Data/InternalDataPool.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Job/JobPool.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Actions/Action.h"
+#include "Engine/Nodes/Action.h"
 
 namespace gfx {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Actions/Action.h"
 #include "Engine/Actions/FiniteTimeAction.h"
 #include "Engine/Base/RefPtr.h"
+#include "Engine/Nodes/Action.h"
 
 namespace gfx {
 

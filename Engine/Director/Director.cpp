@@ -1,12 +1,12 @@
 #include "Engine/Director/Director.h"
 
-#include "Engine/Actions/ActionManager.h"
+#include "Engine/Base/Scheduler.h"
 #include "Engine/Director/KeypadDispatcher.h"
-#include "Engine/Director/Scheduler.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Director/TouchDispatcher.h"
 #include "Engine/Director/TransitionScene.h"
+#include "Engine/Nodes/ActionManager.h"
 #include "Engine/Nodes/Scene.h"
-#include "Engine/Platform/Services.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Viewport.h"
 
@@ -18,6 +18,11 @@ namespace gfx {
 namespace {
 // The one director. Read from other threads by runOnMainThread, hence atomic.
 std::atomic<Director*> gInstance{nullptr};
+
+NodeRuntime* makeNodeRuntime()
+{
+    return Director::getInstance();
+}
 } // namespace
 
 Director* Director::getInstance()
@@ -26,6 +31,7 @@ Director* Director::getInstance()
     if (director == nullptr) {
         director = new Director();
         gInstance.store(director);
+        install(director, &makeNodeRuntime);
     }
     return director;
 }
@@ -48,6 +54,7 @@ void Director::destroyInstance()
     director->mPool.clear();
     delete director;
     gInstance.store(nullptr);
+    install(nullptr, &makeNodeRuntime);
 }
 
 Director::Director()
@@ -74,6 +81,16 @@ void Director::setServices(std::unique_ptr<Services> services)
     if (mServices != nullptr && mServices->textureCache != nullptr) {
         mServices->textureCache->setContentScale(mContentScaleFactor);
     }
+}
+
+TextureCache* Director::nodeTextures()
+{
+    return mServices != nullptr ? mServices->textureCache.get() : nullptr;
+}
+
+FontLibrary* Director::nodeFonts()
+{
+    return mServices != nullptr ? mServices->fonts.get() : nullptr;
 }
 
 // --- View --------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Director/Touch.h"
+#include "Engine/Nodes/NodeRuntime.h"
 
 #include <functional>
 #include <memory>
@@ -37,7 +38,10 @@ enum class ResolutionPolicy {
 // steps every running action; the scheduler calls the per-frame updates in registration order
 // (those two are skipped while paused); a pending scene change takes effect; the autorelease
 // pool drains; the running scene is drawn.
-class Director {
+//
+// It is the nodes' runtime: they find their action manager, scheduler, textures, fonts and the
+// canvas size through it, without depending on it.
+class Director final : public NodeRuntime {
 public:
     // The director, made on first use.
     static Director* getInstance();
@@ -142,6 +146,12 @@ public:
 private:
     Director();
     ~Director();
+
+    ActionManager& nodeActions() override { return *mActionManager; }
+    Scheduler& nodeScheduler() override { return *mScheduler; }
+    TextureCache* nodeTextures() override;
+    FontLibrary* nodeFonts() override;
+    Size nodeCanvasSize() const override { return mDesignSize; }
 
     std::vector<TouchPoint> toDesign(const std::vector<TouchPoint>& touches) const;
     void updateRendererView();

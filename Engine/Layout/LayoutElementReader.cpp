@@ -1,7 +1,7 @@
 #include "Engine/Layout/LayoutElementReader.h"
 
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayoutBuild.h"
-#include "Engine/Platform/Services.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,8 @@
 #include "Engine/Layout/LayoutReader.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayoutBuild.h"
 #include "Engine/Layout/LayoutDocument.h"
 #include "Engine/Layout/LayoutElementReader.h"
@@ -8,9 +10,6 @@
 #include "Engine/Layout/LayoutMemberAssigner.h"
 #include "Engine/Layout/LayoutSelectorResolver.h"
 #include "Engine/Layout/LayoutTimelineLoader.h"
-#include "Engine/Platform/Services.h"
-
-#include <SDL.h>
 
 namespace gfx {
 
@@ -27,7 +26,7 @@ void LayoutReader::start(const std::string& fileName)
 RefPtr<Node> LayoutReader::fail(std::string error)
 {
     mError = std::move(error);
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "layout: %s", mError.c_str());
+    logError("layout: %s", mError.c_str());
     return nullptr;
 }
 

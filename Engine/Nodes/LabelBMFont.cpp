@@ -1,15 +1,15 @@
 #include "Engine/Nodes/LabelBMFont.h"
 
-#include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Nodes/NodeRuntime.h"
+#include "Engine/Text/FontLibrary.h"
 #include "Engine/Render/Renderer.h"
 
 namespace gfx {
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fontFile, TextAlignment alignment)
 {
-    Services* services = Director::getInstance()->getServices();
-    BitmapFont* font = services == nullptr ? nullptr : services->fonts->getBitmapFont(fontFile);
+    FontLibrary* fonts = NodeRuntime::current().nodeFonts();
+    BitmapFont* font = fonts == nullptr ? nullptr : fonts->getBitmapFont(fontFile);
     if (font == nullptr) {
         return nullptr;
     }
@@ -39,9 +39,9 @@ void LabelBMFont::setWidth(float width)
 
 void LabelBMFont::relayout()
 {
-    Services* services = Director::getInstance()->getServices();
-    mLayout = mWidth > 0 && services != nullptr
-                  ? mFont->layout(mText, mAlignment, mWidth, services->fonts->getLineBreaker())
+    FontLibrary* fonts = NodeRuntime::current().nodeFonts();
+    mLayout = mWidth > 0 && fonts != nullptr
+                  ? mFont->layout(mText, mAlignment, mWidth, fonts->getLineBreaker())
                   : mFont->layout(mText, mAlignment);
     setContentSize(mLayout.size);
 }

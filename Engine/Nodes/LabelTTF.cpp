@@ -1,7 +1,7 @@
 #include "Engine/Nodes/LabelTTF.h"
 
-#include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Nodes/NodeRuntime.h"
+#include "Engine/Text/FontLibrary.h"
 #include "Engine/Render/Renderer.h"
 
 namespace gfx {
@@ -59,10 +59,10 @@ void LabelTTF::setHorizontalAlignment(TextAlignment alignment)
 
 void LabelTTF::render()
 {
-    Services* services = Director::getInstance()->getServices();
+    FontLibrary* fonts = NodeRuntime::current().nodeFonts();
     RenderedText rendered;
-    if (services != nullptr) {
-        rendered = services->fonts->renderText(mFontName, mFontSize, mText, mAlignment, mDimensions.width);
+    if (fonts != nullptr) {
+        rendered = fonts->renderText(mFontName, mFontSize, mText, mAlignment, mDimensions.width);
     }
     mTexture = rendered.texture;
     mTextSize = rendered.size;

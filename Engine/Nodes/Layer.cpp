@@ -1,6 +1,6 @@
 #include "Engine/Nodes/Layer.h"
 
-#include "Engine/Director/Director.h"
+#include "Engine/Nodes/NodeRuntime.h"
 
 namespace gfx {
 
@@ -13,7 +13,7 @@ Layer* Layer::create()
 
 Layer::Layer()
 {
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeRuntime::current().nodeCanvasSize());
 }
 
 void Layer::setTouchEnabled(bool enabled)

@@ -1,9 +1,9 @@
 #include "Engine/Nodes/Node.h"
 
-#include "Engine/Actions/Action.h"
-#include "Engine/Actions/ActionManager.h"
-#include "Engine/Director/Director.h"
-#include "Engine/Director/Scheduler.h"
+#include "Engine/Base/Scheduler.h"
+#include "Engine/Nodes/Action.h"
+#include "Engine/Nodes/ActionManager.h"
+#include "Engine/Nodes/NodeRuntime.h"
 
 #include <algorithm>
 #include <cassert>
@@ -361,46 +361,46 @@ void Node::cleanup()
 Action* Node::runAction(Action* action)
 {
     if (action != nullptr) {
-        Director::getInstance()->getActionManager()->addAction(action, this, !isActive());
+        NodeRuntime::current().nodeActions().addAction(action, this, !isActive());
     }
     return action;
 }
 
 void Node::stopAllActions()
 {
-    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+    NodeRuntime::current().nodeActions().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action)
 {
     if (action != nullptr && action->getTarget() == this) {
-        Director::getInstance()->getActionManager()->removeAction(action);
+        NodeRuntime::current().nodeActions().removeAction(action);
     }
 }
 
 void Node::stopActionByTag(int tag)
 {
-    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+    NodeRuntime::current().nodeActions().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const
 {
-    return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+    return NodeRuntime::current().nodeActions().getActionByTag(tag, this);
 }
 
 std::size_t Node::getNumberOfRunningActions() const
 {
-    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
+    return NodeRuntime::current().nodeActions().getNumberOfRunningActionsInTarget(this);
 }
 
 void Node::scheduleUpdate()
 {
-    Director::getInstance()->getScheduler()->scheduleUpdate(this, !isActive());
+    NodeRuntime::current().nodeScheduler().scheduleUpdate(this, !isActive());
 }
 
 void Node::unscheduleUpdate()
 {
-    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    NodeRuntime::current().nodeScheduler().unscheduleUpdate(this);
 }
 
 void Node::update(float)
@@ -421,13 +421,13 @@ void Node::resume()
 
 void Node::applyActivity()
 {
-    Director* director = Director::getInstance();
+    NodeRuntime& runtime = NodeRuntime::current();
     if (isActive()) {
-        director->getActionManager()->resumeTarget(this);
-        director->getScheduler()->resumeTarget(this);
+        runtime.nodeActions().resumeTarget(this);
+        runtime.nodeScheduler().resumeTarget(this);
     } else {
-        director->getActionManager()->pauseTarget(this);
-        director->getScheduler()->pauseTarget(this);
+        runtime.nodeActions().pauseTarget(this);
+        runtime.nodeScheduler().pauseTarget(this);
     }
 }
 

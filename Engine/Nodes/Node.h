@@ -4,7 +4,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/RefPtr.h"
-#include "Engine/Director/Updatable.h"
+#include "Engine/Base/Updatable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Engine/Nodes/Scene.h"
 
-#include "Engine/Director/Director.h"
+#include "Engine/Nodes/NodeRuntime.h"
 
 namespace gfx {
 
@@ -13,7 +13,7 @@ Scene* Scene::create()
 
 Scene::Scene()
 {
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeRuntime::current().nodeCanvasSize());
 }
 
 } // namespace gfx

@@ -1,14 +1,14 @@
 #include "Engine/Nodes/Sprite.h"
 
-#include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Nodes/NodeRuntime.h"
+#include "Engine/Resources/TextureCache.h"
 
 namespace gfx {
 
 Sprite* Sprite::create(const std::string& file)
 {
-    Services* services = Director::getInstance()->getServices();
-    Texture* texture = services == nullptr ? nullptr : services->textureCache->addImage(file);
+    TextureCache* textures = NodeRuntime::current().nodeTextures();
+    Texture* texture = textures == nullptr ? nullptr : textures->addImage(file);
     return texture == nullptr ? nullptr : createWithTexture(texture);
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/Texture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace gfx {
@@ -75,8 +77,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRender
 
 SdlRenderer::~SdlRenderer()
 {
-    for (Texture* texture : mUploaded) {
-        texture->forgetUpload(this);
+    for (const auto& [texture, upload] : mUploads) {
+        texture->removeCopyOwner(this);
     }
     // Destroying the renderer destroys every SDL texture it made.
     SDL_DestroyRenderer(mRenderer);
@@ -216,8 +218,8 @@ std::unique_ptr<Image> SdlRenderer::readPixels() const
 
 SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
 {
-    if (SDL_Texture* uploaded = texture.findUpload(this)) {
-        return uploaded;
+    if (const auto it = mUploads.find(&texture); it != mUploads.end()) {
+        return it->second;
     }
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(mRenderer, texture.getImage().getSurface());
     if (uploaded == nullptr) {
@@ -226,20 +228,25 @@ SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
         return nullptr;
     }
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    texture.addUpload(this, uploaded);
-    mUploaded.insert(&texture);
+    mUploads.emplace(&texture, uploaded);
+    texture.addCopyOwner(this);
     return uploaded;
 }
 
-void SdlRenderer::forgetTexture(Texture* texture)
+void SdlRenderer::releaseCopyOf(Texture& texture)
 {
-    if (texture == mBatchTexture) {
+    const auto it = mUploads.find(&texture);
+    if (it == mUploads.end()) {
+        return;
+    }
+    if (&texture == mBatchTexture) {
         // A texture can go between drawQuad and endFrame only if its last holder let it go
         // mid-frame; draw what was queued with it while its copy still exists.
         flush();
         mBatchTexture = nullptr;
     }
-    mUploaded.erase(texture);
+    SDL_DestroyTexture(it->second);
+    mUploads.erase(it);
 }
 
 } // namespace gfx

@@ -3,24 +3,30 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/Resources/Image.h"
+#include "Engine/Resources/Texture.h"
 
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
-#include <SDL.h>
+// SDL's types are only named here, so that code drawing through this renderer (the game's
+// tests, benchmarks) needs no SDL header; the renderer's source includes SDL.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
 
 namespace gfx {
-
-class Texture;
 
 // The renderer over SDL2. Quads are collected into one vertex list per run of one texture and
 // blend mode and drawn with a single SDL_RenderGeometry call. It draws either into a window
 // (with the best renderer SDL offers) or into a surface of its own with SDL's software
 // renderer, which needs no display, so a frame can be read back and saved. Owned by the
-// backend that made it.
-class SdlRenderer : public Renderer {
+// backend that made it. It makes its own copy of each texture it draws on first use and frees
+// it when the texture goes, or with the renderer.
+class SdlRenderer : public Renderer, private TextureCopyOwner {
 public:
     // A renderer for `window` (borrowed; it must outlive the renderer). Null, with the reason in
     // `error`, when SDL cannot make one.
@@ -56,16 +62,14 @@ public:
     SDL_Renderer* getSdlRenderer() const { return mRenderer; }
 
 private:
-    friend class Texture;
-
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
     Size currentOutputSize() const;
     void updateViewport();
     void flush();
     std::unique_ptr<Image> readPixels() const;
-    // Called by a texture that goes while this renderer holds a copy of it.
-    void forgetTexture(Texture* texture);
+    // A texture that goes while this renderer holds a copy of it.
+    void releaseCopyOf(Texture& texture) override;
 
     SDL_Renderer* mRenderer;
     SDL_Surface* mSurface; // owned, offscreen only
@@ -79,7 +83,7 @@ private:
     Texture* mBatchTexture = nullptr;
     BlendMode mBatchBlend = BlendMode::Alpha;
 
-    std::unordered_set<Texture*> mUploaded; // textures holding a copy made by this renderer
+    std::unordered_map<Texture*, SDL_Texture*> mUploads; // this renderer's copy of each texture
     bool mCaptureRequested = false;
     std::unique_ptr<Image> mCapturedFrame;
     FrameStats mStats;

@@ -1,6 +1,5 @@
 #include "Engine/Resources/Texture.h"
 
-#include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 
 #include <algorithm>
@@ -37,9 +36,10 @@ Texture::Texture(RefPtr<Texture> page, int x, int y, int width, int height)
 
 Texture::~Texture()
 {
-    for (const Upload& upload : mUploads) {
-        upload.renderer->forgetTexture(this);
-        SDL_DestroyTexture(upload.texture);
+    // The owners free their copies; each may unregister itself meanwhile, so the list is moved out first.
+    const std::vector<TextureCopyOwner*> owners = std::move(mCopyOwners);
+    for (TextureCopyOwner* owner : owners) {
+        owner->releaseCopyOf(*this);
     }
 }
 
@@ -53,21 +53,16 @@ Rect Texture::texCoordsOf(const Rect& rect) const
                 rect.size.height * mContentScale * perPixelY);
 }
 
-SDL_Texture* Texture::findUpload(SdlRenderer* renderer) const
+void Texture::addCopyOwner(TextureCopyOwner* owner)
 {
-    const auto it = std::find_if(mUploads.begin(), mUploads.end(),
-                                 [renderer](const Upload& upload) { return upload.renderer == renderer; });
-    return it != mUploads.end() ? it->texture : nullptr;
+    if (std::find(mCopyOwners.begin(), mCopyOwners.end(), owner) == mCopyOwners.end()) {
+        mCopyOwners.push_back(owner);
+    }
 }
 
-void Texture::addUpload(SdlRenderer* renderer, SDL_Texture* texture)
+void Texture::removeCopyOwner(TextureCopyOwner* owner)
 {
-    mUploads.push_back(Upload{renderer, texture});
-}
-
-void Texture::forgetUpload(SdlRenderer* renderer)
-{
-    std::erase_if(mUploads, [renderer](const Upload& upload) { return upload.renderer == renderer; });
+    std::erase(mCopyOwners, owner);
 }
 
 } // namespace gfx

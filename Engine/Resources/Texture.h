@@ -7,15 +7,26 @@
 #include <memory>
 #include <vector>
 
-struct SDL_Texture;
-
 namespace gfx {
 
 class Image;
-class SdlRenderer;
+class Texture;
+
+// Something that keeps its own copy of textures' pixels (a renderer's uploads). It registers
+// itself on each texture it copies; the texture calls `releaseCopyOf` as it goes, and the owner
+// unregisters itself from every texture it still holds a copy of when it goes first.
+class TextureCopyOwner {
+public:
+    virtual void releaseCopyOf(Texture& texture) = 0;
+
+protected:
+    TextureCopyOwner() = default;
+    ~TextureCopyOwner() = default;
+};
 
 // A picture nodes draw. It keeps its decoded pixels, so its sizes are known without any
-// renderer (headless runs), and each renderer that draws it makes its own copy on first use.
+// renderer (headless runs). It is a handle: each renderer that draws it makes, keeps and frees
+// its own copy, and the texture only tells the renderers holding one when it goes.
 // Shared by reference count: the texture cache holds one reference and every sprite or label
 // that shows it holds another. Main thread only.
 //
@@ -52,23 +63,15 @@ public:
     // The pixels of the source (the whole page, for a picture on a page).
     const Image& getImage() const { return *getSource().mImage; }
 
+    // `owner` has made a copy of this texture's pixels and hears when the texture goes.
+    void addCopyOwner(TextureCopyOwner* owner);
+    // `owner` has freed its copy (or is going) and no longer hears of this texture.
+    void removeCopyOwner(TextureCopyOwner* owner);
+
 private:
-    friend class SdlRenderer;
-
-    // A copy of the pixels made by one renderer; the renderer and the texture each drop their
-    // side of the link when they go, whichever goes first.
-    struct Upload {
-        SdlRenderer* renderer;
-        SDL_Texture* texture;
-    };
-
     Texture(std::unique_ptr<Image> image, float contentScale);
     Texture(RefPtr<Texture> page, int x, int y, int width, int height);
     ~Texture() override;
-
-    SDL_Texture* findUpload(SdlRenderer* renderer) const;
-    void addUpload(SdlRenderer* renderer, SDL_Texture* texture);
-    void forgetUpload(SdlRenderer* renderer);
 
     std::unique_ptr<Image> mImage;   // null for a picture on a page
     RefPtr<Texture> mPage;           // the atlas page, for a picture on one
@@ -77,7 +80,7 @@ private:
     int mPixelsWide;
     int mPixelsHigh;
     float mContentScale;
-    std::vector<Upload> mUploads;
+    std::vector<TextureCopyOwner*> mCopyOwners; // each holds one copy of the pixels
 };
 
 } // namespace gfx

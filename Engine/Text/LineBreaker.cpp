@@ -1,6 +1,7 @@
 #include "Engine/Text/LineBreaker.h"
 
-#include <SDL_log.h>
+#include "Engine/Base/Log.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
@@ -20,7 +21,7 @@ Iterator openLineIterator(const char* locale)
     UErrorCode status = U_ZERO_ERROR;
     Iterator iterator(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
     if (U_FAILURE(status)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "text: no line breaking for %s: %s", locale, u_errorName(status));
+        logError("text: no line breaking for %s: %s", locale, u_errorName(status));
         return nullptr;
     }
     return iterator;
@@ -31,7 +32,7 @@ Iterator openCharacterIterator()
     UErrorCode status = U_ZERO_ERROR;
     Iterator iterator(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "text: no character boundaries: %s", u_errorName(status));
+        logError("text: no character boundaries: %s", u_errorName(status));
         return nullptr;
     }
     return iterator;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Geometry.h"
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 
 #include <optional>
 #include <string>

@@ -3,9 +3,9 @@
 #include "Data/GameClock.h"
 #include "Data/GameRandom.h"
 #include "Data/InternalDataPool.h"
+#include "Engine/Backend/Backend.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Backend.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Backend/InputEvent.h"
 #include "Engine/Base/Geometry.h"
-#include "Engine/Platform/Device.h"
-#include "Engine/Platform/InputEvent.h"
+#include "Engine/Director/Device.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,10 +5,10 @@
 #include "RepeatableRun.h"
 #include "RunSummary.h"
 
+#include "Engine/Backend/HeadlessBackend.h"
+#include "Engine/Backend/SdlBackend.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/HeadlessBackend.h"
-#include "Engine/Platform/SdlBackend.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Host/Headless/AutoPlayer.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Scene/AppDelegate.h"

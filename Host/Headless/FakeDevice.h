@@ -3,7 +3,7 @@
 #include "Host/Headless/AnswerQueue.h"
 #include "Host/Headless/RequestLog.h"
 
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 
 #include <string>
 

@@ -2,6 +2,8 @@
 
 #include "Host/Headless/ScreenTouch.h"
 
+#include "Engine/Base/Log.h"
+#include "Engine/Director/Services.h"
 #include "Host/Headless/StageEntry.h"
 #include "Data/GameClock.h"
 #include "Data/GameRandom.h"
@@ -9,7 +11,6 @@
 #include "Data/SaveFile.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Node.h"
-#include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
 #include "Job/JobPool.h"
 #include "Platform/Tz_Facebook.h"
@@ -20,8 +21,6 @@
 #include "Resource/Entity/LayerPrcess.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
-
-#include <SDL_log.h>
 
 #include <chrono>
 #include <thread>
@@ -137,8 +136,8 @@ void HeadlessGame::settleJobs()
     const auto bound = std::chrono::steady_clock::now() + kJobBound;
     while (jobs->getParkedThreadCount() < jobs->getThreadCount()) {
         if (std::chrono::steady_clock::now() > bound) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "headless game: a job worker is still busy after %lld s",
-                         static_cast<long long>(kJobBound.count()));
+            gfx::logError("headless game: a job worker is still busy after %lld s",
+                          static_cast<long long>(kJobBound.count()));
             return;
         }
         std::this_thread::yield();

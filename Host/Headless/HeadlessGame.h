@@ -4,9 +4,9 @@
 #include "Host/Headless/FakeGameCenterHost.h"
 #include "Host/Headless/FakeStoreHost.h"
 
+#include "Engine/Backend/HeadlessBackend.h"
 #include "Engine/Base/Geometry.h"
-#include "Engine/Platform/Device.h"
-#include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Director/Device.h"
 #include "Scene/AppDelegate.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Host/Headless/ScreenTouch.h"
 
+#include "Engine/Backend/HeadlessBackend.h"
 #include "Engine/Nodes/Node.h"
-#include "Engine/Platform/HeadlessBackend.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"

@@ -11,9 +11,9 @@
 #include "Data/InternalDataPool.h"
 #include "Data/SaveFile.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
+#include "Engine/Backend/HeadlessDevice.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/HeadlessDevice.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "bench/RatioReporter.h"
 

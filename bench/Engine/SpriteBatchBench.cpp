@@ -9,6 +9,7 @@
 #include "Engine/Resources/Texture.h"
 #include "bench/RatioReporter.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -8,7 +8,7 @@
 // (every picture its own texture, the baseline of the draw calls per frame). Beside each, in the
 // same run, the idle frames of the main menu are timed the same way, and the battle's median is
 // also given as a multiple of theirs.
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Host/Headless/StagePlayer.h"

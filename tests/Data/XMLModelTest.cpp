@@ -1,7 +1,7 @@
 #include "Data/XMLParser.h"
 
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/FileUtils.h"
 
 #include <gtest/gtest.h>

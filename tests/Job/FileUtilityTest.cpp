@@ -3,7 +3,7 @@
 #include "../Engine/TempFolder.h"
 
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/FileUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Host/Headless/FakeDevice.h"
 #include "Host/Headless/FakeFacebookHost.h"
 #include "Host/Headless/FakeGameCenterHost.h"

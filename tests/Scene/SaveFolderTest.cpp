@@ -251,7 +251,7 @@ TEST(MissingResourcesTest, TheGameStopsWithOneClearMessage)
         EXPECT_FALSE(game.launch());
     }
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].priority, SDL_LOG_PRIORITY_CRITICAL);
+    EXPECT_EQ(log.lines()[0].priority, gfx::LogPriority::Critical);
     EXPECT_NE(log.lines()[0].message.find("resources are missing"), std::string::npos) << log.lines()[0].message;
     EXPECT_FALSE(fs::exists(fs::path(writable.path()) / "puzzle"));
 }

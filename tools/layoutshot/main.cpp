@@ -4,13 +4,13 @@
 // game's screens, which the tool does not know, are drawn as plain layers.
 #include "LayoutShotOptions.h"
 
+#include "Engine/Backend/HeadlessBackend.h"
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayerLoader.h"
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Nodes/Scene.h"
-#include "Engine/Platform/HeadlessBackend.h"
-#include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "Resource/Entity/BuilderUIEntity.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Layout/NodeLoader.h"
-#include "Engine/Platform/Log.h"
 #include "Kernel/Globals.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 

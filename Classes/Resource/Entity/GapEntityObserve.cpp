@@ -1,6 +1,6 @@
 #include "Resource/Entity/GapEntityObserve.h"
 
-#include "Engine/Platform/Log.h"
+#include "Engine/Base/Log.h"
 #include "Job/JobPool.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"

@@ -1,6 +1,6 @@
 #include "Resource/Entity/NodeWrap.h"
 
-#include "Engine/Actions/Action.h"
+#include "Engine/Nodes/Action.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "Resource/Entity/ResourceFolders.h"
 
 #include "Data/InternalDataPool.h"
+#include "Engine/Director/Device.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Device.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Resource/Entity/TextureLoadFile.h"
 
 #include "Engine/Resources/FileReader.h"

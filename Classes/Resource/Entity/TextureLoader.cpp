@@ -1,8 +1,8 @@
 #include "Resource/Entity/TextureLoader.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/Log.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/TextureCache.h"
 #include "Job/JobPool.h"
 #include "Kernel/RegistryCallFunctor.h"

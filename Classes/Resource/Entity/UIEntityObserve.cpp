@@ -1,6 +1,6 @@
 #include "Resource/Entity/UIEntityObserve.h"
 
-#include "Engine/Platform/Log.h"
+#include "Engine/Base/Log.h"
 #include "Kernel/MessageCast.h"
 #include "Resource/Entity/BuilderUIEntity.h"
 #include "Resource/Entity/ResourcePool.h"

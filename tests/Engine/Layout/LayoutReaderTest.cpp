@@ -90,7 +90,7 @@ TEST_F(LayoutReaderTest, AMemberOfTheWrongTypeIsRefusedWithTheLogLineAndTheScree
     EXPECT_EQ(screen->bg, nullptr) << "a plain node is no sprite";
     EXPECT_NE(screen->holder, nullptr) << "a sprite is a node";
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].priority, SDL_LOG_PRIORITY_ERROR);
+    EXPECT_EQ(log.lines()[0].priority, LogPriority::Error);
     EXPECT_EQ(log.lines()[0].message, std::string(test::kFixtureScreenFile) + " function:onAssignMember line:" +
                                           std::to_string(screen->bgBindingLine));
     ASSERT_EQ(reader.getBindingIssues().size(), 1u);

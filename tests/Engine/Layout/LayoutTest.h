@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Nodes/Scene.h"
-#include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
 #include "TempFolder.h"

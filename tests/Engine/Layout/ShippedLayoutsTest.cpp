@@ -2,9 +2,9 @@
 // at both resolutions and in every language, and leaves no member or selector unbound: a layout
 // that names a member its screen does not know, binds a node of the wrong kind, or gives a
 // button a selector the screen cannot resolve fails here, before any player sees a dead button.
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
-#include "Engine/Platform/Services.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
 #include "Scene/Campaign/Resource/CampaignCharSelectUILoader.h"

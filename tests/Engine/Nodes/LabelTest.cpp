@@ -1,7 +1,7 @@
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/LabelTTF.h"
 
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Resources/Image.h"
 #include "EngineTest.h"
 #include "RecordingRenderer.h"

@@ -1,6 +1,7 @@
 #include "Engine/Nodes/Node.h"
 
 #include "Engine/Actions/MoveTo.h"
+#include "Engine/Nodes/ActionManager.h"
 #include "EngineTest.h"
 #include "RecordingRenderer.h"
 
@@ -313,6 +314,22 @@ TEST_F(NodeTest, TheParentsReferenceIsDroppedOnRemoval)
     EXPECT_FALSE(deleted);
     root->removeAllChildren();
     EXPECT_TRUE(deleted);
+}
+
+// Nodes reach the director only through their runtime; one kept past the director (the game
+// frees some entities after the last frame) must still find a runtime, as the director did when
+// it was made on first use.
+TEST(NodeRuntimeTest, ANodeUsedAfterTheDirectorWentMakesTheNextDirector)
+{
+    Director::getInstance();
+    const RefPtr<Node> node(Node::create());
+    Director::destroyInstance();
+
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    node->runAction(MoveTo::create(1, Point(10, 0)));
+    EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(node.get()), 1u);
+    Director::destroyInstance();
 }
 
 } // namespace

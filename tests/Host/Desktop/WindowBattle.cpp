@@ -6,10 +6,10 @@
 //
 //   window_battle WRITABLE_FOLDER [MAX_FRAMES]
 #include "DesktopBridges.h"
+#include "Engine/Backend/SdlBackend.h"
 #include "RepeatableRun.h"
 #include "WindowInput.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/SdlBackend.h"
 #include "Host/Headless/StageEntry.h"
 #include "Host/Headless/StagePlayer.h"
 #include "Scene/AppDelegate.h"

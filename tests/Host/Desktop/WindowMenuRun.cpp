@@ -20,7 +20,7 @@
 #include "Data/GameDataObserve.h"
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
-#include "Engine/Platform/SdlBackend.h"
+#include "Engine/Backend/SdlBackend.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "Host/Headless/StagePlayer.h"

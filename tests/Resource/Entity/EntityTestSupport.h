@@ -3,8 +3,8 @@
 #include "../../Engine/TempFolder.h"
 
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Layout/LayerLoader.h"
-#include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GfxSubjectProcess.h"

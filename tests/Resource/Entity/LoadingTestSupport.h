@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Log.h"
 #include "EntityTestSupport.h"
 
 #include "Job/Job.h"
@@ -15,7 +16,6 @@
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Resource/Entity/TextureLoader.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -108,12 +108,8 @@ protected:
 // Error lines of the game's log while it lives.
 class LogCapture {
 public:
-    LogCapture()
-    {
-        SDL_LogGetOutputFunction(&previous, &previousData);
-        SDL_LogSetOutputFunction(&LogCapture::record, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(previous, previousData); }
+    LogCapture() : previous(gfx::setLogOutput(gfx::LogOutput{&LogCapture::record, this})) {}
+    ~LogCapture() { gfx::setLogOutput(previous); }
 
     // How many lines mention `text`.
     int count(const std::string& text) const
@@ -127,17 +123,16 @@ public:
     }
 
 private:
-    static void record(void* self, int, SDL_LogPriority, const char* message)
+    static void record(void* self, gfx::LogPriority, const char* message)
     {
         auto* capture = static_cast<LogCapture*>(self);
         std::lock_guard<std::mutex> guard(capture->mutex);
         capture->lines.emplace_back(message);
     }
 
-    SDL_LogOutputFunction previous = nullptr;
-    void* previousData = nullptr;
     mutable std::mutex mutex;
     std::vector<std::string> lines;
+    gfx::LogOutput previous; // last, so the lines are ready before it is installed
 };
 
 // A job that holds its worker until the test lets it go, to leave fewer workers for the others.

@@ -1,7 +1,7 @@
 #include "Scene/Global/Resource/CP_MessageBox.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Nodes/Node.h"
-#include "Engine/Platform/Log.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"

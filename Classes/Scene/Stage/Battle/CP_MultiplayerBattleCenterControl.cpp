@@ -1,8 +1,7 @@
 #include "Scene/Stage/Battle/CP_MultiplayerBattleCenterControl.h"
 
 #include "Data/StageInfo.h"
-
-#include <SDL_log.h>
+#include "Engine/Base/Log.h"
 
 namespace qv {
 
@@ -10,7 +9,7 @@ CP_MultiplayerBattleCenterControl::CP_MultiplayerBattleCenterControl() : CP_Batt
 
 void CP_MultiplayerBattleCenterControl::enterCommandSource()
 {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "battle centre: multiplayer has no second player; the battle is not set up");
+    gfx::logError("battle centre: multiplayer has no second player; the battle is not set up");
     loadFail();
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Actions/FadeTo.h"
 #include "Engine/Actions/RepeatForever.h"
 #include "Engine/Actions/Sequence.h"
+#include "Engine/Base/Log.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/MessageRequest.h"
@@ -18,7 +19,6 @@
 #include "Scene/GameScenePool.h"
 #include "Scene/eGameScene_Type.h"
 
-#include <SDL_log.h>
 
 #include <utility>
 
@@ -108,8 +108,7 @@ void CP_TutorialControl::reciverResource(void*, void* message)
     if (table == nullptr) {
         // Without its panel nothing can be shown, and an exclusive control left waiting would
         // hold the battle for ever.
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "tutorial: %s could not be loaded; the hint is skipped",
-                     kTablePicture);
+        gfx::logError("tutorial: %s could not be loaded; the hint is skipped", kTablePicture);
         SI_GameCommandProcess::removeGameCommand(this);
         return;
     }

@@ -8,7 +8,7 @@
 
 #include "Data/SoundInfo.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
-#include "Engine/Platform/HeadlessDevice.h"
+#include "Engine/Backend/HeadlessDevice.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/HeartUI.h"

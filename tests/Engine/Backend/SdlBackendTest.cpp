@@ -1,15 +1,15 @@
-#include "Engine/Platform/SdlBackend.h"
+#include "Engine/Backend/SdlBackend.h"
 
+#include "Engine/Backend/ApplicationDelegate.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/KeypadDispatcher.h"
 #include "Engine/Director/TouchDispatcher.h"
 #include "Engine/Nodes/LayerColor.h"
 #include "Engine/Nodes/Scene.h"
-#include "Engine/Platform/ApplicationDelegate.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "PixelMatchers.h"
-#include "Platform/InputRecorder.h"
+#include "Backend/InputRecorder.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

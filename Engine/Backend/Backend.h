@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Platform/BackendConfig.h"
-#include "Engine/Platform/InputEvent.h"
+#include "Engine/Backend/BackendConfig.h"
+#include "Engine/Backend/InputEvent.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "Engine/Platform/SdlBackend.h"
+#include "Engine/Backend/SdlBackend.h"
 
 #include "Engine/Audio/SdlAudioEngine.h"
+#include "Engine/Backend/SdlDevice.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/Touch.h"
-#include "Engine/Platform/SdlDevice.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioEngine.h"
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 #include "Engine/Resources/FileUtils.h"
 #include "Engine/Resources/TextureCache.h"
 #include "Engine/Text/FontLibrary.h"

@@ -1,4 +1,4 @@
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 
 namespace gfx {
 

@@ -1,9 +1,9 @@
-#include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Backend/HeadlessBackend.h"
 
 #include "Engine/Audio/RecordingAudioEngine.h"
+#include "Engine/Backend/HeadlessDevice.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/HeadlessDevice.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Render/SdlRenderer.h"
 
 #include <SDL.h>

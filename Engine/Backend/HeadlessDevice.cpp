@@ -1,4 +1,4 @@
-#include "Engine/Platform/HeadlessDevice.h"
+#include "Engine/Backend/HeadlessDevice.h"
 
 namespace gfx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 
 #include <string>
 #include <vector>

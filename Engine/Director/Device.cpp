@@ -1,4 +1,4 @@
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 
 namespace gfx {
 

@@ -1,4 +1,4 @@
-#include "Engine/Platform/SdlDevice.h"
+#include "Engine/Backend/SdlDevice.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Actions/Action.h"
 #include "Engine/Base/RefPtr.h"
+#include "Engine/Nodes/Action.h"
 #include "Engine/Nodes/Node.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Engine/Platform/Device.h"
+#include "Engine/Director/Device.h"
 
+#include "Engine/Backend/HeadlessBackend.h"
+#include "Engine/Backend/HeadlessDevice.h"
+#include "Engine/Backend/SdlDevice.h"
 #include "Engine/Director/Director.h"
-#include "Engine/Platform/HeadlessBackend.h"
-#include "Engine/Platform/HeadlessDevice.h"
-#include "Engine/Platform/SdlDevice.h"
-#include "Engine/Platform/Services.h"
+#include "Engine/Director/Services.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

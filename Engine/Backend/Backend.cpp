@@ -1,9 +1,9 @@
-#include "Engine/Platform/Backend.h"
+#include "Engine/Backend/Backend.h"
 
+#include "Engine/Backend/ApplicationDelegate.h"
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Director/Touch.h"
-#include "Engine/Platform/ApplicationDelegate.h"
-#include "Engine/Platform/Services.h"
 #include "Engine/Resources/Image.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
-#include "Engine/Actions/ActionManager.h"
+#include "Engine/Nodes/ActionManager.h"
 
-#include "Engine/Actions/Action.h"
+#include "Engine/Nodes/Action.h"
 #include "Engine/Nodes/Node.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Backend/Backend.h"
+#include "Engine/Backend/BackendConfig.h"
 #include "Engine/Base/Geometry.h"
-#include "Engine/Platform/Backend.h"
-#include "Engine/Platform/BackendConfig.h"
 
 #include <functional>
 #include <memory>

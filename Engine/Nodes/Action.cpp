@@ -1,4 +1,4 @@
-#include "Engine/Actions/Action.h"
+#include "Engine/Nodes/Action.h"
 
 namespace gfx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Platform/Backend.h"
-#include "Engine/Platform/BackendConfig.h"
+#include "Engine/Backend/Backend.h"
+#include "Engine/Backend/BackendConfig.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/Director/Scheduler.h"
+#include "Engine/Base/Scheduler.h"
 
-#include "Engine/Director/Updatable.h"
+#include "Engine/Base/Updatable.h"
 
 #include <algorithm>
 
