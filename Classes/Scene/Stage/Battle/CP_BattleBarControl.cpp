@@ -10,7 +10,6 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
@@ -67,13 +66,13 @@ void CP_BattleBarControl::destroyBattleBarControl()
         if (Entity* entity = std::exchange(*effect, nullptr)) {
             entity->stopAllActions();
             entity->removeFromParent(false);
-            DropEntityReference<Entity>{}(entity);
+            entity->dropReference();
         }
     }
     // Blocks still listed here were given back at exit; any left over go with the bar.
     for (Entity* block : std::exchange(blocks, {})) {
         block->removeFromParent(false);
-        DropEntityReference<Entity>{}(block);
+        block->dropReference();
     }
 }
 
@@ -87,7 +86,7 @@ void CP_BattleBarControl::reciverEffect(void*, void* message)
     auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
     for (auto [key, effect] : {std::pair{kBlockEffectKey, &blockEffect}, std::pair{kBreakEffectKey, &breakEffect}}) {
         if (Entity* entity = batch->takeResult(key)) {
-            entity->retain();
+            entity->addReference();
             *effect = entity;
         }
     }
@@ -178,7 +177,7 @@ void CP_BattleBarControl::takeDrain(SI_MagicDrainInfo* drain)
     if (drain->push) {
         const std::vector<Entity*> arriving(drain->taken.begin(), drain->taken.end());
         for (Entity* block : arriving) {
-            block->retain();   // the bar's own; the message keeps its reference until it goes
+            block->addReference();   // the bar's own; the message keeps its reference until it goes
         }
         pushMagicEntity(arriving);
         return;
@@ -187,7 +186,7 @@ void CP_BattleBarControl::takeDrain(SI_MagicDrainInfo* drain)
     popMagicEntity(given);
     for (Entity* block : given) {
         drain->taken.addEntity(block);
-        DropEntityReference<Entity>{}(block);   // the message holds the block now
+        block->dropReference();   // the message holds the block now
     }
 }
 

@@ -202,7 +202,7 @@ void CP_BattleControl::reciverSlotBarResource(void*, void* message)
             continue;
         }
         if (SlotEntityPool* pool = miniSlotPool.getData(getSlotType(entity->getEntityName()))) {
-            entity->retain();   // the pool's reference
+            entity->addReference();   // the pool's reference
             pool->addEntity(entity);
         }
     }
@@ -219,7 +219,7 @@ void CP_BattleControl::requestAvataLoad()
     for (const Side& side : {Side{&myAvata, myData.get(), &CP_BattleControl::reciverMyAvataLoad},
                              Side{&otherAvata, otherData.get(), &CP_BattleControl::reciverOtherAvataLoad}}) {
         AvataEntity* avata = AvataEntity::create(side.data);
-        avata->retain();
+        avata->addReference();
         *side.avata = avata;
         avata->setReadyCallback(RegistryGfxCallFunctor::createFunctor(this, this, nullptr, side.reciver));
         avata->requestAnimation();

@@ -38,7 +38,6 @@
 #include "Platform/StoreDelegateLink.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
@@ -143,7 +142,7 @@ void CP_MatchControl::destroyMatchControl()
         if (Entity* entity = std::exchange(*effect, nullptr)) {
             entity->stopAllActions();
             entity->removeFromParent(false);
-            DropEntityReference<Entity>{}(entity);
+            entity->dropReference();
         }
     }
     for (const gfx::RefPtr<gfx::LabelBMFont>& label : std::exchange(demageLabels, {})) {
@@ -268,7 +267,7 @@ void CP_MatchControl::reciverEffects(void*, void* message)
     for (auto [key, field] : {std::pair{kCrushKey1, &crush1}, std::pair{kCrushKey2, &crush2},
                               std::pair{kRevivalKey, &revivalGlow}, std::pair{kCounterKey, &counterFlash}}) {
         if (Entity* entity = batch->takeResult(key)) {
-            entity->retain();
+            entity->addReference();
             entity->setBlendFunc(gfx::BlendMode::Additive);
             *field = entity;
         }

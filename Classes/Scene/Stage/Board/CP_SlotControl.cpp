@@ -4,7 +4,6 @@
 #include "Kernel/GfxSingleTouchInfo.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
@@ -63,7 +62,7 @@ void CP_SlotControl::destroySlotControl()
     if (Entity* held = std::exchange(block, nullptr)) {
         held->stopAllActions();
         held->removeFromParent(false);
-        DropEntityReference<Entity>{}(held);
+        held->dropReference();
     }
 }
 

@@ -10,7 +10,6 @@
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/Spawn.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
@@ -97,16 +96,16 @@ CP_SlotDeleteActionControl::~CP_SlotDeleteActionControl()
     for (MapWrap<int, Entity, BorrowedItem<Entity>>* playing : {&blocks, &flashes}) {
         while (Entity* entity = playing->pop()) {
             reset(entity);
-            DropEntityReference<Entity>{}(entity);
+            entity->dropReference();
         }
     }
     for (auto& [light, flight] : lights) {
         reset(light);
-        DropEntityReference<Entity>{}(light);
+        light->dropReference();
     }
     for (auto& [mark, pool] : marks) {
         reset(mark);
-        DropEntityReference<Entity>{}(mark);
+        mark->dropReference();
     }
 }
 
@@ -130,7 +129,7 @@ void CP_SlotDeleteActionControl::reciverEntity(void*, void* message)
             continue;
         }
         const auto type = PoolType(key / poolSize);
-        entity->retain();
+        entity->addReference();
         if (isAdditive(type)) {
             entity->setBlendFunc(gfx::BlendMode::Additive);
         }

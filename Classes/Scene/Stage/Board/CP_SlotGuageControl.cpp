@@ -16,7 +16,6 @@
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
@@ -53,7 +52,7 @@ void letGo(Entity*& entity)
     }
     entity->stopAllActions();
     entity->removeFromParent(false);
-    DropEntityReference<Entity>{}(std::exchange(entity, nullptr));
+    std::exchange(entity, nullptr)->dropReference();
 }
 
 void prepareAdditive(Entity* entity)
@@ -151,7 +150,7 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (entity == nullptr) {
             continue;
         }
-        entity->retain();
+        entity->addReference();
         *part = entity;
         prepareAdditive(entity);
         entity->setAnchorPoint(gfx::Point(0, 0));
@@ -164,7 +163,7 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (star == nullptr) {
             continue;
         }
-        star->retain();
+        star->addReference();
         prepareAdditive(star);
         star->setAnchorPoint(gfx::Point(0, 0));
         star->setVisible(false);

@@ -76,7 +76,7 @@ void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int o
         if (released != nullptr) {
             released->addEntity(entity);
         }
-        DropEntityReference<Entity>{}(entity);
+        entity->dropReference();
     }
     if (released != nullptr) {
         released->addObserveID(ResourcePool::kNomalEntityObserve);
@@ -87,7 +87,7 @@ void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int o
 Entity* SlotEntityPool::grow()
 {
     NormalEntity* entity = NormalEntity::create();
-    entity->retain();   // the reference that travels with the entity
+    entity->addReference();   // the reference that travels with the entity
     if (picture != nullptr) {
         picture->copyTexture();
         entity->createEntity(picture);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/VectorWrap.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 
 #include <string>
 #include <vector>
@@ -51,7 +51,7 @@ private:
     Entity* grow();
 
     const std::string pictureName;
-    VectorWrap<Entity, DropEntityReference<Entity>> entities;
+    VectorWrap<Entity, gfx::DropReference<Entity>> entities;   // one reference each
     TextureInfo* picture = nullptr;   // one count of the pool's own, for grown entities
     int createdCount = 0;             // loaded and grown
 };
