@@ -62,11 +62,10 @@ void CP_BattleBarControl::initBattleBarControl()
 
 void CP_BattleBarControl::destroyBattleBarControl()
 {
-    for (Entity** effect : {&blockEffect, &breakEffect}) {
-        if (Entity* entity = std::exchange(*effect, nullptr)) {
+    for (gfx::RefPtr<Entity>* effect : {&blockEffect, &breakEffect}) {
+        if (const gfx::RefPtr<Entity> entity = std::move(*effect)) {
             entity->stopAllActions();
             entity->removeFromParent(false);
-            entity->dropReference();
         }
     }
     // Blocks still listed here were given back at exit; any left over go with the bar.
@@ -86,8 +85,7 @@ void CP_BattleBarControl::reciverEffect(void*, void* message)
     auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
     for (auto [key, effect] : {std::pair{kBlockEffectKey, &blockEffect}, std::pair{kBreakEffectKey, &breakEffect}}) {
         if (Entity* entity = batch->takeResult(key)) {
-            entity->addReference();
-            *effect = entity;
+            effect->reset(entity);
         }
     }
 }
@@ -97,12 +95,12 @@ void CP_BattleBarControl::exitCommandSource()
     for (Entity* block : std::exchange(blocks, {})) {
         battle->pushMiniSlot(block);
     }
-    std::vector<Entity*> effects;
-    for (Entity** effect : {&blockEffect, &breakEffect}) {
-        if (Entity* entity = std::exchange(*effect, nullptr)) {
-            entity->stopAllActions();
-            entity->removeFromParent(false);
-            effects.push_back(entity);
+    std::vector<gfx::RefPtr<Entity>> effects;
+    for (gfx::RefPtr<Entity>* effect : {&blockEffect, &breakEffect}) {
+        if (*effect != nullptr) {
+            (*effect)->stopAllActions();
+            (*effect)->removeFromParent(false);
+            effects.push_back(std::move(*effect));
         }
     }
     SlotEntityPool::releaseAll({}, getRegisterID(), std::move(effects));
@@ -250,7 +248,7 @@ Entity* CP_BattleBarControl::popMiniSlot()
 
 void CP_BattleBarControl::playRemoval(gfx::Point at)
 {
-    Entity* effect = breakFlag ? breakEffect : blockEffect;
+    Entity* effect = (breakFlag ? breakEffect : blockEffect).get();
     if (effect == nullptr) {
         return;
     }

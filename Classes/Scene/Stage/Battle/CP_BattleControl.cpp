@@ -291,7 +291,7 @@ void CP_BattleControl::pushMiniSlot(Entity* entity)
     // The pools are gone (or the sprite is no block): it goes straight back to the resource pool.
     entity->stopAllActions();
     entity->removeFromParent(false);
-    SlotEntityPool::releaseAll({}, getRegisterID(), {entity});
+    SlotEntityPool::releaseAll({}, getRegisterID(), {gfx::RefPtr<Entity>::adopt(entity)});
 }
 
 int CP_BattleControl::getSlotType(const std::string& name) const

@@ -44,15 +44,14 @@ constexpr float kFlashEnd = 0.75f;
 // The batch keys of the gauge's pictures.
 enum PictureKey : int { kWhiteKey = 0, kFullKey = 1, kFirstStarKey = 2 };
 
-// Drops the gauge's own reference on `entity` (if any) after taking it off its parent.
-void letGo(Entity*& entity)
+// Takes `entity` (if any) off its parent and lets the gauge's reference go.
+void letGo(gfx::RefPtr<Entity> entity)
 {
     if (entity == nullptr) {
         return;
     }
     entity->stopAllActions();
     entity->removeFromParent(false);
-    std::exchange(entity, nullptr)->dropReference();
 }
 
 void prepareAdditive(Entity* entity)
@@ -88,10 +87,10 @@ void CP_SlotGuageControl::destroySlotGuageControl()
 {
     // The pooled stars are detached already; the pool lets them go itself.
     for (Entity* star : std::exchange(flyingStars, {})) {
-        letGo(star);
+        letGo(gfx::RefPtr<Entity>::adopt(star));
     }
-    letGo(whiteOverlay);
-    letGo(fullBar);
+    letGo(std::move(whiteOverlay));
+    letGo(std::move(fullBar));
 }
 
 void CP_SlotGuageControl::enterCommandSource()
@@ -101,12 +100,12 @@ void CP_SlotGuageControl::enterCommandSource()
 
 void CP_SlotGuageControl::exitCommandSource()
 {
-    std::vector<Entity*> loose;
-    for (Entity** part : {&whiteOverlay, &fullBar}) {
-        if (Entity* entity = std::exchange(*part, nullptr)) {
-            entity->stopAllActions();
-            entity->removeFromParent(false);
-            loose.push_back(entity);
+    std::vector<gfx::RefPtr<Entity>> loose;
+    for (gfx::RefPtr<Entity>* part : {&whiteOverlay, &fullBar}) {
+        if (*part != nullptr) {
+            (*part)->stopAllActions();
+            (*part)->removeFromParent(false);
+            loose.push_back(std::move(*part));
         }
     }
     for (Entity* star : std::exchange(flyingStars, {})) {
@@ -150,8 +149,7 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (entity == nullptr) {
             continue;
         }
-        entity->addReference();
-        *part = entity;
+        part->reset(entity);
         prepareAdditive(entity);
         entity->setAnchorPoint(gfx::Point(0, 0));
         entity->setPosition(gfx::Point(0, 0));
@@ -220,7 +218,7 @@ void CP_SlotGuageControl::takeResource(SI_CommandProcess* command)
 
 void CP_SlotGuageControl::attachParts()
 {
-    for (Entity* part : {whiteOverlay, fullBar}) {
+    for (Entity* part : {whiteOverlay.get(), fullBar.get()}) {
         if (part == nullptr || bar == nullptr || part->getParent() == bar.get()) {
             continue;
         }
@@ -305,7 +303,7 @@ void CP_SlotGuageControl::showFraction(float fraction)
     const gfx::Size size = barSize();
     const gfx::Rect shown(0, 0, size.width * std::clamp(fraction, 0.0f, 1.0f), size.height);
     bar->setTextureRect(shown);
-    if (auto* overlay = dynamic_cast<NormalEntity*>(whiteOverlay); overlay != nullptr && overlay->isVisible()) {
+    if (auto* overlay = dynamic_cast<NormalEntity*>(whiteOverlay.get()); overlay != nullptr && overlay->isVisible()) {
         if (gfx::Sprite* sprite = overlay->getSprite()) {
             sprite->setTextureRect(shown);
             overlay->setContentSize(shown.size);

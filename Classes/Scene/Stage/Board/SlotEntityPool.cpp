@@ -54,17 +54,17 @@ Entity* SlotEntityPool::pop()
     return entity != nullptr ? entity : grow();
 }
 
-void SlotEntityPool::takeAll(std::vector<Entity*>& into)
+void SlotEntityPool::takeAll(std::vector<gfx::RefPtr<Entity>>& into)
 {
     while (Entity* entity = entities.pop()) {
-        into.push_back(entity);
+        into.push_back(gfx::RefPtr<Entity>::adopt(entity));
     }
 }
 
 void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
-                                std::vector<Entity*> loose)
+                                std::vector<gfx::RefPtr<Entity>> loose)
 {
-    std::vector<Entity*> pooled = std::move(loose);
+    std::vector<gfx::RefPtr<Entity>> pooled = std::move(loose);
     for (SlotEntityPool* pool : pools) {
         pool->takeAll(pooled);
     }
@@ -72,11 +72,10 @@ void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int o
     auto* released = messages != nullptr ? static_cast<SI_EntitySender*>(messages->createRegistrySubjectInfo(
                                                SI_EntitySender::kKind, ownerRegisterID))
                                          : nullptr;
-    for (Entity* entity : pooled) {
-        if (released != nullptr) {
-            released->addEntity(entity);
+    if (released != nullptr) {
+        for (const gfx::RefPtr<Entity>& entity : pooled) {
+            released->addEntity(entity.get());
         }
-        entity->dropReference();
     }
     if (released != nullptr) {
         released->addObserveID(ResourcePool::kNomalEntityObserve);

@@ -35,12 +35,12 @@ public:
     Entity* pop();
 
     // Hands every pooled entity (and its reference) to `into`; the pool forgets them.
-    void takeAll(std::vector<Entity*>& into);
-    // Sends every entity pooled in `pools`, and the `loose` ones (whose references the caller hands
-    // over), to the resource pool's reuse cache in one message, on behalf of the register
-    // `ownerRegisterID`, and lets them go (what a board process does when it leaves).
+    void takeAll(std::vector<gfx::RefPtr<Entity>>& into);
+    // Sends every entity pooled in `pools`, and the `loose` ones, to the resource pool's reuse
+    // cache in one message, on behalf of the register `ownerRegisterID`, and lets them go (what a
+    // board process does when it leaves).
     static void releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
-                           std::vector<Entity*> loose = {});
+                           std::vector<gfx::RefPtr<Entity>> loose = {});
 
     const std::string& getPictureName() const { return pictureName; }
     int getPooledCount() const { return static_cast<int>(entities.size()); }
