@@ -202,7 +202,6 @@ void CP_BattleControl::reciverSlotBarResource(void*, void* message)
             continue;
         }
         if (SlotEntityPool* pool = miniSlotPool.getData(getSlotType(entity->getEntityName()))) {
-            entity->addReference();   // the pool's reference
             pool->addEntity(entity);
         }
     }

@@ -60,7 +60,6 @@ void CP_CharacterWizardControl::reciverStars(void*, void* message)
     auto* batch = static_cast<SI_NormalEntityLoaderContain*>(message);
     for (int key = 0; key < kStarPoolSize; ++key) {
         if (Entity* star = batch->takeResult(key)) {
-            star->addReference();
             star->setVisible(false);
             star->setZOrder(kStarDepth);
             starPool.addEntity(star);

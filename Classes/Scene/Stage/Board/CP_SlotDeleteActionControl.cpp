@@ -129,7 +129,6 @@ void CP_SlotDeleteActionControl::reciverEntity(void*, void* message)
             continue;
         }
         const auto type = PoolType(key / poolSize);
-        entity->addReference();
         if (isAdditive(type)) {
             entity->setBlendFunc(gfx::BlendMode::Additive);
         }

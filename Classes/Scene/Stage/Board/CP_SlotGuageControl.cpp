@@ -161,7 +161,6 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (star == nullptr) {
             continue;
         }
-        star->addReference();
         prepareAdditive(star);
         star->setAnchorPoint(gfx::Point(0, 0));
         star->setVisible(false);

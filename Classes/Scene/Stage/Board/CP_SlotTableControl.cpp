@@ -258,7 +258,6 @@ void CP_SlotTableControl::fillPools(void* message, MapWrap<int, SlotEntityPool>&
             continue;
         }
         if (SlotEntityPool* pool = pools.getData(getSlotType(entity->getEntityName()))) {
-            entity->addReference();   // the pool's reference
             pool->addEntity(entity);
         }
     }

@@ -26,6 +26,7 @@ void SlotEntityPool::addEntity(Entity* entity)
     if (entity == nullptr) {
         return;
     }
+    entity->addReference();
     ++createdCount;
     if (picture == nullptr) {
         if (auto* sprite = dynamic_cast<NormalEntity*>(entity); sprite != nullptr && sprite->getTextureInfo() != nullptr) {

@@ -26,8 +26,8 @@ public:
     SlotEntityPool& operator=(const SlotEntityPool&) = delete;
     virtual ~SlotEntityPool();
 
-    // Takes a freshly loaded entity (and one reference on it) as one made for this pool. The
-    // first one with a picture gives the picture that grown entities show.
+    // Keeps a freshly loaded entity (with a reference of the pool's own) as one made for this
+    // pool. The first one with a picture gives the picture that grown entities show.
     void addEntity(Entity* entity);
     // Gives back an entity that was popped; its actions are stopped and it is detached.
     void push(Entity* entity);
