@@ -12,7 +12,7 @@ struct ReleaseOrDelete {
     void operator()(T* item) const
     {
         if (auto* object = dynamic_cast<gfx::Ref*>(item)) {
-            object->release();
+            object->dropReference();
         } else {
             delete item;
         }

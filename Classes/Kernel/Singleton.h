@@ -45,7 +45,7 @@ public:
         T* object = vObject.exchange(nullptr);
         if constexpr (std::is_base_of_v<gfx::Ref, T>) {
             if (object != nullptr) {
-                object->release();
+                object->dropReference();
             }
         } else {
             delete object;

@@ -25,11 +25,9 @@ bool CP_GameUIMgr::viewUI(BuilderUIEntity* screen)
     }
     {
         CriticalBlock guard(&screensLock);
-        if (screens.isExist(screen->getScreenID())) {
+        if (!screens.emplace(screen->getScreenID(), screen).second) {
             return false;
         }
-        screen->retain();
-        screens.insertData(screen->getScreenID(), screen);
     }
     GameScenePool::sendEntity(screen, kLayerUI, sceneType, getRegisterID());
     return true;
@@ -38,18 +36,20 @@ bool CP_GameUIMgr::viewUI(BuilderUIEntity* screen)
 void CP_GameUIMgr::hideUI(int screenID)
 {
     CriticalBlock guard(&screensLock);
-    BuilderUIEntity* screen = screens.getData(screenID);
-    if (screen == nullptr) {
+    auto found = screens.find(screenID);
+    if (found == screens.end()) {
         return;
     }
+    // Out of the map first; the deletion message keeps the screen alive from here on.
+    const gfx::RefPtr<BuilderUIEntity> screen = std::move(found->second);
+    screens.erase(found);
     if (GfxBuilderUI* root = screen->getRoot()) {
         root->stopAllActions();
         root->setVisible(false);
     }
     screen->stopAllActions();
     screen->setVisible(false);
-    GameScenePool::deleteEntity(screen, kLayerUI, sceneType, getRegisterID());
-    screens.deleteData(screenID);
+    GameScenePool::deleteEntity(screen.get(), kLayerUI, sceneType, getRegisterID());
 }
 
 bool CP_GameUIMgr::isViewUI(int screenID)
@@ -60,7 +60,8 @@ bool CP_GameUIMgr::isViewUI(int screenID)
 BuilderUIEntity* CP_GameUIMgr::getViewUI(int screenID)
 {
     CriticalBlock guard(&screensLock);
-    return screens.getData(screenID);
+    auto found = screens.find(screenID);
+    return found == screens.end() ? nullptr : found->second.get();
 }
 
 void CP_GameUIMgr::requestUI(const std::string& layout, SI_BuilderUIEntityLoader::CreateFunction createUI)

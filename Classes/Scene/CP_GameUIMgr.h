@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/Critical.h"
 #include "Kernel/GameCommandProcess.h"
-#include "Kernel/MapWrap.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Resource/Entity/BuilderUIEntity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 #include "Scene/eGameScene_Type.h"
 
+#include <map>
 #include <string>
 
 namespace qv {
@@ -52,7 +52,7 @@ protected:
 
 private:
     Critical screensLock;
-    MapWrap<int, BuilderUIEntity, DropEntityReference<BuilderUIEntity>> screens;  // by screen id; guarded
+    std::map<int, gfx::RefPtr<BuilderUIEntity>> screens;  // by screen id; guarded
 };
 
 } // namespace qv

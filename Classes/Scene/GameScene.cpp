@@ -167,7 +167,7 @@ void GameScene::addLayerProcess(LayerPrcess* layer)
     if (layer == nullptr || isExist(layer)) {
         return;
     }
-    layer->retain();
+    layer->addReference();
     layer->setGameScene(this);
     insertData(layer);
     std::stable_sort(items().begin(), items().end(),

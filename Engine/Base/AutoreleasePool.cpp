@@ -33,7 +33,7 @@ void AutoreleasePool::clear()
         std::vector<Ref*> batch;
         batch.swap(mObjects);
         for (Ref* object : batch) {
-            object->release();
+            object->dropReference();
         }
     }
 }

@@ -11,15 +11,15 @@ Ref::~Ref()
     assert(mReferenceCount == 0 && "deleted while still referenced");
 }
 
-void Ref::retain()
+void Ref::addReference()
 {
-    assert(mReferenceCount > 0 && "retain of a freed object");
+    assert(mReferenceCount > 0 && "reference added to a freed object");
     ++mReferenceCount;
 }
 
-void Ref::release()
+void Ref::dropReference()
 {
-    assert(mReferenceCount > 0 && "release of a freed object");
+    assert(mReferenceCount > 0 && "reference dropped from a freed object");
     if (--mReferenceCount == 0) {
         delete this;
     }

@@ -294,7 +294,7 @@ TEST_F(RegistryTest, AnEngineTargetIsHeldByItsCallbackUntilTheCallbackIsDeleted)
         RegistryGfxCallFunctor::createFunctor(target, target, nullptr, &EngineTarget::reciverAnswer), perform);
     EXPECT_EQ(target->getReferenceCount(), 2);
 
-    target->release();  // the last outside reference goes before the callback runs
+    target->dropReference();  // the last outside reference goes before the callback runs
     ASSERT_FALSE(freed);
     perform->registryTruckExcute();
     pass();
@@ -316,7 +316,7 @@ TEST_F(RegistryTest, AnEngineTargetThatIsARegisterIsCheckedNotHeld)
         RegistryGfxCallFunctor::createFunctor(target, target, nullptr, &EngineRegister::reciverAnswer), &perform);
     EXPECT_EQ(target->getReferenceCount(), 1) << "a register is not retained";
 
-    target->release();
+    target->dropReference();
     ASSERT_TRUE(freed);
     perform.registryTruckExcute();
     pass();  // the guard must skip it without reading it

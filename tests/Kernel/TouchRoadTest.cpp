@@ -400,7 +400,7 @@ TEST_F(TouchRoadTest, TouchIdentifiersStartAt101)
     auto* fresh = new TouchProcess();
     EXPECT_EQ(fresh->makeID(), 101);
     EXPECT_EQ(fresh->makeID(), 102);
-    fresh->release();
+    fresh->dropReference();
 }
 
 } // namespace

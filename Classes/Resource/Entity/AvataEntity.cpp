@@ -90,7 +90,7 @@ void AvataEntity::reciverAnimation(void*, void* message)
             continue;
         }
         auto* animation = static_cast<AnimationEntity*>(entity);
-        static_cast<gfx::Ref*>(animation)->retain();
+        animation->addReference();
         // Hidden animations hold their actions until they show again.
         animation->setPausedWhileHidden(true);
         animation->setVisible(false);

@@ -4,7 +4,7 @@
 #include "Kernel/RegistryExcute.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
+#include "Resource/Entity/NodeWrap.h"
 
 #include <memory>
 #include <string>

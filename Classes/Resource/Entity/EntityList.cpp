@@ -3,25 +3,22 @@
 #include "Resource/Entity/Entity.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qv {
 
-namespace {
+EntityList::EntityList() = default;
 
-gfx::Ref* asReference(Entity* entity)
+EntityList::~EntityList()
 {
-    return static_cast<gfx::Ref*>(entity);
+    clear();
 }
-
-} // namespace
 
 void EntityList::addEntity(Entity* entity)
 {
-    if (entity == nullptr) {
-        return;
+    if (entity != nullptr) {
+        entities.emplace_back(entity);
     }
-    asReference(entity)->retain();
-    entities.push_back(entity);
 }
 
 bool EntityList::removeEntity(Entity* entity)
@@ -30,8 +27,10 @@ bool EntityList::removeEntity(Entity* entity)
     if (found == entities.end()) {
         return false;
     }
+    // Out of the list before the reference goes: letting it go may free the entity, and its
+    // destructor may look at this list.
+    gfx::RefPtr<Entity> removed = std::move(*found);
     entities.erase(found);
-    asReference(entity)->release();
     return true;
 }
 
@@ -40,20 +39,16 @@ Entity* EntityList::takeEntity(std::size_t index)
     if (index >= entities.size()) {
         return nullptr;
     }
-    Entity* entity = entities[index];
+    gfx::RefPtr<Entity> taken = std::move(entities[index]);
     entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(index));
-    asReference(entity)->autorelease();
-    return entity;
+    return taken.giveToAutoreleasePool();
 }
 
 void EntityList::clear()
 {
     // Letting one go may free it, and its destructor may look at this list.
-    std::vector<Entity*> held;
+    std::vector<gfx::RefPtr<Entity>> held;
     held.swap(entities);
-    for (Entity* entity : held) {
-        asReference(entity)->release();
-    }
 }
 
 void EntityList::takeAll(EntityList& other)
@@ -61,7 +56,7 @@ void EntityList::takeAll(EntityList& other)
     if (&other == this) {
         return;
     }
-    entities.insert(entities.end(), other.entities.begin(), other.entities.end());
+    std::move(other.entities.begin(), other.entities.end(), std::back_inserter(entities));
     other.entities.clear();
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
+
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace qv {
 
 class Entity;
 
-// The entities a message carries (senders, deletions), in order, each held with one engine
-// reference of the list's own: an entity in the list is never freed, whoever else lets it go,
+// The entities a message carries (senders, deletions), in order, each held by a `gfx::RefPtr` of
+// the list's own: an entity in the list is never freed, whoever else lets it go,
 // until it leaves the list or the list is destroyed. Main thread only.
 class EntityList {
 public:
-    EntityList() = default;
+    EntityList();
     EntityList(const EntityList&) = delete;
     EntityList& operator=(const EntityList&) = delete;
-    ~EntityList() { clear(); }
+    ~EntityList();
 
     // Appends `entity` (null is ignored), with a reference of the list's own.
     void addEntity(Entity* entity);
@@ -30,14 +33,37 @@ public:
     void takeAll(EntityList& other);
 
     bool contains(const Entity* entity) const;
-    Entity* at(std::size_t index) const { return index < entities.size() ? entities[index] : nullptr; }
+    Entity* at(std::size_t index) const { return index < entities.size() ? entities[index].get() : nullptr; }
     std::size_t size() const { return entities.size(); }
     bool empty() const { return entities.empty(); }
-    std::vector<Entity*>::const_iterator begin() const { return entities.begin(); }
-    std::vector<Entity*>::const_iterator end() const { return entities.end(); }
+
+    // Walks the entities as plain pointers, in order.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entity*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Entity* const*;
+        using reference = Entity*;
+
+        explicit const_iterator(std::vector<gfx::RefPtr<Entity>>::const_iterator at) : at(at) {}
+        Entity* operator*() const { return at->get(); }
+        const_iterator& operator++()
+        {
+            ++at;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(at++); }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        std::vector<gfx::RefPtr<Entity>>::const_iterator at;
+    };
+    const_iterator begin() const { return const_iterator(entities.begin()); }
+    const_iterator end() const { return const_iterator(entities.end()); }
 
 private:
-    std::vector<Entity*> entities;  // each with one reference of this list
+    std::vector<gfx::RefPtr<Entity>> entities;
 };
 
 } // namespace qv

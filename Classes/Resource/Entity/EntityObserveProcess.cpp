@@ -27,9 +27,6 @@ EntityObserveProcess::~EntityObserveProcess()
     if (textures != nullptr) {
         textures->addExcute(getObserveID(), nullptr);
     }
-    for (auto& [item, building] : buildings) {
-        static_cast<gfx::Ref*>(building.entity)->release();
-    }
     buildings.clear();
     waits.clear();
 }
@@ -71,7 +68,7 @@ Entity* EntityObserveProcess::takeCached(const std::string& name)
         return nullptr;
     }
     Entity* entity = cached->pop();
-    static_cast<gfx::Ref*>(entity)->autorelease();
+    entity->autorelease();
     return entity;
 }
 
@@ -96,7 +93,7 @@ void EntityObserveProcess::cacheReturned(SubjectInfo* info)
         if (cached == nullptr) {
             cached = reuseCache.insertData(entity->getEntityName(), new VectorWrap<Entity, ReleaseEntity<Entity>>());
         }
-        static_cast<gfx::Ref*>(entity)->retain();
+        entity->addReference();
         cached->insertData(entity);
         sender->entities.removeEntity(entity);
     }
@@ -156,7 +153,7 @@ void EntityObserveProcess::serveItem(SubjectInfoRegistry* message, int key, cons
     std::vector<Picture> pictures;
     Entity* entity = build(pictures);
     entity->setEntityName(name);
-    Building building{message, entity, 0, false};
+    Building building{message, gfx::RefPtr<Entity>(entity), 0, false};
     std::vector<std::pair<int, std::string>> requests;
     for (const Picture& picture : pictures) {
         const std::string& file = picture.info->resourceName;
@@ -173,7 +170,6 @@ void EntityObserveProcess::serveItem(SubjectInfoRegistry* message, int key, cons
         storeResult(message, key, entity, building.failed);
         return;
     }
-    static_cast<gfx::Ref*>(entity)->retain();
     buildings[ItemKey(message->getRegisterID(), key)] = building;
     for (const auto& [waitingID, file] : requests) {
         if (!textures->requestTexture(waitingID, getObserveID(), file)) {
@@ -239,8 +235,7 @@ void EntityObserveProcess::finishBuilding(const ItemKey& item)
     auto building = buildings.find(item);
     const Building done = building->second;
     buildings.erase(building);
-    storeResult(done.message, item.second, done.entity, done.failed);
-    static_cast<gfx::Ref*>(done.entity)->release();
+    storeResult(done.message, item.second, done.entity.get(), done.failed);
     // A message still being served is settled by its server.
     if (findPending(item.first) == done.message && isComplete(done.message)) {
         completePending(done.message);

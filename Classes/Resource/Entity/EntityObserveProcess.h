@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/MapWrap.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Kernel/VectorWrap.h"
 #include "Resource/Entity/EntityObserve.h"
-#include "Resource/Entity/EntityRelease.h"
+#include "Resource/Entity/NodeWrap.h"
 #include "Resource/Entity/TextureLoader.h"
 
 #include <functional>
@@ -91,7 +92,7 @@ private:
     };
     struct Building {
         SubjectInfoRegistry* message;   // being served, or waiting here
-        Entity* entity;                 // one reference of the observer's own
+        gfx::RefPtr<Entity> entity;     // being built
         int missing;                    // pictures still to come
         bool failed;
     };

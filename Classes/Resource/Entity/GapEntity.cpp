@@ -30,7 +30,7 @@ void GapEntity::addAnimation(AnimationEntity* animation)
     if (animation == nullptr) {
         return;
     }
-    static_cast<gfx::Ref*>(animation)->retain();
+    animation->addReference();
     animation->setColor(getColor());
     animation->setOpacity(getOpacity());
     if (isRunning()) {

@@ -3,7 +3,7 @@
 #include "Kernel/VectorWrap.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
+#include "Resource/Entity/NodeWrap.h"
 #include "Resource/Entity/GapInfo.h"
 
 #include <memory>

@@ -23,11 +23,6 @@ GapEntityObserve::GapEntityObserve(GfxSubjectProcess* pool, TextureLoader* textu
 
 GapEntityObserve::~GapEntityObserve()
 {
-    for (auto& [loadID, load] : loads) {
-        if (load.entity != nullptr) {
-            static_cast<gfx::Ref*>(load.entity)->release();
-        }
-    }
     loads.clear();
     waits.clear();
 }
@@ -97,8 +92,7 @@ void GapEntityObserve::buildEntity(int loadID, std::unique_ptr<GapInfo> info, bo
         return;
     }
     GapEntityLoaderInfo& load = found->second;
-    load.entity = GapEntity::create();
-    static_cast<gfx::Ref*>(load.entity)->retain();
+    load.entity.reset(GapEntity::create());
     load.entity->setEntityName(load.resourceName);
     if (!readable) {
         load.failed = true;
@@ -249,7 +243,7 @@ void GapEntityObserve::textureLoader(int waitingID, TextureInfo* texture)
 
 const ObjectInfo* GapEntityObserve::objectOf(const GapEntityTextureLoaderInfo& wait) const
 {
-    const GapEntity* entity = loads.at(wait.loadID).entity;
+    const GapEntity* entity = loads.at(wait.loadID).entity.get();
     const GapInfo* info = entity->getGapInfo();
     const AniInfo* animation = info != nullptr ? info->animations.getData(wait.animationIndex) : nullptr;
     const FrameInfo* frame = animation != nullptr ? animation->frames.getData(wait.frameIndex) : nullptr;
@@ -298,8 +292,7 @@ void GapEntityObserve::deliver(int loadID)
     }
     const GapEntityLoaderInfo load = found->second;
     loads.erase(found);
-    storeResult(load.message, load.key, load.entity, load.failed);
-    static_cast<gfx::Ref*>(load.entity)->release();
+    storeResult(load.message, load.key, load.entity.get(), load.failed);
     // A message still being served is settled by its server.
     if (findPending(load.registerID) == load.message && isComplete(load.message)) {
         completePending(load.message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Resource/Entity/EntityObserveProcess.h"
 #include "Resource/Entity/ResourceFolders.h"
 
@@ -60,7 +61,7 @@ private:
         int key = -1;                 // the batch key; -1 for a single request
         int registerID = 0;           // the request message's
         SubjectInfoRegistry* message = nullptr;   // being served, or waiting here
-        GapEntity* entity = nullptr;  // being built, with one reference of the observer's own
+        gfx::RefPtr<GapEntity> entity;   // being built
         int missing = 0;              // places still waiting for a picture
         bool failed = false;
     };

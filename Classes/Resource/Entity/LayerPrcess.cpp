@@ -200,7 +200,7 @@ void LayerPrcess::addEntity(Entity* entity)
     if (entity == nullptr || holdsEntity(entity)) {
         return;
     }
-    static_cast<gfx::Ref*>(entity)->retain();
+    entity->addReference();
     entity->setLayer(this);
     entities.insertData(entity);
     depthRoot.pushEntity(entity);
@@ -231,7 +231,7 @@ void LayerPrcess::eraseEntity(Entity* entity)
     depthRoot.eraseEntity(entity);
     std::erase(drawContain, entity);
     entities.deleteContain(entity);
-    static_cast<gfx::Ref*>(entity)->autorelease();
+    entity->autorelease();
 }
 
 CollisionArea LayerPrcess::visibleRectangle() const

@@ -3,7 +3,7 @@
 #include "Kernel/VectorWrap.h"
 #include "Resource/Entity/DepthEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
+#include "Resource/Entity/NodeWrap.h"
 #include "Resource/Entity/Layer.h"
 #include "Resource/Entity/NodeWrap.h"
 

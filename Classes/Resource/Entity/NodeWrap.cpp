@@ -88,7 +88,7 @@ void NodeWrap::release()
 {
     unscheduleUpdate();
     stopAllActions();
-    gfx::Ref::release();
+    dropReference();
 }
 
 void NodeWrap::setNodeAnchorPoint(const gfx::Point& anchor)

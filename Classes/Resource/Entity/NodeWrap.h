@@ -15,10 +15,13 @@ namespace qv {
 // helpers, the explicit life cycle and the child helpers the game uses. Shared by reference count
 // like every engine node; main thread only.
 //
-// `release()` is how an owner ends the node: it stops its updates and actions and drops the
-// owner's reference. Code that only keeps a node alive for a while (a message, a loader result)
-// holds a plain engine reference instead (EntityList, DropEntityReference), never a
-// `gfx::RefPtr` of a NodeWrap class, whose drop would end the node.
+// Two ways to let a node go, with two names:
+// - `release()` is how its owner ends it (a layer its entities, a frame or an animation file its
+//   parts, a scene its layers): its updates and actions stop, then the owner's reference is
+//   dropped. Containers that own nodes end them with `ReleaseEntity` (below).
+// - Code that only keeps a node alive for a while (a message, a loader result, an effect a
+//   control shows) holds it in a `gfx::RefPtr`, which drops its one reference and nothing more;
+//   whoever else holds the node decides when it stops.
 class NodeWrap : public gfx::Node, public Register {
 public:
     virtual void initNodeWrap() {}
@@ -61,6 +64,13 @@ public:
 protected:
     NodeWrap();
     ~NodeWrap() override;
+};
+
+// How a container that owns nodes (`VectorWrap`, `MapWrap`) ends one it lets go: the node's own
+// `release()`.
+template <typename T>
+struct ReleaseEntity {
+    void operator()(T* node) const { node->release(); }
 };
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityHandle.h"
 
 #include <string>
 
@@ -28,11 +28,11 @@ public:
 
     // Keeps `entity` as the result (with a reference of the message's own), letting the previous
     // one go.
-    void setEntity(Entity* entity) { result.set(entity); }
+    void setEntity(Entity* entity) { result.reset(entity); }
     Entity* getEntity() const { return result.get(); }
     // Hands the result to the caller (autoreleased: it lives to the end of the frame unless kept);
     // the message holds none afterwards.
-    Entity* takeEntity() { return result.take(); }
+    Entity* takeEntity() { return result.giveToAutoreleasePool(); }
 
     int entityType;             // kEntityTypeNormal, kEntityTypeAnimation, kEntityTypeBuilderUI...
     int value = 0;              // for the requester's own use
@@ -40,7 +40,7 @@ public:
     bool failed = false;        // a picture or layout could not be found, decoded or read
 
 private:
-    EntityHandle result;
+    gfx::RefPtr<Entity> result;
 };
 
 } // namespace qv

@@ -12,18 +12,24 @@ void SI_EntityLoaderContain::addResult(int key, Entity* entity)
     if (entity == nullptr) {
         return;
     }
-    static_cast<gfx::Ref*>(entity)->retain();
-    results.insertData(key, entity);
+    results[key].reset(entity);
+}
+
+Entity* SI_EntityLoaderContain::getResult(int key) const
+{
+    auto found = results.find(key);
+    return found == results.end() ? nullptr : found->second.get();
 }
 
 Entity* SI_EntityLoaderContain::takeResult(int key)
 {
-    Entity* entity = results.getData(key);
-    if (entity != nullptr) {
-        results.deleteContain(key);
-        static_cast<gfx::Ref*>(entity)->autorelease();
+    auto found = results.find(key);
+    if (found == results.end()) {
+        return nullptr;
     }
-    return entity;
+    gfx::RefPtr<Entity> taken = std::move(found->second);
+    results.erase(found);
+    return taken.giveToAutoreleasePool();
 }
 
 float SI_EntityLoaderContain::getPercent() const

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Kernel/MapWrap.h"
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
+
+#include <map>
 
 namespace qv {
 
 // A batch of entity requests answered with one callback, once every item is there: the results by
-// item key, each held with a reference of the message's own (take them out with `takeResult`).
+// item key, each held by the message (take them out with `takeResult`).
 // The concrete batches (sprites, animations) hold the sources. Items whose pictures could not be
 // loaded still come (without those pictures) and are counted in `failedCount`.
 class SI_EntityLoaderContain : public SubjectInfoRegistry {
@@ -21,7 +22,7 @@ public:
 
     // Keeps `entity` as the result of `key` (with a reference), replacing an earlier one.
     void addResult(int key, Entity* entity);
-    Entity* getResult(int key) const { return results.getData(key); }
+    Entity* getResult(int key) const;
     // Hands the result of `key` to the caller, autoreleased; null when there is none.
     Entity* takeResult(int key);
     int getResultCount() const { return static_cast<int>(results.size()); }
@@ -37,7 +38,7 @@ public:
     int failedCount = 0;   // items with a picture that could not be loaded
 
 private:
-    MapWrap<int, Entity, DropEntityReference<Entity>> results;
+    std::map<int, gfx::RefPtr<Entity>> results;
 };
 
 } // namespace qv

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/SubjectInfoRegistry.h"
-#include "Resource/Entity/EntityHandle.h"
+#include "Resource/Entity/Entity.h"
 
 namespace qv {
 
@@ -23,13 +24,13 @@ public:
     void fromClone(SubjectInfo* other) override;
 
     // Keeps `target` (with a reference), letting the previous one go.
-    void setEntity(Entity* target) { entity.set(target); }
+    void setEntity(Entity* target) { entity.reset(target); }
     Entity* getEntity() const { return entity.get(); }
 
     int mode = kStartMoving;
 
 private:
-    EntityHandle entity;
+    gfx::RefPtr<Entity> entity;
 };
 
 } // namespace qv

@@ -5,7 +5,7 @@ namespace qv {
 void TimeLine::addEntity(Entity* entity)
 {
     if (entity != nullptr) {
-        static_cast<gfx::Ref*>(entity)->retain();
+        entity->addReference();
         insertData(entity);
     }
 }

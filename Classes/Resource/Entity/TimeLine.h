@@ -6,7 +6,7 @@
 #include "Resource/Entity/CollisionArea.h"
 #include "Resource/Entity/CollisionQuad.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
+#include "Resource/Entity/NodeWrap.h"
 
 namespace qv {
 

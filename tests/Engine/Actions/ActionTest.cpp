@@ -332,7 +332,7 @@ TEST_F(ActionTest, TheThreeCallbackFormsReachTheirObjectWhichStaysAliveWhilePend
     node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create(receiver, &Receiver::plain),
                                       CallFunc::create(receiver, &Receiver::withNode),
                                       CallFunc::create(receiver, &Receiver::withData, &data)}));
-    receiver->release(); // the game drops its object while the callbacks are pending
+    receiver->dropReference(); // the game drops its object while the callbacks are pending
     EXPECT_FALSE(deleted);
 
     stepFrames(6);
@@ -363,7 +363,7 @@ TEST_F(ActionTest, ACallbackMayDropTheLastReferenceToItsNode)
     RefPtr<Node> holdParent(parent);
     auto* probe = new Probe(&freed);
     parent->addChild(probe);
-    probe->release();
+    probe->dropReference();
     std::vector<std::string> log;
     // "Removed when its fade ends": the callback takes the node out, dropping the last
     // reference anyone but the running action holds.
@@ -472,7 +472,7 @@ TEST_F(ActionTest, ARunningActionKeepsItsNodeAlive)
     auto* probe = new Probe(&freed);
     probe->onEnter();
     probe->runAction(MoveBy::create(0.1f, Point(1, 0)));
-    probe->release();
+    probe->dropReference();
     EXPECT_FALSE(freed);
     stepFrames(6);
     EXPECT_TRUE(freed);

@@ -24,7 +24,7 @@ void EntityEnvironment::TearDown()
     // Whatever the tests made and nothing kept goes with one more frame, before the registry
     // ends what is still registered.
     stepFrame();
-    static_cast<gfx::Ref*>(scene)->release();
+    scene->dropReference();
     scene = nullptr;
     if (withJobs) {
         JobPool::destroyPointer();

@@ -71,7 +71,7 @@ public:
     // Takes `layer` (with a reference), after the layers already there.
     void addLayer(LayerPrcess* layer)
     {
-        static_cast<gfx::Ref*>(layer)->retain();
+        layer->addReference();
         layers.insertData(layer);
     }
     LayerPrcess* getLayer(int layerID) const

@@ -164,7 +164,7 @@ TEST_F(LayerTest, EachRemovalModeDoesWhatItSays)
     int ended = 0;
     CountedEntity* removed = CountedEntity::create(&ended);
     CountedEntity* erased = CountedEntity::create(&ended);
-    static_cast<gfx::Ref*>(erased)->retain();   // the test keeps what it erases
+    gfx::RefPtr<CountedEntity> kept(erased);   // the test keeps what it erases
     send(kLayerUI, {removed, erased});
     stepFrame();
 
@@ -176,7 +176,7 @@ TEST_F(LayerTest, EachRemovalModeDoesWhatItSays)
     EXPECT_EQ(ended, 1) << "mode 17 releases, mode 16 leaves the entity be";
     EXPECT_EQ(erased->getLayer(), nullptr);
     EXPECT_TRUE(erased->isRunning()) << "an erased entity is not stopped";
-    static_cast<gfx::Ref*>(erased)->release();
+    kept.reset();
     stepFrame();
     EXPECT_EQ(ended, 2);
 }

@@ -4,6 +4,7 @@
 #include "Kernel/MessageCast.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/EntityObserveProcess.h"
+#include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/SI_AnimationEntityLoader.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace qv::test {
@@ -151,6 +153,23 @@ TEST_F(ResourceLoadingTest, ABatchReportsItsShareAsEntitiesArriveAndCallsBackOnc
     EXPECT_EQ(requester.batchPercent, 1.0f);
     EXPECT_EQ(requester.calls, 1);
     EXPECT_EQ(requester.entities.size(), 3u);
+}
+
+// Storing the result a batch already holds under the same key changes nothing: the batch keeps
+// one reference on it, which goes with the batch.
+TEST_F(ResourceLoadingTest, ABatchHoldsOneReferenceOnAResultStoredTwice)
+{
+    const gfx::RefPtr<Entity> entity(NormalEntity::create());
+    const int before = entity->getReferenceCount();
+    auto batch = std::make_unique<SI_NormalEntityLoaderContain>(requester.getRegisterID());
+    batch->addResult(0, entity.get());
+    batch->addResult(0, entity.get());
+    EXPECT_EQ(entity->getReferenceCount(), before + 1);
+    EXPECT_EQ(batch->getResult(0), entity.get());
+    EXPECT_EQ(batch->getResultCount(), 1);
+
+    batch.reset();
+    EXPECT_EQ(entity->getReferenceCount(), before);
 }
 
 TEST_F(ResourceLoadingTest, AMissingOrUndecodablePictureIsAnsweredWithAnEmptyEntityAndLoggedOnce)

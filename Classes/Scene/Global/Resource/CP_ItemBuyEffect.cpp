@@ -18,7 +18,6 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -82,14 +81,7 @@ CP_ItemBuyEffect::CP_ItemBuyEffect(gfx::Sprite* box, int effectType, const Inven
 {
 }
 
-CP_ItemBuyEffect::~CP_ItemBuyEffect()
-{
-    for (Entity*& part : parts) {
-        if (part != nullptr) {
-            DropEntityReference<Entity>{}(std::exchange(part, nullptr));
-        }
-    }
-}
+CP_ItemBuyEffect::~CP_ItemBuyEffect() = default;
 
 std::string CP_ItemBuyEffect::iconOf(const std::string& upType)
 {
@@ -133,8 +125,7 @@ void CP_ItemBuyEffect::reciverResource(void*, void* message)
     auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int part = 0; part < kPartCount; ++part) {
         if (Entity* entity = batch->takeResult(part)) {
-            entity->retain();
-            parts[part] = entity;
+            parts[part].reset(entity);
         }
     }
     startBoxEffect();
@@ -153,7 +144,7 @@ void CP_ItemBuyEffect::startBoxEffect()
     shake.push_back(gfx::CallFunc::create(this, &CP_ItemBuyEffect::startOpenEffect));
     box->runAction(gfx::Sequence::create(shake));
 
-    if (Entity* glow = parts[kBoxGlow]) {
+    if (Entity* glow = parts[kBoxGlow].get()) {
         glow->setAnchorPoint(gfx::Point(0, 0));
         glow->setOpacity(0);
         box->addChild(glow);
@@ -166,14 +157,14 @@ void CP_ItemBuyEffect::startOpenEffect()
     SI_SoundEffect::playSound(kOpenSound, 0, true);
     box->setVisible(false);
     detachPart(kBoxGlow);
-    Entity* open = parts[kOpenBox];
+    Entity* open = parts[kOpenBox].get();
     if (open == nullptr || box->getParent() == nullptr) {
         startCardEffect();
         return;
     }
     open->setPosition(gfx::Point(box->getPosition().x, box->getPosition().y - kOpenBoxDrop));
     box->getParent()->addChild(open);
-    Entity* glow = parts[kOpenBoxGlow];
+    Entity* glow = parts[kOpenBoxGlow].get();
     if (glow == nullptr) {
         startCardEffect();
         return;
@@ -195,18 +186,18 @@ void CP_ItemBuyEffect::startCardEffect()
         return;
     }
     const gfx::Point centre = cardPlace();
-    if (Entity* sparkle = parts[kSparkle]) {
+    if (Entity* sparkle = parts[kSparkle].get()) {
         sparkle->setPosition(centre);
         stage->addChild(sparkle);
         sparkle->runAction(gfx::RepeatForever::create(gfx::RotateBy::create(1.0f, kSparkleDegreesPerSecond)));
     }
-    if (Entity* card = parts[kCard]) {
+    if (Entity* card = parts[kCard].get()) {
         card->setPosition(centre);
         card->setVisible(false);
         stage->addChild(card);
     }
     gfx::FiniteTimeAction* then = gfx::CallFunc::create(this, &CP_ItemBuyEffect::showCardEffect);
-    if (Entity* glow = parts[kCardGlow]) {
+    if (Entity* glow = parts[kCardGlow].get()) {
         glow->setPosition(centre);
         glow->setScale(0.2f);
         stage->addChild(glow);
@@ -221,19 +212,19 @@ void CP_ItemBuyEffect::showCardEffect()
     detachPart(kCardGlow);
     gfx::FiniteTimeAction* then = gfx::Sequence::create(
         {gfx::DelayTime::create(kCardShowSeconds), gfx::CallFunc::create(this, &CP_ItemBuyEffect::endEffect)});
-    Entity* card = parts[kCard];
+    Entity* card = parts[kCard].get();
     if (card == nullptr) {
         box->runAction(then);
         return;
     }
     card->setVisible(true);
     const gfx::Size size = card->getContentSize();
-    if (Entity* picture = parts[kPicture]) {
+    if (Entity* picture = parts[kPicture].get()) {
         picture->setPosition(gfx::Point(size.width * 0.5f, size.height * 0.64f));
         picture->setScale(1.7f);
         card->addChild(picture);
     }
-    if (Entity* icon = parts[kIcon]) {
+    if (Entity* icon = parts[kIcon].get()) {
         icon->setPosition(gfx::Point(size.width * 0.33f, size.height * 0.25f));
         icon->setScale(1.3f);
         card->addChild(icon);
@@ -263,7 +254,7 @@ void CP_ItemBuyEffect::endEffect()
         valueLabel->removeFromParent();
         valueLabel = nullptr;
     }
-    if (Entity* card = parts[kCard]) {
+    if (Entity* card = parts[kCard].get()) {
         card->setVisible(false);
     }
     SI_GameCommandProcess::removeGameCommand(this);
@@ -279,9 +270,9 @@ void CP_ItemBuyEffect::exitCommandSource()
         detachPart(Part(part));
         if (parts[part] != nullptr) {
             if (returned != nullptr) {
-                returned->addEntity(parts[part]);
+                returned->addEntity(parts[part].get());
             }
-            DropEntityReference<Entity>{}(std::exchange(parts[part], nullptr));
+            parts[part].reset();
         }
     }
     if (returned != nullptr) {
@@ -299,7 +290,7 @@ gfx::Point CP_ItemBuyEffect::cardPlace() const
 
 void CP_ItemBuyEffect::detachPart(Part part)
 {
-    if (Entity* entity = parts[part]; entity != nullptr && entity->getParent() != nullptr) {
+    if (Entity* entity = parts[part].get(); entity != nullptr && entity->getParent() != nullptr) {
         entity->stopAllActions();
         entity->getParent()->removeChild(entity, false);
     }

@@ -53,7 +53,7 @@ public:
 
     // The picture of each part, by its place in the batch.
     enum Part : int { kBoxGlow, kOpenBoxGlow, kOpenBox, kCard, kCardGlow, kSparkle, kPicture, kIcon, kPartCount };
-    Entity* getPart(Part part) const { return parts[part]; }
+    Entity* getPart(Part part) const { return parts[part].get(); }
     // The block icon of an item that raises `upType` ("physical", "magic", "defence", "special").
     static std::string iconOf(const std::string& upType);
 
@@ -65,7 +65,7 @@ private:
     gfx::RefPtr<gfx::Sprite> box;
     const int effectType;
     const InvenDataInfo item;
-    std::array<Entity*, kPartCount> parts{};  // one reference each once loaded
+    std::array<gfx::RefPtr<Entity>, kPartCount> parts;  // once loaded
     gfx::RefPtr<gfx::LabelTTF> valueLabel;     // the item's value on the card while it shows
 };
 

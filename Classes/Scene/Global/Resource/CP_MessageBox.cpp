@@ -6,7 +6,6 @@
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/BuilderUIEntity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/Layer.h"
 #include "Resource/Entity/SI_BuilderUIEntityLoader.h"
 #include "Resource/Entity/SI_FillLabel.h"
@@ -53,11 +52,10 @@ void CP_MessageBox::resourceLoadReciver(void*, void* loaded)
         return;
     }
     dropScreenEntity();
-    screenEntity = entity;
-    screenEntity->retain();
+    screenEntity.reset(entity);
     loader->takeEntity();
 
-    GameScenePool::sendEntity(screenEntity, kLayerExclusiveUI, sceneType, getRegisterID());
+    GameScenePool::sendEntity(screenEntity.get(), kLayerExclusiveUI, sceneType, getRegisterID());
     screenEntity->setZOrder(screenEntity->getZOrder() + important);
     screen->initMessge(this, message);
     SI_FillLabel::fillLabel(screen->getTextLabel(), message, getRegisterID());
@@ -118,15 +116,14 @@ void CP_MessageBox::deleteUI()
 
 void CP_MessageBox::dropScreenEntity()
 {
-    BuilderUIEntity* entity = std::exchange(screenEntity, nullptr);
+    const gfx::RefPtr<BuilderUIEntity> entity = std::move(screenEntity);
     if (entity == nullptr) {
         return;
     }
     if (auto* screen = dynamic_cast<MessageBoxUI*>(entity->getRoot())) {
         screen->initMessge(nullptr, screen->getMessage());
     }
-    GameScenePool::deleteEntity(entity, kLayerExclusiveUI, sceneType, getRegisterID());
-    DropEntityReference<BuilderUIEntity>{}(entity);
+    GameScenePool::deleteEntity(entity.get(), kLayerExclusiveUI, sceneType, getRegisterID());
 }
 
 } // namespace qv

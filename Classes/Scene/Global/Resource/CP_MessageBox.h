@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Geometry.h"
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/ReciverFunctor.h"
 #include "Kernel/RegistryCallFunctoion.h"
@@ -109,7 +110,7 @@ public:
     void deleteUI();
 
     // The screen entity, null until the layout has been loaded.
-    BuilderUIEntity* getScreenEntity() const { return screenEntity; }
+    BuilderUIEntity* getScreenEntity() const { return screenEntity.get(); }
 
     std::string message;                 // the text shown (a localized text)
     int sceneType = eGameScene_Current;  // the scene the box is shown in
@@ -127,7 +128,7 @@ private:
     void dropScreenEntity();
 
     const char* const layoutName;
-    BuilderUIEntity* screenEntity = nullptr;  // one reference of the process's own
+    gfx::RefPtr<BuilderUIEntity> screenEntity;
 };
 
 } // namespace qv

@@ -11,7 +11,6 @@
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
@@ -64,17 +63,16 @@ void CP_BattleBarControl::initBattleBarControl()
 
 void CP_BattleBarControl::destroyBattleBarControl()
 {
-    for (Entity** effect : {&blockEffect, &breakEffect}) {
-        if (Entity* entity = std::exchange(*effect, nullptr)) {
+    for (gfx::RefPtr<Entity>* effect : {&blockEffect, &breakEffect}) {
+        if (const gfx::RefPtr<Entity> entity = std::move(*effect)) {
             entity->stopAllActions();
             entity->removeFromParent(false);
-            DropEntityReference<Entity>{}(entity);
         }
     }
     // Blocks still listed here were given back at exit; any left over go with the bar.
     for (Entity* block : std::exchange(blocks, {})) {
         block->removeFromParent(false);
-        DropEntityReference<Entity>{}(block);
+        block->dropReference();
     }
 }
 
@@ -88,8 +86,7 @@ void CP_BattleBarControl::reciverEffect(void*, void* message)
     auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (auto [key, effect] : {std::pair{kBlockEffectKey, &blockEffect}, std::pair{kBreakEffectKey, &breakEffect}}) {
         if (Entity* entity = batch->takeResult(key)) {
-            entity->retain();
-            *effect = entity;
+            effect->reset(entity);
         }
     }
 }
@@ -99,12 +96,12 @@ void CP_BattleBarControl::exitCommandSource()
     for (Entity* block : std::exchange(blocks, {})) {
         battle->pushMiniSlot(block);
     }
-    std::vector<Entity*> effects;
-    for (Entity** effect : {&blockEffect, &breakEffect}) {
-        if (Entity* entity = std::exchange(*effect, nullptr)) {
-            entity->stopAllActions();
-            entity->removeFromParent(false);
-            effects.push_back(entity);
+    std::vector<gfx::RefPtr<Entity>> effects;
+    for (gfx::RefPtr<Entity>* effect : {&blockEffect, &breakEffect}) {
+        if (*effect != nullptr) {
+            (*effect)->stopAllActions();
+            (*effect)->removeFromParent(false);
+            effects.push_back(std::move(*effect));
         }
     }
     SlotEntityPool::releaseAll({}, getRegisterID(), std::move(effects));
@@ -175,7 +172,7 @@ void CP_BattleBarControl::takeDrain(SI_MagicDrainInfo* drain)
     if (drain->push) {
         const std::vector<Entity*> arriving(drain->taken.begin(), drain->taken.end());
         for (Entity* block : arriving) {
-            block->retain();   // the bar's own; the message keeps its reference until it goes
+            block->addReference();   // the bar's own; the message keeps its reference until it goes
         }
         pushMagicEntity(arriving);
         return;
@@ -184,7 +181,7 @@ void CP_BattleBarControl::takeDrain(SI_MagicDrainInfo* drain)
     popMagicEntity(given);
     for (Entity* block : given) {
         drain->taken.addEntity(block);
-        DropEntityReference<Entity>{}(block);   // the message holds the block now
+        block->dropReference();   // the message holds the block now
     }
 }
 
@@ -248,7 +245,7 @@ Entity* CP_BattleBarControl::popMiniSlot()
 
 void CP_BattleBarControl::playRemoval(gfx::Point at)
 {
-    Entity* effect = breakFlag ? breakEffect : blockEffect;
+    Entity* effect = (breakFlag ? breakEffect : blockEffect).get();
     if (effect == nullptr) {
         return;
     }

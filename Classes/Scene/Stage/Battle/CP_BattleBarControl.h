@@ -76,8 +76,8 @@ public:
     Entity* getFrontBlock() const { return blocks.empty() ? nullptr : blocks.front(); }
     int getFrontType() const;
     bool isBreak() const { return breakFlag; }
-    Entity* getBlockEffect() const { return blockEffect; }
-    Entity* getBreakEffect() const { return breakEffect; }
+    Entity* getBlockEffect() const { return blockEffect.get(); }
+    Entity* getBreakEffect() const { return breakEffect.get(); }
 
 protected:
     // Where block `index` (0 = front) of the row goes, `step` apart, for blocks of size
@@ -115,8 +115,8 @@ private:
     gfx::Sprite* barSprite;     // borrowed: the blocks are its children
     std::deque<Entity*> blocks; // one reference each (lent by the battle control); 0 is the front
     bool breakFlag = false;     // the next removal is a break
-    Entity* blockEffect = nullptr;   // one reference each
-    Entity* breakEffect = nullptr;
+    gfx::RefPtr<Entity> blockEffect;
+    gfx::RefPtr<Entity> breakEffect;
 };
 
 } // namespace qv

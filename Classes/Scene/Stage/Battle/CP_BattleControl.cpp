@@ -193,7 +193,6 @@ void CP_BattleControl::reciverSlotBarResource(void*, void* message)
             continue;
         }
         if (SlotEntityPool* pool = miniSlotPool.getData(getSlotType(entity->getEntityName()))) {
-            entity->retain();   // the pool's reference
             pool->addEntity(entity);
         }
     }
@@ -210,7 +209,7 @@ void CP_BattleControl::requestAvataLoad()
     for (const Side& side : {Side{&myAvata, myData.get(), &CP_BattleControl::reciverMyAvataLoad},
                              Side{&otherAvata, otherData.get(), &CP_BattleControl::reciverOtherAvataLoad}}) {
         AvataEntity* avata = AvataEntity::create(side.data);
-        avata->retain();
+        avata->addReference();
         *side.avata = avata;
         avata->setReadyCallback(RegistryGfxCallFunctor::createFunctor(this, this, nullptr, side.reciver));
         avata->requestAnimation();
@@ -282,7 +281,7 @@ void CP_BattleControl::pushMiniSlot(Entity* entity)
     // The pools are gone (or the sprite is no block): it goes straight back to the resource pool.
     entity->stopAllActions();
     entity->removeFromParent(false);
-    SlotEntityPool::releaseAll({}, getRegisterID(), {entity});
+    SlotEntityPool::releaseAll({}, getRegisterID(), {gfx::RefPtr<Entity>::adopt(entity)});
 }
 
 int CP_BattleControl::getSlotType(const std::string& name) const

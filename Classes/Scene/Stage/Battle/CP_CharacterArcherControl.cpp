@@ -12,8 +12,9 @@ void CP_CharacterArcherControl::requestSkill()
     const FXAnimationInfo* skill = myData.effects.getData("skill");
     // A skill without an arrow count still shoots its one arrow.
     skillCounter = lands && skill != nullptr ? std::max(0, skill->attackCount - 1) : 0;
-    launchBehavior(ArcherSkill::create(otherAvata, this, skillMain, skillSuccess, attackDefence, direction),
-                   getCurrentDemage());
+    launchBehavior(
+        ArcherSkill::create(otherAvata, this, skillMain.get(), skillSuccess.get(), attackDefence.get(), direction),
+        getCurrentDemage());
 }
 
 void CP_CharacterArcherControl::hitAnimation()

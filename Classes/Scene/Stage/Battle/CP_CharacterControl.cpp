@@ -8,7 +8,6 @@
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/AvataEntity.h"
 #include "Resource/Entity/EntityInfo.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_AnimationEntityLoaderContain.h"
 #include "Scene/Stage/Battle/AttackBehavior.h"
@@ -70,14 +69,14 @@ AnimationEntityInfoSource* makeSource(const std::string& name, const VectorWrap<
 }
 
 // Takes an effect animation off whatever shows it and drops the control's reference.
-void letGo(AnimationEntity*& entity)
+void letGo(gfx::RefPtr<AnimationEntity>& entity)
 {
     if (entity == nullptr) {
         return;
     }
     entity->allStopGfxAction();
     entity->removeFromParent(false);
-    DropEntityReference<AnimationEntity>{}(std::exchange(entity, nullptr));
+    entity.reset();
 }
 
 } // namespace
@@ -307,18 +306,20 @@ void CP_CharacterControl::reciverEffectEnd(void*, void* effect)
 
 void CP_CharacterControl::requestAttack()
 {
-    launchBehavior(AttackBehavior::create(otherAvata, this, attackMain, attackSuccess, attackDefence, direction),
-                   getCurrentDemage());
+    launchBehavior(
+        AttackBehavior::create(otherAvata, this, attackMain.get(), attackSuccess.get(), attackDefence.get(), direction),
+        getCurrentDemage());
 }
 
 void CP_CharacterControl::requestMagic()
 {
-    launchBehavior(MagicBehavior::create(otherAvata, this, magicMain, magicSuccess, direction), getCurrentDemage());
+    launchBehavior(MagicBehavior::create(otherAvata, this, magicMain.get(), magicSuccess.get(), direction),
+                   getCurrentDemage());
 }
 
 void CP_CharacterControl::requestDefence()
 {
-    launchBehavior(DefenceBehavior::create(otherAvata, this, defenceSuccess, direction), 0.0f);
+    launchBehavior(DefenceBehavior::create(otherAvata, this, defenceSuccess.get(), direction), 0.0f);
 }
 
 void CP_CharacterControl::reciverMyBehavior(Behavior* behavior, CP_CharacterControl*)
@@ -453,9 +454,9 @@ void CP_CharacterControl::sendDemage(AvataEntity* hit, AvataEntity* by, float de
     GameCommandPool::sendSubjectInfo(message);
 }
 
-AnimationEntity** CP_CharacterControl::effectField(const std::string& entryName, int role)
+gfx::RefPtr<AnimationEntity>* CP_CharacterControl::effectField(const std::string& entryName, int role)
 {
-    std::array<AnimationEntity**, 3> set{};
+    std::array<gfx::RefPtr<AnimationEntity>*, 3> set{};
     if (contains(entryName, "attack")) {
         set = {&attackMain, &attackSuccess, &attackDefence};
     } else if (contains(entryName, "magic")) {
@@ -476,7 +477,7 @@ void CP_CharacterControl::requestFXAni()
         auto* batch = new SI_AnimationEntityLoaderContain(getRegisterID());
         for (int role = 0; role < static_cast<int>(roles.size()); ++role) {
             const VectorWrap<FrameDataInfo>& frames = *roles[role];
-            AnimationEntity** field = effectField(entryName, role);
+            gfx::RefPtr<AnimationEntity>* field = effectField(entryName, role);
             if (frames.empty() || field == nullptr) {
                 continue;
             }
@@ -505,20 +506,19 @@ void CP_CharacterControl::reciverFXAni(void*, void* message)
             continue;
         }
         auto* animation = static_cast<AnimationEntity*>(entity);
-        static_cast<gfx::Ref*>(animation)->retain();
         if (isAdditive(source->name)) {
             animation->setBlendFunc(gfx::BlendMode::Additive);
         }
         letGo(*field->second);
-        *field->second = animation;
+        field->second->reset(animation);
     }
 }
 
 void CP_CharacterControl::releaseEffects()
 {
-    for (AnimationEntity** field : {&attackMain, &attackSuccess, &attackDefence, &magicMain, &magicSuccess,
-                                    &magicDefence, &defenceMain, &defenceSuccess, &skillMain, &skillSuccess,
-                                    &skillDefence}) {
+    for (gfx::RefPtr<AnimationEntity>* field : {&attackMain, &attackSuccess, &attackDefence, &magicMain,
+                                                 &magicSuccess, &magicDefence, &defenceMain, &defenceSuccess,
+                                                 &skillMain, &skillSuccess, &skillDefence}) {
         letGo(*field);
     }
     fxFields.clear();

@@ -136,17 +136,17 @@ public:
     const AvataDataInfoCopy& getOtherData() const { return otherData; }
 
     // The effect sets the behaviors play; any may be null (an fx entry without those frames).
-    AnimationEntity* getAttackMain() const { return attackMain; }
-    AnimationEntity* getAttackSuccess() const { return attackSuccess; }
-    AnimationEntity* getAttackDefence() const { return attackDefence; }
-    AnimationEntity* getMagicMain() const { return magicMain; }
-    AnimationEntity* getMagicSuccess() const { return magicSuccess; }
-    AnimationEntity* getMagicDefence() const { return magicDefence; }
-    AnimationEntity* getDefenceMain() const { return defenceMain; }
-    AnimationEntity* getDefenceSuccess() const { return defenceSuccess; }
-    AnimationEntity* getSkillMain() const { return skillMain; }
-    AnimationEntity* getSkillSuccess() const { return skillSuccess; }
-    AnimationEntity* getSkillDefence() const { return skillDefence; }
+    AnimationEntity* getAttackMain() const { return attackMain.get(); }
+    AnimationEntity* getAttackSuccess() const { return attackSuccess.get(); }
+    AnimationEntity* getAttackDefence() const { return attackDefence.get(); }
+    AnimationEntity* getMagicMain() const { return magicMain.get(); }
+    AnimationEntity* getMagicSuccess() const { return magicSuccess.get(); }
+    AnimationEntity* getMagicDefence() const { return magicDefence.get(); }
+    AnimationEntity* getDefenceMain() const { return defenceMain.get(); }
+    AnimationEntity* getDefenceSuccess() const { return defenceSuccess.get(); }
+    AnimationEntity* getSkillMain() const { return skillMain.get(); }
+    AnimationEntity* getSkillSuccess() const { return skillSuccess.get(); }
+    AnimationEntity* getSkillDefence() const { return skillDefence.get(); }
 
 protected:
     // Takes `behavior` (just made, autoreleased or with the caller's reference handed over) as
@@ -190,18 +190,18 @@ protected:
     AvataEntity* otherAvata;   // borrowed
     AvataDataInfoCopy myData;
     AvataDataInfoCopy otherData;
-    // Effect animations, one reference each.
-    AnimationEntity* attackMain = nullptr;
-    AnimationEntity* attackSuccess = nullptr;
-    AnimationEntity* attackDefence = nullptr;
-    AnimationEntity* magicMain = nullptr;
-    AnimationEntity* magicSuccess = nullptr;
-    AnimationEntity* magicDefence = nullptr;
-    AnimationEntity* defenceMain = nullptr;
-    AnimationEntity* defenceSuccess = nullptr;
-    AnimationEntity* skillMain = nullptr;
-    AnimationEntity* skillSuccess = nullptr;
-    AnimationEntity* skillDefence = nullptr;
+    // Effect animations.
+    gfx::RefPtr<AnimationEntity> attackMain;
+    gfx::RefPtr<AnimationEntity> attackSuccess;
+    gfx::RefPtr<AnimationEntity> attackDefence;
+    gfx::RefPtr<AnimationEntity> magicMain;
+    gfx::RefPtr<AnimationEntity> magicSuccess;
+    gfx::RefPtr<AnimationEntity> magicDefence;
+    gfx::RefPtr<AnimationEntity> defenceMain;
+    gfx::RefPtr<AnimationEntity> defenceSuccess;
+    gfx::RefPtr<AnimationEntity> skillMain;
+    gfx::RefPtr<AnimationEntity> skillSuccess;
+    gfx::RefPtr<AnimationEntity> skillDefence;
     int myActionCode = 0;
     int myBlockType = 0;
     bool lands = false;                 // my current action takes effect
@@ -217,9 +217,9 @@ private:
     void releaseEffects();
     void dropBehavior();
     // The field an fx entry's role fills (role 0 main, 1 success, 2 defence), or null.
-    AnimationEntity** effectField(const std::string& entryName, int role);
+    gfx::RefPtr<AnimationEntity>* effectField(const std::string& entryName, int role);
 
-    std::map<std::string, AnimationEntity**> fxFields;   // asked-for animation name -> its field
+    std::map<std::string, gfx::RefPtr<AnimationEntity>*> fxFields;   // asked-for animation name -> its field
 };
 
 } // namespace qv

@@ -13,12 +13,12 @@ void CP_CharacterGradiaterControl::requestSkill()
         const FXAnimationInfo* skill = myData.effects.getData("skill");
         skillCounter = skill != nullptr ? skill->turn : 0;
     }
-    launchBehavior(GradiaterSkill::create(otherAvata, this, skillMain, defenceSuccess, direction), 0.0f);
+    launchBehavior(GradiaterSkill::create(otherAvata, this, skillMain.get(), defenceSuccess.get(), direction), 0.0f);
 }
 
 int CP_CharacterGradiaterControl::updateCommandSource(float dt)
 {
-    advanceEffect(skillMain, dt);
+    advanceEffect(skillMain.get(), dt);
     return 0;
 }
 
@@ -28,7 +28,7 @@ float CP_CharacterGradiaterControl::takenDemage(float demage)
         return demage;
     }
     if (myAvata != nullptr) {
-        showEffect(skillMain, myAvata, 0.0f, heightOf(myAvata) * 0.5f, direction.x < 0.0f, true);
+        showEffect(skillMain.get(), myAvata, 0.0f, heightOf(myAvata) * 0.5f, direction.x < 0.0f, true);
     }
     const FXAnimationInfo* skill = myData.effects.getData("skill");
     return demage * (1.0f - (skill != nullptr ? skill->defenceUp : 0.0f));
@@ -38,14 +38,14 @@ void CP_CharacterGradiaterControl::nextTurnStep()
 {
     if (--skillCounter < 0) {
         skillCounter = 0;
-        hideEffect(skillMain);
+        hideEffect(skillMain.get());
     }
 }
 
 void CP_CharacterGradiaterControl::resetStep()
 {
     skillCounter = 0;
-    hideEffect(skillMain);
+    hideEffect(skillMain.get());
 }
 
 } // namespace qv

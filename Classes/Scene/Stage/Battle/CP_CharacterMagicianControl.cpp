@@ -21,7 +21,8 @@ void CP_CharacterMagicianControl::requestSkill()
         const FXAnimationInfo* skill = myData.effects.getData("skill");
         skillCounter = (skill != nullptr ? skill->turn : 0) + 1;
     }
-    launchBehavior(MagicianSkill::create(otherAvata, this, skillMain, magicSuccess, direction), getCurrentDemage());
+    launchBehavior(MagicianSkill::create(otherAvata, this, skillMain.get(), magicSuccess.get(), direction),
+                   getCurrentDemage());
 }
 
 void CP_CharacterMagicianControl::reciverMyBehavior(Behavior* behavior, CP_CharacterControl* other)
@@ -30,17 +31,17 @@ void CP_CharacterMagicianControl::reciverMyBehavior(Behavior* behavior, CP_Chara
     if (myBlockType != kBlockSkill || !lands) {
         return;
     }
-    hideEffect(skillSuccess);
+    hideEffect(skillSuccess.get());
     sendCode(isLeft() ? kCodeOtherSideConfused : kCodeMySideConfused, SI_CommandProcess::kEveryCommandKind);
     if (otherAvata != nullptr) {
-        showEffect(skillSuccess, otherAvata, 0.0f, heightOf(otherAvata) - kEffectDrop, false, false);
+        showEffect(skillSuccess.get(), otherAvata, 0.0f, heightOf(otherAvata) - kEffectDrop, false, false);
     }
 }
 
 int CP_CharacterMagicianControl::updateCommandSource(float dt)
 {
     if (skillCounter > 0) {
-        advanceEffect(skillSuccess, dt);
+        advanceEffect(skillSuccess.get(), dt);
     }
     return 0;
 }
@@ -69,7 +70,7 @@ void CP_CharacterMagicianControl::resetStep()
 void CP_CharacterMagicianControl::clearConfusion()
 {
     sendCode(isLeft() ? kCodeOtherSideClear : kCodeMySideClear, SI_CommandProcess::kEveryCommandKind);
-    hideEffect(skillSuccess);
+    hideEffect(skillSuccess.get());
 }
 
 void CP_CharacterMagicianControl::answerCheatBlockCheck(SI_CheatBlockCheck* check)

@@ -21,13 +21,14 @@ void CP_CharacterPikemanControl::requestSkill()
         const FXAnimationInfo* skill = myData.effects.getData("skill");
         skillCounter = (skill != nullptr ? skill->turn : 0) + 1;
     }
-    launchBehavior(PikemanSkill::create(otherAvata, this, skillMain, attackSuccess, attackDefence, direction),
-                   getCurrentDemage());
+    launchBehavior(
+        PikemanSkill::create(otherAvata, this, skillMain.get(), attackSuccess.get(), attackDefence.get(), direction),
+        getCurrentDemage());
 }
 
 int CP_CharacterPikemanControl::updateCommandSource(float dt)
 {
-    advanceEffect(skillSuccess, dt);
+    advanceEffect(skillSuccess.get(), dt);
     return 0;
 }
 
@@ -50,13 +51,13 @@ void CP_CharacterPikemanControl::nextTurnStep()
 void CP_CharacterPikemanControl::resetStep()
 {
     skillCounter = 0;
-    hideEffect(skillSuccess);
+    hideEffect(skillSuccess.get());
 }
 
 void CP_CharacterPikemanControl::bleed()
 {
     if (otherAvata != nullptr) {
-        showEffect(skillSuccess, otherAvata, -direction.x * kBleedOffset, heightOf(otherAvata) * 0.5f,
+        showEffect(skillSuccess.get(), otherAvata, -direction.x * kBleedOffset, heightOf(otherAvata) * 0.5f,
                    direction.x >= 0.0f, true);
     }
     sendDemage(otherAvata, myAvata, bleedDemage(), 0, 0);

@@ -6,7 +6,8 @@ namespace qv {
 
 void CP_CharacterPriestControl::requestSkill()
 {
-    launchBehavior(PriestSkill::create(otherAvata, this, skillMain, magicSuccess, direction), -getCurrentDemage());
+    launchBehavior(PriestSkill::create(otherAvata, this, skillMain.get(), magicSuccess.get(), direction),
+                   -getCurrentDemage());
 }
 
 } // namespace qv

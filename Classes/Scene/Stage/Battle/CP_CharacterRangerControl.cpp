@@ -6,8 +6,9 @@ namespace qv {
 
 void CP_CharacterRangerControl::requestSkill()
 {
-    launchBehavior(RangerSkill::create(otherAvata, this, skillMain, skillSuccess, attackDefence, direction),
-                   getCurrentDemage());
+    launchBehavior(
+        RangerSkill::create(otherAvata, this, skillMain.get(), skillSuccess.get(), attackDefence.get(), direction),
+        getCurrentDemage());
 }
 
 } // namespace qv

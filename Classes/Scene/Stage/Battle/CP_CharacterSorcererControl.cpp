@@ -8,7 +8,7 @@ namespace qv {
 
 void CP_CharacterSorcererControl::requestSkill()
 {
-    launchBehavior(SorcererSkill::create(otherAvata, this, skillMain, direction), 0.0f);
+    launchBehavior(SorcererSkill::create(otherAvata, this, skillMain.get(), direction), 0.0f);
 }
 
 void CP_CharacterSorcererControl::reciverOtherBehavior(Behavior* behavior, CP_CharacterControl* attacker)

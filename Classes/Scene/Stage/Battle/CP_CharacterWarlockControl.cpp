@@ -6,7 +6,8 @@ namespace qv {
 
 void CP_CharacterWarlockControl::requestSkill()
 {
-    launchBehavior(WarlockSkill::create(otherAvata, this, skillMain, skillSuccess, direction), getCurrentDemage());
+    launchBehavior(WarlockSkill::create(otherAvata, this, skillMain.get(), skillSuccess.get(), direction),
+                   getCurrentDemage());
 }
 
 } // namespace qv

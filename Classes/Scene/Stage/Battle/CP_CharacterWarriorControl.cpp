@@ -6,8 +6,9 @@ namespace qv {
 
 void CP_CharacterWarriorControl::requestSkill()
 {
-    launchBehavior(WarriorSkill::create(otherAvata, this, skillMain, skillSuccess, attackDefence, direction),
-                   getCurrentDemage());
+    launchBehavior(
+        WarriorSkill::create(otherAvata, this, skillMain.get(), skillSuccess.get(), attackDefence.get(), direction),
+        getCurrentDemage());
 }
 
 } // namespace qv

@@ -37,7 +37,7 @@ CP_CharacterWizardControl::CP_CharacterWizardControl(AvataEntity* myAvata, Avata
 
 void CP_CharacterWizardControl::requestSkill()
 {
-    launchBehavior(WizardSkill::create(otherAvata, this, skillMain, magicSuccess, direction), 0.0f);
+    launchBehavior(WizardSkill::create(otherAvata, this, skillMain.get(), magicSuccess.get(), direction), 0.0f);
 }
 
 void CP_CharacterWizardControl::reciverMyBehavior(Behavior* behavior, CP_CharacterControl* other)
@@ -61,7 +61,6 @@ void CP_CharacterWizardControl::reciverStars(void*, void* message)
     auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (int key = 0; key < kStarPoolSize; ++key) {
         if (Entity* star = batch->takeResult(key)) {
-            star->retain();
             star->setVisible(false);
             star->setZOrder(kStarDepth);
             starPool.addEntity(star);

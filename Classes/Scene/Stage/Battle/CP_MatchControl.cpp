@@ -40,7 +40,6 @@
 #include "Platform/StoreDelegateLink.h"
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
@@ -141,11 +140,10 @@ void CP_MatchControl::initMatchControl()
 
 void CP_MatchControl::destroyMatchControl()
 {
-    for (Entity** effect : {&crush1, &crush2, &revivalGlow, &counterFlash}) {
-        if (Entity* entity = std::exchange(*effect, nullptr)) {
+    for (gfx::RefPtr<Entity>* effect : {&crush1, &crush2, &revivalGlow, &counterFlash}) {
+        if (const gfx::RefPtr<Entity> entity = std::move(*effect)) {
             entity->stopAllActions();
             entity->removeFromParent(false);
-            DropEntityReference<Entity>{}(entity);
         }
     }
     for (const gfx::RefPtr<gfx::LabelBMFont>& label : std::exchange(demageLabels, {})) {
@@ -222,12 +220,12 @@ void CP_MatchControl::exitCommandSource()
     if (bloodFlash != nullptr) {
         bloodFlash->stopAllActions();
     }
-    std::vector<Entity*> effects;
-    for (Entity** effect : {&crush1, &crush2, &revivalGlow, &counterFlash}) {
-        if (Entity* entity = std::exchange(*effect, nullptr)) {
-            entity->stopAllActions();
-            entity->removeFromParent(false);
-            effects.push_back(entity);
+    std::vector<gfx::RefPtr<Entity>> effects;
+    for (gfx::RefPtr<Entity>* effect : {&crush1, &crush2, &revivalGlow, &counterFlash}) {
+        if (*effect != nullptr) {
+            (*effect)->stopAllActions();
+            (*effect)->removeFromParent(false);
+            effects.push_back(std::move(*effect));
         }
     }
     SlotEntityPool::releaseAll({}, getRegisterID(), std::move(effects));
@@ -270,9 +268,8 @@ void CP_MatchControl::reciverEffects(void*, void* message)
     for (auto [key, field] : {std::pair{kCrushKey1, &crush1}, std::pair{kCrushKey2, &crush2},
                               std::pair{kRevivalKey, &revivalGlow}, std::pair{kCounterKey, &counterFlash}}) {
         if (Entity* entity = batch->takeResult(key)) {
-            entity->retain();
             entity->setBlendFunc(gfx::BlendMode::Additive);
-            *field = entity;
+            field->reset(entity);
         }
     }
 }
@@ -909,10 +906,10 @@ void CP_MatchControl::requestStartReviver()
         }
         return;
     }
-    resetNode(revivalGlow);
+    resetNode(revivalGlow.get());
     revivalGlow->removeFromParent(false);
     revivalGlow->setPosition(myAvata->getPosition() + gfx::Point(0.0f, heightOf(myAvata.get()) * 0.5f));
-    myAvata->getParent()->addChild(revivalGlow);
+    myAvata->getParent()->addChild(revivalGlow.get());
     revivalGlow->runAction(gfx::ScaleTo::create(0.7f, 2.0f));
     revivalGlow->runAction(gfx::RepeatForever::create(gfx::RotateBy::create(1.0f, 5.0f)));
     revivalGlow->runAction(gfx::Sequence::create(
@@ -941,7 +938,7 @@ void CP_MatchControl::runHP(float dt)
 void CP_MatchControl::requestEndReviver(gfx::Node*)
 {
     if (revivalGlow != nullptr) {
-        resetNode(revivalGlow);
+        resetNode(revivalGlow.get());
         revivalGlow->removeFromParent(false);
     }
     setAllTurnFlags();
@@ -1151,10 +1148,10 @@ void CP_MatchControl::startCounterEffect()
         requestTurnInfo();
         return;
     }
-    resetNode(counterFlash);
+    resetNode(counterFlash.get());
     counterFlash->removeFromParent(false);
     counterFlash->setPosition(myAvata->getPosition() + gfx::Point(0.0f, heightOf(myAvata.get()) * 0.5f));
-    myAvata->getParent()->addChild(counterFlash);
+    myAvata->getParent()->addChild(counterFlash.get());
     counterFlash->setVisible(true);
     counterFlash->runAction(gfx::Sequence::create(
         {gfx::DelayTime::create(0.2f),
@@ -1167,7 +1164,7 @@ void CP_MatchControl::finishCounterEffect(gfx::Node*)
 {
     if (counterFlash != nullptr) {
         counterFlash->removeFromParent(false);
-        resetNode(counterFlash);
+        resetNode(counterFlash.get());
     }
     requestTurnInfo();
 }
@@ -1178,12 +1175,12 @@ void CP_MatchControl::startCrushEffect(gfx::Node* block)
         return;
     }
     const gfx::Point place(block->getContentSize().width * 0.5f, -50.0f);
-    for (Entity* crush : {crush1, crush2}) {
+    for (Entity* crush : {crush1.get(), crush2.get()}) {
         resetNode(crush);
         crush->setPosition(place);
     }
     crush1->setOpacity(0);
-    block->addChild(crush1);
+    block->addChild(crush1.get());
     crush1->runAction(gfx::Sequence::create({gfx::DelayTime::create(0.25f), gfx::FadeTo::create(0.0f, 255),
                                              gfx::ScaleTo::create(0.2f, 1.5f),
                                              gfx::CallFunc::create(this, &CP_MatchControl::reciverCrushStep)}));
@@ -1197,7 +1194,7 @@ void CP_MatchControl::reciverCrushStep(gfx::Node* first)
     if (block == nullptr) {
         return;
     }
-    block->addChild(crush2);
+    block->addChild(crush2.get());
     crush2->runAction(gfx::Sequence::create(
         {gfx::Spawn::create({gfx::ScaleTo::create(0.2f, 1.7f), gfx::FadeOut::create(0.3f)}),
          gfx::CallFunc::create(this, &CP_MatchControl::reciverCrushEnd)}));
@@ -1206,7 +1203,7 @@ void CP_MatchControl::reciverCrushStep(gfx::Node* first)
 void CP_MatchControl::reciverCrushEnd(gfx::Node* second)
 {
     second->removeFromParent(false);
-    for (Entity* crush : {crush1, crush2}) {
+    for (Entity* crush : {crush1.get(), crush2.get()}) {
         if (crush != nullptr) {
             resetNode(crush);
         }

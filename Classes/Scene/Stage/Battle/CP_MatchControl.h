@@ -161,8 +161,8 @@ public:
     int getMyControlID() const { return myControlID; }
     int getOtherControlID() const { return otherControlID; }
     gfx::Sprite* getBloodFlash() const { return bloodFlash.get(); }
-    Entity* getCounterFlash() const { return counterFlash; }
-    Entity* getRevivalGlow() const { return revivalGlow; }
+    Entity* getCounterFlash() const { return counterFlash.get(); }
+    Entity* getRevivalGlow() const { return revivalGlow.get(); }
     const std::vector<gfx::RefPtr<gfx::LabelBMFont>>& getDemageLabels() const { return demageLabels; }
 
     // The bar width for `hp` of `maximum` hit points: never wider than the bar, empty for a
@@ -314,11 +314,11 @@ protected:
     float barHeight = 0.0f;
     std::optional<gfx::Point> shakeHome;   // where the shaken node rests while a shake runs
 
-    // Effects, one reference each (from the resource pool).
-    Entity* crush1 = nullptr;
-    Entity* crush2 = nullptr;
-    Entity* revivalGlow = nullptr;
-    Entity* counterFlash = nullptr;
+    // Effects (from the resource pool).
+    gfx::RefPtr<Entity> crush1;
+    gfx::RefPtr<Entity> crush2;
+    gfx::RefPtr<Entity> revivalGlow;
+    gfx::RefPtr<Entity> counterFlash;
     gfx::RefPtr<gfx::Sprite> bloodFlash;
     std::vector<gfx::RefPtr<gfx::LabelBMFont>> demageLabels;
     bool nextJumpLeft = true;

@@ -11,7 +11,6 @@
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/Layer.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -48,10 +47,8 @@ void CP_RevivalControl::initRevivalControl()
 void CP_RevivalControl::destroyRevivalControl()
 {
     setFunctor(nullptr);
-    for (Entity*& digit : digits) {
-        if (digit != nullptr) {
-            DropEntityReference<Entity>{}(std::exchange(digit, nullptr));
-        }
+    for (gfx::RefPtr<Entity>& digit : digits) {
+        digit.reset();
     }
 }
 
@@ -67,10 +64,10 @@ void CP_RevivalControl::exitCommandSource()
 {
     running = false;
     removeDialog();
-    for (Entity*& digit : digits) {
+    for (gfx::RefPtr<Entity>& digit : digits) {
         if (digit != nullptr) {
-            GameScenePool::deleteEntity(digit, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
-            DropEntityReference<Entity>{}(std::exchange(digit, nullptr));
+            GameScenePool::deleteEntity(digit.get(), kLayerExclusiveUI, eGameScene_Current, getRegisterID());
+            digit.reset();
         }
     }
 }
@@ -127,11 +124,10 @@ void CP_RevivalControl::reciverDigits(void*, void* message)
         if (entity == nullptr || digits[digit] != nullptr) {
             continue;
         }
-        entity->retain();
         entity->setPosition(gfx::Point(static_cast<float>(gScreenWidth) * 0.5f, static_cast<float>(gScreenHeight) - kDigitDrop));
         entity->setVisible(digit == shownDigit);
         entity->setZOrder(kDigitDepth);
-        digits[digit] = entity;
+        digits[digit].reset(entity);
         GameScenePool::sendEntity(entity, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/RegistryTargetGuard.h"
@@ -72,7 +73,7 @@ public:
     bool isRunning() const { return running; }
     float getElapsed() const { return elapsed; }
     int getShownDigit() const { return shownDigit; }
-    Entity* getDigit(int digit) const { return digits[digit]; }
+    Entity* getDigit(int digit) const { return digits[digit].get(); }
 
 private:
     // Keeps the answer, runs the callback and removes the control; once.
@@ -91,7 +92,7 @@ private:
     // The box is the command pool's; it is reached only while the registry still has it.
     CP_MessageBoxAlter* dialog = nullptr;
     RegistryTargetGuard dialogGuard;
-    std::array<Entity*, kDigitCount> digits{};   // one reference each once loaded, in the layer
+    std::array<gfx::RefPtr<Entity>, kDigitCount> digits;   // once loaded; shown in the layer
 };
 
 } // namespace qv

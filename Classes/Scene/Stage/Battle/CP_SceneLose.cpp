@@ -19,7 +19,6 @@
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/AvataEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -67,11 +66,8 @@ void CP_SceneLose::initSceneLose()
 
 void CP_SceneLose::destroySceneLose()
 {
-    for (Entity** picture : {&spotlight, &banner}) {
-        if (*picture != nullptr) {
-            DropEntityReference<Entity>{}(std::exchange(*picture, nullptr));
-        }
-    }
+    spotlight.reset();
+    banner.reset();
 }
 
 void CP_SceneLose::enterCommandSource()
@@ -137,8 +133,7 @@ void CP_SceneLose::reciverResource(void*, void* message)
     auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
     for (auto [picture, key] : {std::pair{&spotlight, kSpotlightKey}, std::pair{&banner, kBannerKey}}) {
         if (Entity* entity = batch->takeResult(key)) {
-            entity->retain();
-            *picture = entity;
+            picture->reset(entity);
         }
     }
     if (spotlight != nullptr) {
@@ -160,7 +155,7 @@ void CP_SceneLose::reciverLoseFrame(void*, void*)
 
 int CP_SceneLose::updateCommandSource(float dt)
 {
-    for (Entity* entity : {static_cast<Entity*>(myAvata.get()), static_cast<Entity*>(otherAvata.get()), spotlight}) {
+    for (Entity* entity : {static_cast<Entity*>(myAvata.get()), static_cast<Entity*>(otherAvata.get()), spotlight.get()}) {
         if (entity != nullptr) {
             entity->update(dt);
         }
@@ -205,7 +200,7 @@ void CP_SceneLose::showSpotlight()
         spotlight->setPosition(gfx::Point(feet.x, feet.y - kSpotlightDrop));
         spotlight->setScale(kSpotlightStartScaleX, 1.0f);
         spotlight->setVisible(true);
-        background->addChild(spotlight);
+        background->addChild(spotlight.get());
         spotlight->runAction(gfx::ScaleTo::create(kSpotlightSeconds, 1.0f, 1.0f));
     }
     for (std::size_t i = 0; i + 1 < screenNodes.size(); ++i) {
@@ -228,7 +223,7 @@ void CP_SceneLose::showSpotlight()
     banner->setPosition(gfx::Point(feet.x, feet.y + kBannerRise));
     banner->setOpacity(0);
     banner->setVisible(true);
-    background->addChild(banner, kBannerDepth);
+    background->addChild(banner.get(), kBannerDepth);
     banner->runAction(gfx::Sequence::create(
         {gfx::Spawn::create({gfx::FadeIn::create(kBannerSeconds),
                              gfx::MoveBy::create(kBannerSeconds, gfx::Point(0, -kBannerSink))}),
@@ -263,16 +258,16 @@ void CP_SceneLose::exitCommandSource()
     auto* returned = messages != nullptr ? messageCast<SI_EntitySender>(
                                                messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
                                          : nullptr;
-    for (Entity** picture : {&spotlight, &banner}) {
+    for (gfx::RefPtr<Entity>* picture : {&spotlight, &banner}) {
         if (*picture == nullptr) {
             continue;
         }
         (*picture)->stopAllActions();
         (*picture)->removeFromParent(false);
         if (returned != nullptr) {
-            returned->addEntity(*picture);
+            returned->addEntity(picture->get());
         }
-        DropEntityReference<Entity>{}(std::exchange(*picture, nullptr));
+        picture->reset();
     }
     if (returned != nullptr) {
         returned->addObserveID(ResourcePool::kNomalEntityObserve);

@@ -65,8 +65,8 @@ public:
     int getMode() const { return mode; }
     bool isLoseAnimationEnded() const { return loseEnded; }
     bool isFinished() const { return finished; }
-    Entity* getSpotlight() const { return spotlight; }
-    Entity* getBanner() const { return banner; }
+    Entity* getSpotlight() const { return spotlight.get(); }
+    Entity* getBanner() const { return banner.get(); }
 
 private:
     // The show starts once the pose has played and the nodes and pictures are there.
@@ -85,8 +85,8 @@ private:
     int mode = -1;
     gfx::RefPtr<gfx::Node> loseNode;
     std::array<gfx::RefPtr<gfx::Node>, SI_LoseResource::kNodeCount> screenNodes;
-    Entity* spotlight = nullptr;   // one reference each once loaded
-    Entity* banner = nullptr;
+    gfx::RefPtr<Entity> spotlight;   // once loaded
+    gfx::RefPtr<Entity> banner;
 };
 
 } // namespace qv

@@ -26,7 +26,6 @@
 #include "Resource/Entity/AnimationEntity.h"
 #include "Resource/Entity/AvataEntity.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -88,15 +87,10 @@ void CP_SceneWin::initSceneWin()
 
 void CP_SceneWin::destroySceneWin()
 {
-    for (Entity** picture : {&banner, &flash}) {
-        if (*picture != nullptr) {
-            DropEntityReference<Entity>{}(std::exchange(*picture, nullptr));
-        }
-    }
-    for (Entity*& petal : pollen) {
-        if (petal != nullptr) {
-            DropEntityReference<Entity>{}(std::exchange(petal, nullptr));
-        }
+    banner.reset();
+    flash.reset();
+    for (gfx::RefPtr<Entity>& petal : pollen) {
+        petal.reset();
     }
 }
 
@@ -153,13 +147,7 @@ void CP_SceneWin::reciverResource(void*, void* message)
     }
     loaded = true;
     auto* batch = messageCast<SI_NormalEntityLoaderContain>(message);
-    const auto keep = [batch](int key) {
-        Entity* entity = batch->takeResult(key);
-        if (entity != nullptr) {
-            entity->retain();
-        }
-        return entity;
-    };
+    const auto keep = [batch](int key) { return gfx::RefPtr<Entity>(batch->takeResult(key)); };
     banner = keep(kBannerKey);
     flash = keep(kFlashKey);
     for (int i = 0; i < kPollenCount; ++i) {
@@ -227,7 +215,7 @@ void CP_SceneWin::showBanner()
     banner->setPosition(bannerPlace);
     banner->setScale(kBannerScale);
     banner->setVisible(true);
-    stage->addChild(banner, kBannerDepth);
+    stage->addChild(banner.get(), kBannerDepth);
     if (rewardLabel != nullptr) {
         rewardLabel->setPosition(gfx::Point(bannerPlace.x, bannerPlace.y - kLabelDrop));
         stage->addChild(rewardLabel.get(), kBannerDepth);
@@ -250,7 +238,7 @@ void CP_SceneWin::startFlash()
         flash->setOpacity(255);
         flash->setScale(0.0f);
         flash->setVisible(true);
-        stage->addChild(flash, kFlashDepth);
+        stage->addChild(flash.get(), kFlashDepth);
         flash->runAction(gfx::Spawn::create(
             {gfx::ScaleTo::create(kFlashGrowSeconds, kFlashScale), gfx::FadeOut::create(kFlashFadeSeconds)}));
     }
@@ -264,7 +252,7 @@ void CP_SceneWin::startPollen()
     const float screenHeight = static_cast<float>(gScreenHeight);
     const long heightSpread = std::max(1, gScreenHeight);
     float angle = 0.0f;
-    for (Entity* petal : pollen) {
+    for (const gfx::RefPtr<Entity>& petal : pollen) {
         if (petal == nullptr || stage == nullptr) {
             continue;
         }
@@ -279,7 +267,7 @@ void CP_SceneWin::startPollen()
         petal->stopAllActions();
         petal->setPosition(bannerPlace);
         petal->setVisible(false);
-        stage->addChild(petal, kPollenDepth);
+        stage->addChild(petal.get(), kPollenDepth);
         petal->runAction(gfx::Sequence::create(
             {gfx::DelayTime::create(wait), gfx::Show::create(),
              gfx::MoveBy::create(flight, gfx::Point(direction.x * distance, direction.y * distance))}));
@@ -321,20 +309,20 @@ void CP_SceneWin::exitCommandSource()
     auto* returned = messages != nullptr ? messageCast<SI_EntitySender>(
                                                messages->createRegistrySubjectInfo(SI_EntitySender::kKind, getRegisterID()))
                                          : nullptr;
-    const auto giveBack = [returned](Entity*& picture) {
+    const auto giveBack = [returned](gfx::RefPtr<Entity>& picture) {
         if (picture == nullptr) {
             return;
         }
         picture->stopAllActions();
         picture->removeFromParent(false);
         if (returned != nullptr) {
-            returned->addEntity(picture);
+            returned->addEntity(picture.get());
         }
-        DropEntityReference<Entity>{}(std::exchange(picture, nullptr));
+        picture.reset();
     };
     giveBack(banner);
     giveBack(flash);
-    for (Entity*& petal : pollen) {
+    for (gfx::RefPtr<Entity>& petal : pollen) {
         giveBack(petal);
     }
     if (returned != nullptr) {

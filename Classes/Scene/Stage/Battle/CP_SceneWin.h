@@ -73,9 +73,9 @@ public:
     int getReward() const { return reward; }
     bool isPaid() const { return paid; }
     bool isFinished() const { return finished; }
-    Entity* getBanner() const { return banner; }
-    Entity* getFlash() const { return flash; }
-    Entity* getPollen(int index) const { return pollen[index]; }
+    Entity* getBanner() const { return banner.get(); }
+    Entity* getFlash() const { return flash.get(); }
+    Entity* getPollen(int index) const { return pollen[index].get(); }
     gfx::LabelBMFont* getRewardLabel() const { return rewardLabel.get(); }
 
 private:
@@ -97,9 +97,9 @@ private:
     bool bannerShown = false;
     bool finished = false;
     gfx::Point bannerPlace;
-    Entity* banner = nullptr;                      // one reference each once loaded
-    Entity* flash = nullptr;
-    std::array<Entity*, kPollenCount> pollen{};    // in the shuffled order of the burst
+    gfx::RefPtr<Entity> banner;                            // once loaded
+    gfx::RefPtr<Entity> flash;
+    std::array<gfx::RefPtr<Entity>, kPollenCount> pollen;  // in the shuffled order of the burst
     gfx::RefPtr<gfx::LabelBMFont> rewardLabel;
 };
 

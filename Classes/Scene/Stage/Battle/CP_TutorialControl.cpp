@@ -12,7 +12,6 @@
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/Layer.h"
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
@@ -30,13 +29,6 @@ constexpr const char* kFontFile = "font.fnt";
 // The label sits under the panel, by this share of the panel's height.
 constexpr float kLabelDrop = 0.05f;
 
-void dropReference(Entity*& entity)
-{
-    if (entity != nullptr) {
-        DropEntityReference<Entity>{}(std::exchange(entity, nullptr));
-    }
-}
-
 } // namespace
 
 CP_TutorialControl::CP_TutorialControl(std::vector<std::string> pictureNames)
@@ -45,17 +37,7 @@ CP_TutorialControl::CP_TutorialControl(std::vector<std::string> pictureNames)
     initCommand();
 }
 
-CP_TutorialControl::~CP_TutorialControl()
-{
-    dropReference(table);
-    dropReference(shown);
-    for (Entity*& picture : pictures) {
-        dropReference(picture);
-    }
-    for (Entity*& picture : shownBefore) {
-        dropReference(picture);
-    }
-}
+CP_TutorialControl::~CP_TutorialControl() = default;
 
 void CP_TutorialControl::initCommand()
 {
@@ -94,14 +76,13 @@ void CP_TutorialControl::reciverResource(void*, void* message)
         if (entity == nullptr) {
             continue;
         }
-        entity->retain();
         entity->setPosition(centre);
         entity->setVisible(true);
         if (key == 0) {
-            table = entity;
+            table.reset(entity);
         } else {
             entity->setZOrder(1);
-            pictures.push_back(entity);
+            pictures.emplace_back(entity);
         }
     }
     loaded = true;
@@ -117,7 +98,7 @@ void CP_TutorialControl::reciverResource(void*, void* message)
         label->setPosition(gfx::Point(size.width * 0.5f, -size.height * kLabelDrop));
         table->addChild(label.get());
     }
-    GameScenePool::sendEntity(table, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
+    GameScenePool::sendEntity(table.get(), kLayerExclusiveUI, eGameScene_Current, getRegisterID());
     showNextPicture();
 }
 
@@ -137,19 +118,18 @@ void CP_TutorialControl::showNextPicture()
         return;
     }
     if (shown != nullptr) {
-        Entity* leaving = std::exchange(shown, nullptr);
-        shownBefore.push_back(leaving);
+        Entity* leaving = shownBefore.emplace_back(std::move(shown)).get();
         busy = true;
         leaving->stopAllActions();
         leaving->runAction(gfx::Sequence::create(
             {gfx::FadeOut::create(kFadeSeconds), gfx::CallFunc::create(this, &CP_TutorialControl::fadedOut)}));
     }
-    shown = pictures.front();
+    shown = std::move(pictures.front());
     pictures.pop_front();
     const gfx::Size size = table->getContentSize();
     shown->setPosition(gfx::Point(size.width * 0.5f, size.height * 0.5f));
     shown->setOpacity(0);
-    table->addChild(shown);
+    table->addChild(shown.get());
     busy = true;
     shown->runAction(gfx::Sequence::create(
         {gfx::FadeIn::create(kFadeSeconds), gfx::CallFunc::create(this, &CP_TutorialControl::fadeEnded)}));
@@ -172,15 +152,15 @@ void CP_TutorialControl::exitCommandSource()
         label->stopAllActions();
         label->removeFromParent();
     }
-    for (Entity* picture : pictures) {
-        takeOff(picture);
+    for (const gfx::RefPtr<Entity>& picture : pictures) {
+        takeOff(picture.get());
     }
-    takeOff(shown);
-    for (Entity* picture : shownBefore) {
-        takeOff(picture);
+    takeOff(shown.get());
+    for (const gfx::RefPtr<Entity>& picture : shownBefore) {
+        takeOff(picture.get());
     }
     if (table != nullptr) {
-        GameScenePool::deleteEntity(table, kLayerExclusiveUI, eGameScene_Current, getRegisterID());
+        GameScenePool::deleteEntity(table.get(), kLayerExclusiveUI, eGameScene_Current, getRegisterID());
     }
     sendSceneCode(kCodeCoverHide);
 }

@@ -57,8 +57,8 @@ public:
     void showNextPicture();
 
     const std::vector<std::string>& getPictureNames() const { return pictureNames; }
-    Entity* getTable() const { return table; }
-    Entity* getShownPicture() const { return shown; }
+    Entity* getTable() const { return table.get(); }
+    Entity* getShownPicture() const { return shown.get(); }
     std::size_t getPicturesLeft() const { return pictures.size(); }
     gfx::LabelBMFont* getLabel() const { return label.get(); }
     bool isBusy() const { return busy; }
@@ -73,11 +73,10 @@ private:
     const std::vector<std::string> pictureNames;
     bool loaded = false;                 // the pictures have come (or failed to)
     bool busy = false;                   // a fade is running
-    // One reference each, dropped at exit.
-    Entity* table = nullptr;
-    std::deque<Entity*> pictures;        // still to show, in loading order
-    Entity* shown = nullptr;             // the picture on the panel
-    std::vector<Entity*> shownBefore;    // faded out, kept until exit
+    gfx::RefPtr<Entity> table;
+    std::deque<gfx::RefPtr<Entity>> pictures;      // still to show, in loading order
+    gfx::RefPtr<Entity> shown;                     // the picture on the panel
+    std::vector<gfx::RefPtr<Entity>> shownBefore;  // faded out, kept until exit
     gfx::RefPtr<gfx::LabelBMFont> label;
 };
 

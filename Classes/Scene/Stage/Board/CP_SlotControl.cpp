@@ -5,7 +5,6 @@
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
@@ -64,7 +63,7 @@ void CP_SlotControl::destroySlotControl()
     if (Entity* held = std::exchange(block, nullptr)) {
         held->stopAllActions();
         held->removeFromParent(false);
-        DropEntityReference<Entity>{}(held);
+        held->dropReference();
     }
 }
 

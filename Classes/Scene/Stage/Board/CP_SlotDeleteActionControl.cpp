@@ -11,7 +11,6 @@
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/MessageCast.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
@@ -98,16 +97,16 @@ CP_SlotDeleteActionControl::~CP_SlotDeleteActionControl()
     for (MapWrap<int, Entity, BorrowedItem<Entity>>* playing : {&blocks, &flashes}) {
         while (Entity* entity = playing->pop()) {
             reset(entity);
-            DropEntityReference<Entity>{}(entity);
+            entity->dropReference();
         }
     }
     for (auto& [light, flight] : lights) {
         reset(light);
-        DropEntityReference<Entity>{}(light);
+        light->dropReference();
     }
     for (auto& [mark, pool] : marks) {
         reset(mark);
-        DropEntityReference<Entity>{}(mark);
+        mark->dropReference();
     }
 }
 
@@ -131,7 +130,6 @@ void CP_SlotDeleteActionControl::reciverEntity(void*, void* message)
             continue;
         }
         const auto type = PoolType(key / poolSize);
-        entity->retain();
         if (isAdditive(type)) {
             entity->setBlendFunc(gfx::BlendMode::Additive);
         }

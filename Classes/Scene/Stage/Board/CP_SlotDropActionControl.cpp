@@ -3,7 +3,6 @@
 #include "Kernel/Globals.h"
 #include "Kernel/MessageCast.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"
@@ -35,7 +34,7 @@ CP_SlotDropActionControl::~CP_SlotDropActionControl()
             if (Entity* held = std::exchange(block, nullptr)) {
                 held->stopAllActions();
                 held->removeFromParent(false);
-                DropEntityReference<Entity>{}(held);
+                held->dropReference();
             }
         }
     }

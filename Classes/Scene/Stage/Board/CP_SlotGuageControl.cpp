@@ -17,7 +17,6 @@
 #include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 #include "Resource/Entity/NormalEntity.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
@@ -46,15 +45,14 @@ constexpr float kFlashEnd = 0.75f;
 // The batch keys of the gauge's pictures.
 enum PictureKey : int { kWhiteKey = 0, kFullKey = 1, kFirstStarKey = 2 };
 
-// Drops the gauge's own reference on `entity` (if any) after taking it off its parent.
-void letGo(Entity*& entity)
+// Takes `entity` (if any) off its parent and lets the gauge's reference go.
+void letGo(gfx::RefPtr<Entity> entity)
 {
     if (entity == nullptr) {
         return;
     }
     entity->stopAllActions();
     entity->removeFromParent(false);
-    DropEntityReference<Entity>{}(std::exchange(entity, nullptr));
 }
 
 void prepareAdditive(Entity* entity)
@@ -90,10 +88,10 @@ void CP_SlotGuageControl::destroySlotGuageControl()
 {
     // The pooled stars are detached already; the pool lets them go itself.
     for (Entity* star : std::exchange(flyingStars, {})) {
-        letGo(star);
+        letGo(gfx::RefPtr<Entity>::adopt(star));
     }
-    letGo(whiteOverlay);
-    letGo(fullBar);
+    letGo(std::move(whiteOverlay));
+    letGo(std::move(fullBar));
 }
 
 void CP_SlotGuageControl::enterCommandSource()
@@ -103,12 +101,12 @@ void CP_SlotGuageControl::enterCommandSource()
 
 void CP_SlotGuageControl::exitCommandSource()
 {
-    std::vector<Entity*> loose;
-    for (Entity** part : {&whiteOverlay, &fullBar}) {
-        if (Entity* entity = std::exchange(*part, nullptr)) {
-            entity->stopAllActions();
-            entity->removeFromParent(false);
-            loose.push_back(entity);
+    std::vector<gfx::RefPtr<Entity>> loose;
+    for (gfx::RefPtr<Entity>* part : {&whiteOverlay, &fullBar}) {
+        if (*part != nullptr) {
+            (*part)->stopAllActions();
+            (*part)->removeFromParent(false);
+            loose.push_back(std::move(*part));
         }
     }
     for (Entity* star : std::exchange(flyingStars, {})) {
@@ -149,8 +147,7 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (entity == nullptr) {
             continue;
         }
-        entity->retain();
-        *part = entity;
+        part->reset(entity);
         prepareAdditive(entity);
         entity->setAnchorPoint(gfx::Point(0, 0));
         entity->setPosition(gfx::Point(0, 0));
@@ -162,7 +159,6 @@ void CP_SlotGuageControl::reciverEntity(void*, void* message)
         if (star == nullptr) {
             continue;
         }
-        star->retain();
         prepareAdditive(star);
         star->setAnchorPoint(gfx::Point(0, 0));
         star->setVisible(false);
@@ -215,7 +211,7 @@ void CP_SlotGuageControl::takeResource(const SI_SlotGuageResource& resource)
 
 void CP_SlotGuageControl::attachParts()
 {
-    for (Entity* part : {whiteOverlay, fullBar}) {
+    for (Entity* part : {whiteOverlay.get(), fullBar.get()}) {
         if (part == nullptr || bar == nullptr || part->getParent() == bar.get()) {
             continue;
         }
@@ -300,7 +296,7 @@ void CP_SlotGuageControl::showFraction(float fraction)
     const gfx::Size size = barSize();
     const gfx::Rect shown(0, 0, size.width * std::clamp(fraction, 0.0f, 1.0f), size.height);
     bar->setTextureRect(shown);
-    if (auto* overlay = dynamic_cast<NormalEntity*>(whiteOverlay); overlay != nullptr && overlay->isVisible()) {
+    if (auto* overlay = dynamic_cast<NormalEntity*>(whiteOverlay.get()); overlay != nullptr && overlay->isVisible()) {
         if (gfx::Sprite* sprite = overlay->getSprite()) {
             sprite->setTextureRect(shown);
             overlay->setContentSize(shown.size);

@@ -89,8 +89,8 @@ public:
     const std::deque<int>& getPendingAmounts() const { return pendingAmounts; }
     int getDisplayState() const { return displayState; }
     gfx::Sprite* getBar() const { return bar.get(); }
-    Entity* getWhiteOverlay() const { return whiteOverlay; }
-    Entity* getFullBar() const { return fullBar; }
+    Entity* getWhiteOverlay() const { return whiteOverlay.get(); }
+    Entity* getFullBar() const { return fullBar.get(); }
     const SlotEntityPool& getStarPool() const { return starPool; }
     // Nothing waits, the bar is idle and every star is back.
     bool isAtRest() const;
@@ -119,8 +119,8 @@ private:
     gfx::RefPtr<gfx::Node> uiOwner;         // the battle HUD
     gfx::RefPtr<gfx::Sprite> bar;
     gfx::RefPtr<gfx::Node> anchor;          // where the lights land
-    Entity* whiteOverlay = nullptr;         // one reference of the gauge's own
-    Entity* fullBar = nullptr;              // one reference of the gauge's own
+    gfx::RefPtr<Entity> whiteOverlay;
+    gfx::RefPtr<Entity> fullBar;
     bool picturesRequested = false;
     SlotEntityPool starPool;
     std::vector<Entity*> flyingStars;       // popped from the pool, with the pool's reference

@@ -255,7 +255,6 @@ void CP_SlotTableControl::fillPools(void* message, MapWrap<int, SlotEntityPool>&
             continue;
         }
         if (SlotEntityPool* pool = pools.getData(getSlotType(entity->getEntityName()))) {
-            entity->retain();   // the pool's reference
             pool->addEntity(entity);
         }
     }
@@ -353,7 +352,7 @@ void CP_SlotTableControl::pushTo(MapWrap<int, SlotEntityPool>& pools, Entity* en
     // Not a picture of the board: let it go.
     entity->stopAllActions();
     entity->removeFromParent(false);
-    DropEntityReference<Entity>{}(entity);
+    entity->dropReference();
 }
 
 CP_RowSlotLineControl* CP_SlotTableControl::getRowSlotLine(int row) const

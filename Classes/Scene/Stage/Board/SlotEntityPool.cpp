@@ -27,6 +27,7 @@ void SlotEntityPool::addEntity(Entity* entity)
     if (entity == nullptr) {
         return;
     }
+    entity->addReference();
     ++createdCount;
     if (picture == nullptr) {
         if (auto* sprite = dynamic_cast<NormalEntity*>(entity); sprite != nullptr && sprite->getTextureInfo() != nullptr) {
@@ -55,17 +56,17 @@ Entity* SlotEntityPool::pop()
     return entity != nullptr ? entity : grow();
 }
 
-void SlotEntityPool::takeAll(std::vector<Entity*>& into)
+void SlotEntityPool::takeAll(std::vector<gfx::RefPtr<Entity>>& into)
 {
     while (Entity* entity = entities.pop()) {
-        into.push_back(entity);
+        into.push_back(gfx::RefPtr<Entity>::adopt(entity));
     }
 }
 
 void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
-                                std::vector<Entity*> loose)
+                                std::vector<gfx::RefPtr<Entity>> loose)
 {
-    std::vector<Entity*> pooled = std::move(loose);
+    std::vector<gfx::RefPtr<Entity>> pooled = std::move(loose);
     for (SlotEntityPool* pool : pools) {
         pool->takeAll(pooled);
     }
@@ -73,11 +74,10 @@ void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int o
     auto* released = messages != nullptr ? messageCast<SI_EntitySender>(messages->createRegistrySubjectInfo(
                                                SI_EntitySender::kKind, ownerRegisterID))
                                          : nullptr;
-    for (Entity* entity : pooled) {
-        if (released != nullptr) {
-            released->addEntity(entity);
+    if (released != nullptr) {
+        for (const gfx::RefPtr<Entity>& entity : pooled) {
+            released->addEntity(entity.get());
         }
-        DropEntityReference<Entity>{}(entity);
     }
     if (released != nullptr) {
         released->addObserveID(ResourcePool::kNomalEntityObserve);
@@ -88,7 +88,7 @@ void SlotEntityPool::releaseAll(const std::vector<SlotEntityPool*>& pools, int o
 Entity* SlotEntityPool::grow()
 {
     NormalEntity* entity = NormalEntity::create();
-    entity->retain();   // the reference that travels with the entity
+    entity->addReference();   // the reference that travels with the entity
     if (picture != nullptr) {
         picture->copyTexture();
         entity->createEntity(picture);

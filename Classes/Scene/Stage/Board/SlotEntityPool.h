@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Base/RefPtr.h"
 #include "Kernel/VectorWrap.h"
 #include "Resource/Entity/Entity.h"
-#include "Resource/Entity/EntityRelease.h"
 
 #include <string>
 #include <vector>
@@ -26,8 +26,8 @@ public:
     SlotEntityPool& operator=(const SlotEntityPool&) = delete;
     virtual ~SlotEntityPool();
 
-    // Takes a freshly loaded entity (and one reference on it) as one made for this pool. The
-    // first one with a picture gives the picture that grown entities show.
+    // Keeps a freshly loaded entity (with a reference of the pool's own) as one made for this
+    // pool. The first one with a picture gives the picture that grown entities show.
     void addEntity(Entity* entity);
     // Gives back an entity that was popped; its actions are stopped and it is detached.
     void push(Entity* entity);
@@ -35,12 +35,12 @@ public:
     Entity* pop();
 
     // Hands every pooled entity (and its reference) to `into`; the pool forgets them.
-    void takeAll(std::vector<Entity*>& into);
-    // Sends every entity pooled in `pools`, and the `loose` ones (whose references the caller hands
-    // over), to the resource pool's reuse cache in one message, on behalf of the register
-    // `ownerRegisterID`, and lets them go (what a board process does when it leaves).
+    void takeAll(std::vector<gfx::RefPtr<Entity>>& into);
+    // Sends every entity pooled in `pools`, and the `loose` ones, to the resource pool's reuse
+    // cache in one message, on behalf of the register `ownerRegisterID`, and lets them go (what a
+    // board process does when it leaves).
     static void releaseAll(const std::vector<SlotEntityPool*>& pools, int ownerRegisterID,
-                           std::vector<Entity*> loose = {});
+                           std::vector<gfx::RefPtr<Entity>> loose = {});
 
     const std::string& getPictureName() const { return pictureName; }
     int getPooledCount() const { return static_cast<int>(entities.size()); }
@@ -51,7 +51,7 @@ private:
     Entity* grow();
 
     const std::string pictureName;
-    VectorWrap<Entity, DropEntityReference<Entity>> entities;
+    VectorWrap<Entity, gfx::DropReference<Entity>> entities;   // one reference each
     TextureInfo* picture = nullptr;   // one count of the pool's own, for grown entities
     int createdCount = 0;             // loaded and grown
 };

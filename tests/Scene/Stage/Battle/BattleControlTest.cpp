@@ -43,9 +43,7 @@ protected:
     // A battle control outside the command pool, asked its questions by the test.
     static gfx::RefPtr<ScriptedBattleControl> unpooled(const BattleSetup& setup)
     {
-        gfx::RefPtr<ScriptedBattleControl> control(new ScriptedBattleControl(setup));
-        control->release();   // the reference the holder took is the only one
-        return control;
+        return gfx::RefPtr<ScriptedBattleControl>::adopt(new ScriptedBattleControl(setup));
     }
     static ItemDataInfo item(const char* upType, float value)
     {

@@ -21,8 +21,9 @@ public:
 
     void requestSkill() override
     {
-        launchBehavior(AttackBehavior::create(otherAvata, this, skillMain, skillSuccess, attackDefence, direction),
-                       getCurrentDemage());
+        launchBehavior(
+            AttackBehavior::create(otherAvata, this, skillMain.get(), skillSuccess.get(), attackDefence.get(), direction),
+            getCurrentDemage());
     }
 };
 

@@ -92,10 +92,8 @@ protected:
     gfx::RefPtr<CountingBehavior> launch(CP_CharacterControl* owner, int flightFrames)
     {
         CP_CharacterControl* target = owner == myControl ? otherControl : myControl;
-        gfx::RefPtr<CountingBehavior> behavior(
+        return gfx::RefPtr<CountingBehavior>::adopt(
             new CountingBehavior(target->getMyAvata(), owner, owner->getDirection(), flightFrames));
-        behavior->release();   // the reference the RefPtr took is the only one
-        return behavior;
     }
     void fly(CP_CharacterControl* owner, Behavior* behavior)
     {
