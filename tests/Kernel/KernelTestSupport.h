@@ -7,14 +7,13 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Kernel/SubjectInfoRegistryQueue.h"
+#include "Support/BoundedWait.h"
+#include "Support/TestSignal.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace qv::test {
@@ -95,33 +94,6 @@ public:
     void* lastMessage = nullptr;
 };
 
-// A counter that threads raise and a test waits on, with a bound.
-class TestSignal {
-public:
-    void raise()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        ++count;
-        condition.notify_all();
-    }
-    // Waits until the count reaches `target`; false when the bound ran out first.
-    bool waitFor(int target, std::chrono::milliseconds bound = std::chrono::seconds(5))
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        return condition.wait_for(lock, bound, [&] { return count >= target; });
-    }
-    int value()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        return count;
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable condition;
-    int count = 0;
-};
-
 inline RegistryPool* registry()
 {
     return RegistryPool::getPointer();
@@ -133,18 +105,12 @@ inline bool stepFramesUntil(const std::function<bool()>& done,
                             const std::function<void()>& alsoEachFrame = {},
                             std::chrono::milliseconds bound = std::chrono::seconds(5))
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
+    return repeatUntil(done, [&] {
         if (alsoEachFrame) {
             alsoEachFrame();
         }
         registry()->update(1.0f / 60.0f);
-        std::this_thread::yield();
-    }
-    return true;
+    }, bound);
 }
 
 // Steps registry passes until nothing is due, running or waiting for deletion.

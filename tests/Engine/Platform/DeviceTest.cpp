@@ -5,7 +5,7 @@
 #include "Engine/Platform/HeadlessDevice.h"
 #include "Engine/Platform/SdlDevice.h"
 #include "Engine/Platform/Services.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

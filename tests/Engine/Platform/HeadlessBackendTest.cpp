@@ -14,9 +14,9 @@
 #include "Engine/Platform/Services.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
-#include "PixelMatchers.h"
 #include "Platform/InputRecorder.h"
-#include "TempFolder.h"
+#include "Support/PixelMatchers.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "Resource/Entity/SI_EntityLoaderContain.h"
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Resource/Entity/TextureLoader.h"
+#include "Support/LogCapture.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -24,6 +24,8 @@
 #include <vector>
 
 namespace qv::test {
+
+using gfx::test::LogCapture;
 
 inline TextureLoader* textures()
 {
@@ -102,41 +104,6 @@ protected:
     }
 
     LoadRequester requester;
-};
-
-// Error lines of the game's log while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        SDL_LogGetOutputFunction(&previous, &previousData);
-        SDL_LogSetOutputFunction(&LogCapture::record, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(previous, previousData); }
-
-    // How many lines mention `text`.
-    int count(const std::string& text) const
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        int found = 0;
-        for (const std::string& line : lines) {
-            found += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return found;
-    }
-
-private:
-    static void record(void* self, int, SDL_LogPriority, const char* message)
-    {
-        auto* capture = static_cast<LogCapture*>(self);
-        std::lock_guard<std::mutex> guard(capture->mutex);
-        capture->lines.emplace_back(message);
-    }
-
-    SDL_LogOutputFunction previous = nullptr;
-    void* previousData = nullptr;
-    mutable std::mutex mutex;
-    std::vector<std::string> lines;
 };
 
 // A job that holds its worker until the test lets it go, to leave fewer workers for the others.

@@ -2,8 +2,8 @@
 // that record what they are sent, and the centres' data questions are answered from the game's
 // own character table for characters a test chooses and adjusts (their AI tables, their costs).
 
-#include "Scene/GameTestSupport.h"
-#include "Scene/FramePictures.h"
+#include "Support/GameTest.h"
+#include "Support/FramePictures.h"
 #include "Scene/Stage/BattleLoadFailureCheck.h"
 #include "BattleCenterTestSupport.h"
 

@@ -6,7 +6,7 @@
 // chosen from the data and is handed the nodes, and a test can make the two character controls
 // and the collision control and play turns by posting what the match control would.
 
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/ItemDataInfo.h"
 #include "Data/StageInfo.h"

@@ -2,7 +2,7 @@
 // each, and no touch reaching the board while it shows.
 #include "../Board/BoardTestSupport.h"
 
-#include "Scene/FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Engine/Resources/Image.h"
 #include "Kernel/Observe.h"

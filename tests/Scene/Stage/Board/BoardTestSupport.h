@@ -6,7 +6,7 @@
 // puts blocks where it wants them (or lets the board fill), starts and ends rounds, drags blocks
 // through the touch road and steps frames.
 
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"
