@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kernel/Observe.h"
 #include "Kernel/Register.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/RegistryPool.h"
@@ -8,6 +7,7 @@
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Kernel/SubjectInfoRegistryQueue.h"
 #include "Support/BoundedWait.h"
+#include "Support/ListeningObserve.h"
 #include "Support/TestSignal.h"
 
 #include <gtest/gtest.h>
@@ -59,24 +59,17 @@ inline void ensureRecycledKind(int kind = kRecycledTestKind)
 
 // An observer that records the numbers of the test messages it receives, and may mark them
 // handled.
-class RecordingObserve : public Observe {
+class RecordingObserve : public ListeningObserve {
 public:
     RecordingObserve(int observeID, std::vector<int>& log, bool handles = false)
-        : Observe(observeID), log(log), handles(handles)
+        : ListeningObserve(observeID, [observeID, &log, handles](SubjectInfo* info) {
+              log.push_back(observeID * 1000 + static_cast<TestMessage*>(info)->number);
+              if (handles) {
+                  info->successMsg();
+              }
+          })
     {
     }
-    void processObserve(SubjectInfo* info) override
-    {
-        log.push_back(getObserveID() * 1000 + static_cast<TestMessage*>(info)->number);
-        if (handles) {
-            info->successMsg();
-        }
-    }
-    int updateObserve(float) override { return 0; }
-
-private:
-    std::vector<int>& log;
-    bool handles;
 };
 
 // A requester: a register whose receiver counts its calls.

@@ -19,7 +19,6 @@
 #include "Data/SI_CharacterSelect.h"
 #include "Data/SI_StageUIInfo.h"
 #include "Data/StageInfo.h"
-#include "Kernel/Observe.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -34,6 +33,7 @@
 #include "Scene/Stage/Battle/CP_SurviverBattleCenterControl.h"
 #include "Scene/Stage/Battle/CP_TutorialControl.h"
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
+#include "Support/ListeningObserve.h"
 
 #include <functional>
 #include <memory>
@@ -89,22 +89,8 @@ private:
     HeardLog log;
 };
 
-// The notices the scene pool passes on (SI_Message codes).
-class SceneCodes : public Observe {
-public:
-    static constexpr int kObserveID = 0x7F0001;
-    explicit SceneCodes(std::shared_ptr<std::vector<int>> codes) : Observe(kObserveID), codes(std::move(codes)) {}
-    void processObserve(SubjectInfo* info) override
-    {
-        if (info->kind == SI_Message::kKind) {
-            codes->push_back(static_cast<SI_Message*>(info)->code);
-        }
-    }
-    int updateObserve(float) override { return 0; }
-
-private:
-    std::shared_ptr<std::vector<int>> codes;
-};
+// The observer of the scene pool that keeps the notices it passes on (SI_Message codes).
+constexpr int kSceneCodesID = 0x7F0001;
 
 class Loaded : public RegistryCallFunctoion {
 public:
@@ -136,7 +122,7 @@ protected:
         other->needsSlot = NeedsSlotInfo{1, 1, 1, 1};
         script->me = me.get();
         script->other = other.get();
-        GameScenePool::getPointer()->attachObserve(SceneCodes::kObserveID, new SceneCodes(sceneCodes));
+        GameScenePool::getPointer()->attachObserve(kSceneCodesID, recordMessageCodes(kSceneCodesID, sceneCodes));
     }
 
     // Probes for every battle process (and the UI manager), added before the centre.
@@ -314,7 +300,7 @@ TEST_F(BattleCenterTest, LeavingTheBattleRemovesItsProcessesAndLeadsOnByModeAndR
         SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.resultCode == 0x4002C ? " won" : " lost"));
         launchToMainMenu(false);
         ASSERT_FALSE(HasFatalFailure());
-        GameScenePool::getPointer()->attachObserve(SceneCodes::kObserveID, new SceneCodes(sceneCodes));
+        GameScenePool::getPointer()->attachObserve(kSceneCodesID, recordMessageCodes(kSceneCodesID, sceneCodes));
         heard->clear();
         addProbes();
         if (c.mode == 1) {
