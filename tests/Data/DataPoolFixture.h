@@ -11,7 +11,7 @@
 #include "Kernel/RegistryPool.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfoRegistry.h"
-#include "tests/Engine/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Job/FileUtility.h"
 
-#include "../Engine/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Director/Services.h"

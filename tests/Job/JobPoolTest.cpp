@@ -71,7 +71,7 @@ TEST_F(JobPoolTest, JobsDecodeOnWorkersAndAnswerOnTheMainThreadOnce)
 TEST_F(JobPoolTest, FiveJobsAtOnceStartThreeAndThenTheRestInPushOrder)
 {
     JobRecord& record = makeRecord(5);
-    JobGate gates[5];
+    TestSignal gates[5];
     for (int i = 0; i < 5; ++i) {
         jobPool()->pushJob(requester->makeJob(i, &gates[i]));
     }
@@ -83,14 +83,14 @@ TEST_F(JobPoolTest, FiveJobsAtOnceStartThreeAndThenTheRestInPushOrder)
     }
     EXPECT_EQ(started(record), 3) << "a fourth job started while three ran";
 
-    gates[1].open();
+    gates[1].raise();
     ASSERT_TRUE(stepFramesUntil([&] { return started(record) == 4; }));
     EXPECT_EQ(record.started[3], 1) << "the fourth job pushed is the fourth to start";
-    gates[0].open();
+    gates[0].raise();
     ASSERT_TRUE(stepFramesUntil([&] { return started(record) == 5; }));
     EXPECT_EQ(record.started[4], 1);
-    for (JobGate& gate : gates) {
-        gate.open();
+    for (TestSignal& gate : gates) {
+        gate.raise();
     }
     ASSERT_TRUE(stepFramesUntil([&] { return started(record) == 5 && record.callbacks[0] + record.callbacks[1] + record.callbacks[2] + record.callbacks[3] + record.callbacks[4] == 5; }));
     std::lock_guard<std::mutex> guard(record.orderMutex);

@@ -8,13 +8,14 @@
 #include "Kernel/RegistryPool.h"
 #include "Kernel/Register.h"
 #include "Kernel/SubjectInfoPool.h"
+#include "Support/BoundedWait.h"
+#include "Support/FrameStepping.h"
+#include "Support/TestSignal.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,27 +42,6 @@ public:
     }
 };
 
-// A gate jobs wait at on their workers, opened by the test; every wait has a bound.
-class JobGate {
-public:
-    void open()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        opened = true;
-        condition.notify_all();
-    }
-    bool waitOpen(std::chrono::milliseconds bound = std::chrono::seconds(10))
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        return condition.wait_for(lock, bound, [&] { return opened; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable condition;
-    bool opened = false;
-};
-
 // What the jobs of a test did, readable from any thread.
 struct JobRecord {
     explicit JobRecord(int jobs) : started(jobs), ran(jobs), callbacks(jobs), deleted(jobs) {}
@@ -80,7 +60,7 @@ struct JobRecord {
 // A job that notes when it starts and ends, and may wait at a gate in between.
 class RecordingJob : public Job {
 public:
-    RecordingJob(int owner, int number, JobRecord& record, JobGate* gate = nullptr)
+    RecordingJob(int owner, int number, JobRecord& record, TestSignal* gate = nullptr)
         : Job(owner), number(number), record(record), gate(gate)
     {
     }
@@ -97,7 +77,7 @@ public:
             ++record.ranOnMainThread;
         }
         if (gate != nullptr) {
-            gate->waitOpen();
+            gate->waitFor(1);
         }
         ++record.ran[number];
     }
@@ -106,7 +86,7 @@ public:
 
 private:
     JobRecord& record;
-    JobGate* gate;
+    TestSignal* gate;
 };
 
 // The creator of the test jobs: a register whose receiver counts each job's callback.
@@ -115,7 +95,7 @@ public:
     explicit JobRequester(JobRecord& record) : record(record) {}
 
     // A job for this requester with its completion callback attached.
-    RecordingJob* makeJob(int number, JobGate* gate = nullptr)
+    RecordingJob* makeJob(int number, TestSignal* gate = nullptr)
     {
         auto* job = new RecordingJob(getRegisterID(), number, record, gate);
         job->setFunctor(RegistryCallFunctor::createFunctor(this, this, job, &JobRequester::reciverJob));
@@ -140,37 +120,11 @@ inline JobPool* jobPool()
     return JobPool::getPointer();
 }
 
-// Steps frames (registry pass, then job dispatch) until `done` holds or the bound runs out.
-inline bool stepFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(10))
-{
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        gfx::Director::getInstance()->mainLoop(1.0f / 60.0f);
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 // Waits, with a bound, until every worker has started and parked, so that a job pushed now is
 // handed out at the next frame's dispatch however slowly the system starts threads.
 inline bool waitUntilWorkersParked(std::chrono::milliseconds bound = std::chrono::seconds(10))
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (jobPool()->getParkedThreadCount() < jobPool()->getThreadCount()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::yield();
-    }
-    return true;
-}
-
-inline void stepFrame()
-{
-    gfx::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    return repeatUntil([] { return jobPool()->getParkedThreadCount() >= jobPool()->getThreadCount(); }, [] {}, bound);
 }
 
 } // namespace qv::test

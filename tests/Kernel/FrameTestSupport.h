@@ -16,6 +16,7 @@
 #include "Kernel/TouchProcess.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
+#include "Support/FrameStepping.h"
 
 #include <gtest/gtest.h>
 
@@ -177,8 +178,6 @@ public:
 // (survivors too) and resumed, the scene pool has no scene and the registry has settled.
 class FrameTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
     void TearDown() override
     {
         scenePool()->exitScene(scenePool()->getCurrentScene());
@@ -194,12 +193,7 @@ protected:
         gScreenHeight = kLayoutHeight;
     }
 
-    void step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            gfx::Director::getInstance()->mainLoop(kFrame);
-        }
-    }
+    void step(int frames = 1) { stepFrames(frames); }
 
     // Makes a recording process and posts its addition.
     RecordingProcess* add(ProcessSetup setup)

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "Kernel/MessageCast.h"
-#include "Kernel/Observe.h"
 #include "Kernel/Register.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/RegistryPool.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Kernel/SubjectInfoRegistry.h"
 #include "Kernel/SubjectInfoRegistryQueue.h"
+#include "Support/BoundedWait.h"
+#include "Support/ListeningObserve.h"
+#include "Support/TestSignal.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace qv::test {
@@ -61,24 +60,17 @@ inline void ensureRecycledKind(int kind = kRecycledTestKind)
 
 // An observer that records the numbers of the test messages it receives, and may mark them
 // handled.
-class RecordingObserve : public Observe {
+class RecordingObserve : public ListeningObserve {
 public:
     RecordingObserve(int observeID, std::vector<int>& log, bool handles = false)
-        : Observe(observeID), log(log), handles(handles)
+        : ListeningObserve(observeID, [observeID, &log, handles](SubjectInfo* info) {
+              log.push_back(observeID * 1000 + messageCast<TestMessage>(info)->number);
+              if (handles) {
+                  info->successMsg();
+              }
+          })
     {
     }
-    void processObserve(SubjectInfo* info) override
-    {
-        log.push_back(getObserveID() * 1000 + messageCast<TestMessage>(info)->number);
-        if (handles) {
-            info->successMsg();
-        }
-    }
-    int updateObserve(float) override { return 0; }
-
-private:
-    std::vector<int>& log;
-    bool handles;
 };
 
 // A requester: a register whose receiver counts its calls.
@@ -96,33 +88,6 @@ public:
     void* lastMessage = nullptr;
 };
 
-// A counter that threads raise and a test waits on, with a bound.
-class TestSignal {
-public:
-    void raise()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        ++count;
-        condition.notify_all();
-    }
-    // Waits until the count reaches `target`; false when the bound ran out first.
-    bool waitFor(int target, std::chrono::milliseconds bound = std::chrono::seconds(5))
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        return condition.wait_for(lock, bound, [&] { return count >= target; });
-    }
-    int value()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        return count;
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable condition;
-    int count = 0;
-};
-
 inline RegistryPool* registry()
 {
     return RegistryPool::getPointer();
@@ -134,18 +99,12 @@ inline bool stepFramesUntil(const std::function<bool()>& done,
                             const std::function<void()>& alsoEachFrame = {},
                             std::chrono::milliseconds bound = std::chrono::seconds(5))
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
+    return repeatUntil(done, [&] {
         if (alsoEachFrame) {
             alsoEachFrame();
         }
         registry()->update(1.0f / 60.0f);
-        std::this_thread::yield();
-    }
-    return true;
+    }, bound);
 }
 
 // Steps registry passes until nothing is due, running or waiting for deletion.

@@ -1,6 +1,6 @@
 // The application delegate: the design size chosen for a screen, the launch, and what going to
 // the background and coming back do to the game data.
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"

@@ -5,12 +5,12 @@
 // each language.
 #include "PopupTestSupport.h"
 
-#include "Engine/TempFolder.h"
 #include "Platform/StoreDelegateLink.h"
 #include "Platform/Tz_Store.h"
 #include "Platform/Tz_StoreDelegate.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/SI_SceneLoader.h"
+#include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 // The help pop-up in the whole game, headless: opened over the main menu as a screen would open
 // it, its eight pages turned forward and back by tapping the arrows, and closed by its button;
 // and pictures of it in each language.
-#include "FramePictures.h"
-#include "GameTestSupport.h"
+#include "Support/FramePictures.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/Sprite.h"

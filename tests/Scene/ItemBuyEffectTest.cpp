@@ -1,6 +1,6 @@
 // The item purchase effect in the whole game, headless: the shop's box shakes and opens, the card
 // shows the item, then the pictures go back to the reuse cache and the shop hears the end.
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Director/Director.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/DataTextFormat.h"
 #include "Data/GameDataObserve.h"

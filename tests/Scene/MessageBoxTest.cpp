@@ -2,7 +2,7 @@
 // drops in, is answered by tapping its button as a player would, and reports the answer to its
 // caller, or quits, as its behaviour says; while it is up it takes the touches of the game's own
 // touch road.
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/LabelTTF.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FramePictures.h"
-#include "GameTestSupport.h"
+#include "Support/FramePictures.h"
+#include "Support/GameTest.h"
 
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"

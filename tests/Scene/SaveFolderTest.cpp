@@ -2,16 +2,16 @@
 // someone has prepared to make the game write elsewhere: for each case the game starts, the
 // player's progress from the last good save is there (at once, or at the next start once the
 // fault is gone), saving goes on where it can, and nothing outside the data folder changes.
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
 #include "Data/SaveFile.h"
-#include "Engine/Layout/LogCapture.h"
 #include "Engine/Nodes/LabelTTF.h"
 #include "Engine/Resources/FileReader.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"
 #include "Scene/Global/Resource/NoticeBox.h"
+#include "Support/LogCapture.h"
 
 #include <cerrno>
 #include <filesystem>

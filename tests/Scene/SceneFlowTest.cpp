@@ -2,7 +2,7 @@
 // changes by message (with and without transitions, two in one pass, a type that does not exist),
 // the cancel-all that comes with every change, where the scene pool routes scene and entity
 // messages, and the way out.
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Director/TransitionFade.h"

@@ -1,8 +1,8 @@
 #include "Engine/Audio/SdlAudioEngine.h"
 
 #include "Engine/Resources/FileUtils.h"
-#include "Layout/LogCapture.h"
-#include "TempFolder.h"
+#include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Engine/Backend/SdlDevice.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/Services.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
-#include "PixelMatchers.h"
 #include "Backend/InputRecorder.h"
-#include "TempFolder.h"
+#include "Support/PixelMatchers.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

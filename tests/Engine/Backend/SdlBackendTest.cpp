@@ -8,9 +8,9 @@
 #include "Engine/Nodes/Scene.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
-#include "PixelMatchers.h"
 #include "Backend/InputRecorder.h"
-#include "TempFolder.h"
+#include "Support/PixelMatchers.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Engine/Layout/LayoutReader.h"
 
 #include "Layout/LayoutTest.h"
-#include "Layout/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

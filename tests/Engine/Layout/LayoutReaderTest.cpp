@@ -7,7 +7,7 @@
 #include "Engine/Ui/MenuItemSprite.h"
 #include "Layout/FixtureScreen.h"
 #include "Layout/LayoutTest.h"
-#include "Layout/LogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

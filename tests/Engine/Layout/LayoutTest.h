@@ -6,7 +6,7 @@
 #include "Engine/Nodes/Scene.h"
 #include "EngineTest.h"
 #include "Layout/FixtureScreen.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

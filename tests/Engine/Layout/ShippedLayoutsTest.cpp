@@ -23,7 +23,7 @@
 #include "Scene/Stage/Resource/MatchUILoader.h"
 #include "Scene/Stage/Resource/QuestUILoader.h"
 #include "Scene/Stage/Resource/StageUILoader.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

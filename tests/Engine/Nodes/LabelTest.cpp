@@ -5,7 +5,7 @@
 #include "Engine/Resources/Image.h"
 #include "EngineTest.h"
 #include "RecordingRenderer.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 #include "Text/SampleFont.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/Texture.h"
-#include "PixelMatchers.h"
+#include "Support/PixelMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Engine/Resources/FileReader.h"
 
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

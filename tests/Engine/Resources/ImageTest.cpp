@@ -1,8 +1,8 @@
 #include "Engine/Resources/Image.h"
 
-#include "PictureBytes.h"
-#include "PixelMatchers.h"
-#include "TempFolder.h"
+#include "Support/PictureBytes.h"
+#include "Support/PixelMatchers.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

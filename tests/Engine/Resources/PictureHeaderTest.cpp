@@ -1,6 +1,6 @@
 #include "Engine/Resources/PictureHeader.h"
 
-#include "PictureBytes.h"
+#include "Support/PictureBytes.h"
 
 #include <gtest/gtest.h>
 

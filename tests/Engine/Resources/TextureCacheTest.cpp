@@ -2,7 +2,7 @@
 
 #include "Engine/Resources/FileUtils.h"
 #include "Engine/Resources/Image.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/TextureCache.h"
 #include "SampleFont.h"
-#include "TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

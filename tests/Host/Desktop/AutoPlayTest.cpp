@@ -3,7 +3,7 @@
 // seed from the same save gives the same summary; survival locked on a first start is a clear
 // stop, not a hang.
 #include "Host/Headless/AutoPlayer.h"
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 namespace qv::test {
 namespace {

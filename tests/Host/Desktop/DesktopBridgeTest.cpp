@@ -2,8 +2,8 @@
 #include "DesktopGameCenterHost.h"
 #include "DesktopStoreHost.h"
 
-#include "../../Engine/TempFolder.h"
 #include "../../Platform/BridgeTestSupport.h"
+#include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The desktop program as a script runs it: `puzzlebattle --headless --frames 60 --screenshot
 // logo.png` leaves a picture of the logo fading in on the middle of a black screen.
 #include "Engine/Resources/Image.h"
-#include "Engine/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

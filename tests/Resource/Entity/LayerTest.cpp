@@ -13,6 +13,7 @@
 #include "Resource/Entity/SI_EntityDelete.h"
 #include "Resource/Entity/SI_EntitySender.h"
 #include "Resource/Entity/SI_EntitySort.h"
+#include "Support/ListeningObserve.h"
 
 #include <gtest/gtest.h>
 
@@ -41,24 +42,8 @@ private:
     int* ended;
 };
 
-// Records, in order, the entities of every SI_EntitySender that reaches the resource pool.
-class SenderRecorder : public Observe {
-public:
-    static constexpr int kObserveID = 9;
-
-    explicit SenderRecorder(std::vector<std::vector<Entity*>>& senders) : Observe(kObserveID), senders(senders) {}
-    void processObserve(SubjectInfo* info) override
-    {
-        if (info->kind == SI_EntitySender::kKind) {
-            auto* sender = messageCast<SI_EntitySender>(info);
-            senders.emplace_back(sender->entities.begin(), sender->entities.end());
-        }
-    }
-    int updateObserve(float) override { return 0; }
-
-private:
-    std::vector<std::vector<Entity*>>& senders;
-};
+// The observer of the resource pool that records the senders reaching it.
+constexpr int kSenderRecorderID = 9;
 
 // A scene's two UI layers, added as every scene adds them: the UI layer first, the exclusive UI
 // layer second.
@@ -184,7 +169,13 @@ TEST_F(LayerTest, EachRemovalModeDoesWhatItSays)
 TEST_F(LayerTest, ReturnModeHandsTheEntitiesToTheResourcePoolInOneSenderInOrder)
 {
     std::vector<std::vector<Entity*>> senders;
-    ResourcePool::getPointer()->attachObserve(SenderRecorder::kObserveID, new SenderRecorder(senders));
+    // The entities of every SI_EntitySender that reaches the resource pool, in order.
+    ResourcePool::getPointer()->attachObserve(kSenderRecorderID, new ListeningObserve(kSenderRecorderID, [&](SubjectInfo* info) {
+        if (info->kind == SI_EntitySender::kKind) {
+            auto* sender = static_cast<SI_EntitySender*>(info);
+            senders.emplace_back(sender->entities.begin(), sender->entities.end());
+        }
+    }));
     EntityLine* first = EntityLine::create();
     EntityLine* second = EntityLine::create();
     send(kLayerUI, {first, second});
@@ -192,7 +183,7 @@ TEST_F(LayerTest, ReturnModeHandsTheEntitiesToTheResourcePoolInOneSenderInOrder)
     remove(kLayerUI, SI_EntityDelete::kModeReturn, {second, first});
     passDeletion();
     stepFrame();
-    ResourcePool::getPointer()->removeObserve(SenderRecorder::kObserveID);
+    ResourcePool::getPointer()->removeObserve(kSenderRecorderID);
     ASSERT_EQ(senders.size(), 1u);
     EXPECT_EQ(senders[0], (std::vector<Entity*>{second, first}));
     EXPECT_TRUE(ui->getEntities().empty());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Base/Log.h"
 #include "EntityTestSupport.h"
 
 #include "Job/Job.h"
@@ -15,6 +14,7 @@
 #include "Resource/Entity/SI_EntityLoaderContain.h"
 #include "Resource/Entity/SI_NormalEntityLoader.h"
 #include "Resource/Entity/TextureLoader.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 #include <vector>
 
 namespace qv::test {
+
+using gfx::test::LogCapture;
 
 inline TextureLoader* textures()
 {
@@ -103,36 +105,6 @@ protected:
     }
 
     LoadRequester requester;
-};
-
-// Error lines of the game's log while it lives.
-class LogCapture {
-public:
-    LogCapture() : previous(gfx::setLogOutput(gfx::LogOutput{&LogCapture::record, this})) {}
-    ~LogCapture() { gfx::setLogOutput(previous); }
-
-    // How many lines mention `text`.
-    int count(const std::string& text) const
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        int found = 0;
-        for (const std::string& line : lines) {
-            found += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return found;
-    }
-
-private:
-    static void record(void* self, gfx::LogPriority, const char* message)
-    {
-        auto* capture = static_cast<LogCapture*>(self);
-        std::lock_guard<std::mutex> guard(capture->mutex);
-        capture->lines.emplace_back(message);
-    }
-
-    mutable std::mutex mutex;
-    std::vector<std::string> lines;
-    gfx::LogOutput previous; // last, so the lines are ready before it is installed
 };
 
 // A job that holds its worker until the test lets it go, to leave fewer workers for the others.

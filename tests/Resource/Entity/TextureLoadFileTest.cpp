@@ -1,7 +1,7 @@
 #include "EntityTestSupport.h"
 
 #include "Resource/Entity/TextureLoadFile.h"
-#include "tests/Engine/Resources/PictureBytes.h"
+#include "Support/PictureBytes.h"
 
 #include <gtest/gtest.h>
 

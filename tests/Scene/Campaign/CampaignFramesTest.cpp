@@ -3,7 +3,7 @@
 // equipment worn and a full inventory, and the item popup over it. Each is checked for what
 // must be drawn: the castles and locks, the character, the items, the popup's shade.
 #include "CampaignTestSupport.h"
-#include "FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Engine/Resources/Image.h"
 

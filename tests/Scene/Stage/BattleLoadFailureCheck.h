@@ -3,7 +3,7 @@
 // What a player sees of a battle that cannot be set up: the load-failure box comes, and its OK
 // leads back to a fresh main menu.
 
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/InternalDataPool.h"
 #include "Data/XMLColum.h"

@@ -1,8 +1,8 @@
 // layoutshot, run as a program on the fixture layouts: the pictures it writes show the layout,
 // at both scales, with the timeline played as far as asked.
 #include "Engine/Resources/Image.h"
-#include "PixelMatchers.h"
-#include "TempFolder.h"
+#include "Support/PixelMatchers.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // character table (enough gold, exactly enough, too little; the money the table keeps is the one
 // shown), the padlock's shatter that no button interrupts, choosing a character for a heart (and
 // not without one), back to the menu; and pictures in each language.
-#include "FramePictures.h"
 #include "MenuTestSupport.h"
+#include "Support/FramePictures.h"
 
 #include "Data/AvataDataInfoCopy.h"
 #include "Data/CharacterInfo.h"

@@ -3,8 +3,8 @@
 // star cube on every fifth visit until taken (each paid once by the player record, however often
 // it is asked), the buttons and what they lead to, and the back key; and pictures of the menu and
 // the daily reward in each language.
-#include "FramePictures.h"
 #include "MenuTestSupport.h"
+#include "Support/FramePictures.h"
 
 #include "Data/SoundInfo.h"
 #include "Engine/Audio/RecordingAudioEngine.h"

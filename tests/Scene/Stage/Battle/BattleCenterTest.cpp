@@ -2,9 +2,8 @@
 // that record what they are sent, and the centres' data questions are answered from the game's
 // own character table for characters a test chooses and adjusts (their AI tables, their costs).
 
-#include "Scene/GameTestSupport.h"
-#include "Kernel/MessageCast.h"
-#include "Scene/FramePictures.h"
+#include "Support/GameTest.h"
+#include "Support/FramePictures.h"
 #include "Scene/Stage/BattleLoadFailureCheck.h"
 #include "BattleCenterTestSupport.h"
 
@@ -20,7 +19,7 @@
 #include "Data/SI_CharacterSelect.h"
 #include "Data/SI_StageUIInfo.h"
 #include "Data/StageInfo.h"
-#include "Kernel/Observe.h"
+#include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
@@ -35,6 +34,7 @@
 #include "Scene/Stage/Battle/CP_SurviverBattleCenterControl.h"
 #include "Scene/Stage/Battle/CP_TutorialControl.h"
 #include "Scene/Stage/Board/SI_SlotToBarControl.h"
+#include "Support/ListeningObserve.h"
 
 #include <functional>
 #include <memory>
@@ -90,22 +90,8 @@ private:
     HeardLog log;
 };
 
-// The notices the scene pool passes on (SI_Message codes).
-class SceneCodes : public Observe {
-public:
-    static constexpr int kObserveID = 0x7F0001;
-    explicit SceneCodes(std::shared_ptr<std::vector<int>> codes) : Observe(kObserveID), codes(std::move(codes)) {}
-    void processObserve(SubjectInfo* info) override
-    {
-        if (info->kind == SI_Message::kKind) {
-            codes->push_back(messageCast<SI_Message>(info)->code);
-        }
-    }
-    int updateObserve(float) override { return 0; }
-
-private:
-    std::shared_ptr<std::vector<int>> codes;
-};
+// The observer of the scene pool that keeps the notices it passes on (SI_Message codes).
+constexpr int kSceneCodesID = 0x7F0001;
 
 class Loaded : public RegistryCallFunctoion {
 public:
@@ -137,7 +123,7 @@ protected:
         other->needsSlot = NeedsSlotInfo{1, 1, 1, 1};
         script->me = me.get();
         script->other = other.get();
-        GameScenePool::getPointer()->attachObserve(SceneCodes::kObserveID, new SceneCodes(sceneCodes));
+        GameScenePool::getPointer()->attachObserve(kSceneCodesID, recordMessageCodes(kSceneCodesID, sceneCodes));
     }
 
     // Probes for every battle process (and the UI manager), added before the centre.
@@ -315,7 +301,7 @@ TEST_F(BattleCenterTest, LeavingTheBattleRemovesItsProcessesAndLeadsOnByModeAndR
         SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.resultCode == 0x4002C ? " won" : " lost"));
         launchToMainMenu(false);
         ASSERT_FALSE(HasFatalFailure());
-        GameScenePool::getPointer()->attachObserve(SceneCodes::kObserveID, new SceneCodes(sceneCodes));
+        GameScenePool::getPointer()->attachObserve(kSceneCodesID, recordMessageCodes(kSceneCodesID, sceneCodes));
         heard->clear();
         addProbes();
         if (c.mode == 1) {

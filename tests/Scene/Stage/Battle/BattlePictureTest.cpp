@@ -3,7 +3,7 @@
 // kept as a PNG picture beside the test (battle_mid_action.png) for a person to look at; the test
 // checks what a player would see.
 #include "BattleTestSupport.h"
-#include "Scene/FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"

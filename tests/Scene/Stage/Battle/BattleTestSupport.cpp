@@ -79,20 +79,6 @@ void TurnBlocks::reciverTurn(void*, void* message)
     kinds = {kindOf(turn->myBlock), kindOf(turn->otherBlock)};
 }
 
-CodeProbe::CodeProbe(int kind) : GameCommandProcess(kind, kFlagNone, 6) {}
-
-void CodeProbe::subjectDispatch(SubjectInfo* info)
-{
-    if (info->kind != SI_CommandProcess::kKind) {
-        return;
-    }
-    auto* command = messageCast<SI_CommandProcess>(info);
-    codes->push_back(command->code);
-    if (onCommand) {
-        onCommand(command);
-    }
-}
-
 void BattleTest::SetUp()
 {
     launchToMainMenu(offscreen, language);

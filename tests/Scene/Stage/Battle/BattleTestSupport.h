@@ -6,7 +6,7 @@
 // chosen from the data and is handed the nodes, and a test can make the two character controls
 // and the collision control and play turns by posting what the match control would.
 
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/ItemDataInfo.h"
 #include "Data/StageInfo.h"
@@ -20,6 +20,7 @@
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"
 #include "Scene/Stage/Battle/CP_MatchControl.h"
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
+#include "Support/CodeProbe.h"
 
 #include <array>
 #include <functional>
@@ -86,19 +87,6 @@ class TurnBlocks : public RegistryCallFunctoion {
 public:
     void reciverTurn(void*, void* message);
     std::pair<int, int> kinds{-1, -1};
-};
-
-// Records the command codes a process kind is sent (the battle centre, the round control...).
-class CodeProbe : public GameCommandProcess {
-public:
-    explicit CodeProbe(int kind);
-
-    int updateCommandSource(float) override { return 0; }
-    void subjectDispatch(SubjectInfo* info) override;
-
-    // Shared, because the registry may end the process before the test looks.
-    std::shared_ptr<std::vector<int>> codes = std::make_shared<std::vector<int>>();
-    std::function<void(SI_CommandProcess*)> onCommand;
 };
 
 class BattleTest : public GameTest {

@@ -1,11 +1,11 @@
 #include "BehaviorTestSupport.h"
 
-#include "Resource/Entity/EntityTestSupport.h"
 #include "Scene/Stage/Battle/AttackBehavior.h"
 #include "Scene/Stage/Battle/DefenceBehavior.h"
 #include "Scene/Stage/Battle/MagicBehavior.h"
 #include "Scene/Stage/Battle/SI_FXActionInfo.h"
 #include "Scene/Stage/Battle/SI_MagicDrainInfo.h"
+#include "Support/EntityEnvironment.h"
 
 #include <gtest/gtest.h>
 

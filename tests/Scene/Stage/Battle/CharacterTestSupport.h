@@ -6,7 +6,7 @@
 // test plays a turn (the action message each side gets), lets a behavior arrive as the collision
 // control would, and looks at the damage, codes and counters.
 
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Data/AvataDataInfoCopy.h"
 #include "Engine/Base/RefPtr.h"

@@ -3,7 +3,7 @@
 // it sells, paid before it is granted; and a store result that comes after it has gone.
 
 #include "BattleTestSupport.h"
-#include "Scene/FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Data/GameDataObserve.h"
 #include "Engine/Director/Director.h"

@@ -4,7 +4,7 @@
 // (battle_lose_<lang>.png) and the revival box under its countdown (battle_revival_<lang>.png).
 // The tests check what a player would see.
 #include "BattleTestSupport.h"
-#include "Scene/FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"

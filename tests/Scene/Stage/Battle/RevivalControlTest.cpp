@@ -2,7 +2,7 @@
 // over it that starts at 9 and ends at 0, an offer left alone declined when the time is up (a
 // long frame takes only a quarter second off it), and the answer reported once, after which the
 // offer takes its box and its digits away.
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Kernel/Globals.h"
 #include "Kernel/RegistryCallFunctor.h"

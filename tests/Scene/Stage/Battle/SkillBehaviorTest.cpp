@@ -1,6 +1,5 @@
 #include "BehaviorTestSupport.h"
 
-#include "Resource/Entity/EntityTestSupport.h"
 #include "Scene/Stage/Battle/ArcherSkill.h"
 #include "Scene/Stage/Battle/AttackBehavior.h"
 #include "Scene/Stage/Battle/DefenceBehavior.h"
@@ -14,6 +13,7 @@
 #include "Scene/Stage/Battle/WarlockSkill.h"
 #include "Scene/Stage/Battle/WarriorSkill.h"
 #include "Scene/Stage/Battle/WizardSkill.h"
+#include "Support/EntityEnvironment.h"
 
 #include <gtest/gtest.h>
 

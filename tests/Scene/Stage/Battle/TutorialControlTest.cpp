@@ -2,11 +2,9 @@
 // each, and no touch reaching the board while it shows.
 #include "../Board/BoardTestSupport.h"
 
-#include "Scene/FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Engine/Resources/Image.h"
-#include "Kernel/MessageCast.h"
-#include "Kernel/Observe.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Resource/Entity/Entity.h"
@@ -14,6 +12,7 @@
 #include "Scene/GameScenePool.h"
 #include "Scene/Stage/Battle/CP_TutorialControl.h"
 #include "Scene/Stage/Board/SI_SlotMoveActionInfo.h"
+#include "Support/ListeningObserve.h"
 
 #include <memory>
 #include <string>
@@ -22,24 +21,8 @@
 namespace qv::test {
 namespace {
 
-class CoverCodes : public Observe {
-public:
-    static constexpr int kObserveID = 0x7F0002;
-    explicit CoverCodes(std::shared_ptr<std::vector<int>> codes) : Observe(kObserveID), codes(std::move(codes)) {}
-    void processObserve(SubjectInfo* info) override
-    {
-        if (info->kind == SI_Message::kKind) {
-            const int code = messageCast<SI_Message>(info)->code;
-            if (code == CP_TutorialControl::kCodeCoverShow || code == CP_TutorialControl::kCodeCoverHide) {
-                codes->push_back(code);
-            }
-        }
-    }
-    int updateObserve(float) override { return 0; }
-
-private:
-    std::shared_ptr<std::vector<int>> codes;
-};
+// The observer of the scene pool that keeps the cover's notices.
+constexpr int kCoverCodesID = 0x7F0002;
 
 class TutorialControlTest : public BoardTest {
 protected:
@@ -56,7 +39,9 @@ protected:
         roundStart();
         ASSERT_TRUE(runUntilReady()) << "the quiet board never came to rest";
         forgetRequests();
-        GameScenePool::getPointer()->attachObserve(CoverCodes::kObserveID, new CoverCodes(cover));
+        GameScenePool::getPointer()->attachObserve(kCoverCodesID, recordMessageCodes(kCoverCodesID, cover, [](int code) {
+            return code == CP_TutorialControl::kCodeCoverShow || code == CP_TutorialControl::kCodeCoverHide;
+        }));
     }
 
     // Adds a hint of `pictures` and runs until its first picture is on the panel.

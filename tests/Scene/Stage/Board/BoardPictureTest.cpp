@@ -3,7 +3,7 @@
 // pictures beside the test (board_before_removal.png, board_mid_removal.png) for a person to look
 // at; the test checks what a player would see change and what must stay.
 #include "BoardActionTestSupport.h"
-#include "Scene/FramePictures.h"
+#include "Support/FramePictures.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"

@@ -40,22 +40,6 @@ constexpr const char* kLetters = ".AMGS";
 
 } // namespace
 
-BattleCentreProbe::BattleCentreProbe() : GameCommandProcess(kBattleCenterKind, kFlagNone, 6)
-{
-}
-
-void BattleCentreProbe::subjectDispatch(SubjectInfo* info)
-{
-    if (info->kind != SI_CommandProcess::kKind) {
-        return;
-    }
-    auto* command = messageCast<SI_CommandProcess>(info);
-    codes->push_back(command->code);
-    if (onCommand) {
-        onCommand(command);
-    }
-}
-
 ActionProbe::ActionProbe() : GameCommandProcess(CP_SlotActionControl::kKind, kFlagNone, 6)
 {
 }
@@ -128,7 +112,7 @@ void BoardTest::SetUp()
     auto* probe = new ActionProbe;
     actions = probe->requests;
     SI_GameCommandProcess::addGameCommand(probe);
-    centre = new BattleCentreProbe;
+    centre = new CodeProbe(kBattleCenterKind);
     centreCodes = centre->codes;
     SI_GameCommandProcess::addGameCommand(centre);
 }

@@ -6,7 +6,7 @@
 // puts blocks where it wants them (or lets the board fill), starts and ends rounds, drags blocks
 // through the touch road and steps frames.
 
-#include "Scene/GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"
@@ -15,6 +15,7 @@
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/eSlot_State.h"
+#include "Support/CodeProbe.h"
 
 #include <array>
 #include <functional>
@@ -24,20 +25,6 @@
 #include <vector>
 
 namespace qv::test {
-
-// A stand-in for the battle centre (process kind 0x4000E): it records the codes of the command
-// messages it is sent and lets a test look at each message.
-class BattleCentreProbe : public GameCommandProcess {
-public:
-    BattleCentreProbe();
-
-    int updateCommandSource(float) override { return 0; }
-    void subjectDispatch(SubjectInfo* info) override;
-
-    // Shared, because the registry may end the process before the test looks.
-    std::shared_ptr<std::vector<int>> codes = std::make_shared<std::vector<int>>();
-    std::function<void(SI_CommandProcess*)> onCommand;
-};
 
 // A listener among the slot actions (process kind 0x40001), added before the table makes the
 // real ones so it hears every request first: it records them, frame by frame, and takes none.
@@ -135,7 +122,7 @@ protected:
     void forgetRequests() { actions->clear(); }
 
     CP_SlotTableControl* table = nullptr;   // owned by the command pool
-    BattleCentreProbe* centre = nullptr;    // likewise
+    CodeProbe* centre = nullptr;       // likewise
     std::shared_ptr<std::vector<int>> centreCodes;
     std::shared_ptr<std::vector<ActionProbe::Request>> actions;
     BoardLoaded loaded;

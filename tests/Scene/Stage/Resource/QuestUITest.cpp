@@ -9,7 +9,6 @@
 #include "Data/InternalDataPool.h"
 #include "Data/QuestInfo.h"
 #include "Data/QuestSource.h"
-#include "FramePictures.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Layer.h"
@@ -19,6 +18,7 @@
 #include "Scene/Global/Resource/MessageBoxUI.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Resource/QuestUI.h"
+#include "Support/FramePictures.h"
 
 namespace qv::test {
 namespace {

@@ -3,8 +3,8 @@
 // fight mid-turn (hit-point bars, a damage number, both bars), the win scene and the result after
 // it, the revival offer and the lose screen with retry and main menu. Each frame is kept once
 // the game shows what it must show.
-#include "FramePictures.h"
 #include "StageTestSupport.h"
+#include "Support/FramePictures.h"
 
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Host/Headless/StagePlayer.h"

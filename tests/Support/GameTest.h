@@ -4,7 +4,6 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Node.h"
 #include "Engine/Nodes/Scene.h"
-#include "Engine/TempFolder.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
@@ -16,6 +15,7 @@
 #include "Scene/GameScenePool.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/eGameScene_Type.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
