@@ -172,7 +172,7 @@ TEST_F(LayerTest, ReturnModeHandsTheEntitiesToTheResourcePoolInOneSenderInOrder)
     // The entities of every SI_EntitySender that reaches the resource pool, in order.
     ResourcePool::getPointer()->attachObserve(kSenderRecorderID, new ListeningObserve(kSenderRecorderID, [&](SubjectInfo* info) {
         if (info->kind == SI_EntitySender::kKind) {
-            auto* sender = static_cast<SI_EntitySender*>(info);
+            auto* sender = messageCast<SI_EntitySender>(info);
             senders.emplace_back(sender->entities.begin(), sender->entities.end());
         }
     }));
