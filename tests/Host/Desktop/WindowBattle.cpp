@@ -5,14 +5,11 @@
 // first, 2 when the window cannot be used. The writable folder is emptied first.
 //
 //   window_battle WRITABLE_FOLDER [MAX_FRAMES]
-#include "DesktopBridges.h"
-#include "Engine/Backend/SdlBackend.h"
-#include "RepeatableRun.h"
 #include "WindowInput.h"
+#include "WindowRun.h"
 #include "Engine/Director/Director.h"
 #include "Host/Headless/StageEntry.h"
 #include "Host/Headless/StagePlayer.h"
-#include "Scene/AppDelegate.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Stage/Resource/QuestUI.h"
@@ -21,23 +18,12 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
-
-// The seed of the data's random sequence and the wall clock's first second (12 March 2031, 10:00
-// UTC), as the whole-game tests have them.
-constexpr long kSeed = 7;
-constexpr std::int64_t kClockSeconds = 1930989600;
-
-// The frame the game is told about, in pixels; the window is made this size, so a window point
-// is a frame pixel.
-constexpr gfx::Size kFrame{384, 568};
 
 using qv::window::findScreen;
 using qv::window::pushMouse;
@@ -115,45 +101,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: window_battle WRITABLE_FOLDER [MAX_FRAMES]\n");
         return 2;
     }
-    // A fresh writable folder: the run starts from a first launch.
-    std::error_code ignored;
-    std::filesystem::remove_all(argv[1], ignored);
-    std::filesystem::create_directories(argv[1], ignored);
-    gfx::BackendConfig config;
-    config.frameSize = kFrame;
-    config.resourceRoot = QV_RESOURCES_DIR;
-    config.writablePath = argv[1];
-    std::string error;
-    std::unique_ptr<gfx::SdlBackend> backend = gfx::SdlBackend::create(config, &error);
+    std::unique_ptr<gfx::SdlBackend> backend = qv::window::openWindow("window_battle", argv[1]);
     if (backend == nullptr) {
-        std::fprintf(stderr, "window_battle: %s\n", error.c_str());
-        return 2;
-    }
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(backend->getWindow(), &width, &height);
-    if (width != static_cast<int>(kFrame.width) || height != static_cast<int>(kFrame.height)) {
-        std::fprintf(stderr, "window_battle: the window is %d x %d, not the frame's size\n", width, height);
         return 2;
     }
     Driver driver(argc > 2 ? std::atoi(argv[2]) : 6 * 60 * 60);
     backend->setBeforeFrame([&driver] { driver.beforeFrame(); });
-    // A seeded random sequence and a clock that goes by frames: the same blocks, opponents and
-    // AI on every machine, so the run's outcome never depends on the moment it was started.
-    qv::RepeatableRun repeatable(kSeed, kClockSeconds);
-    if (!repeatable.prepare(*backend, config.writablePath, &error)) {
-        std::fprintf(stderr, "%s: %s\n", "window_battle", error.c_str());
+    if (!qv::window::playInWindow("window_battle", *backend, argv[1])) {
         return 2;
     }
-    qv::AppDelegate app;
-    qv::DesktopBridges bridges(backend->getWindow(), config.writablePath);
-    if (!backend->launch(app)) {
-        return 2;
-    }
-    // Every frame counts 1/60 s whatever time passed: a busy machine makes the run slower, never
-    // different (the battle's clocks and the scripted player's drags go by frames).
-    gfx::RunOptions run;
-    run.fixedStep = 1.0f / 60.0f;
-    backend->run(run);
     return driver.reachedResult() ? 0 : 1;
 }

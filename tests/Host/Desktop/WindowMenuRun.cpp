@@ -13,18 +13,15 @@
 // bound, 2 when the window cannot be used. The writable folder is emptied first.
 //
 //   window_menu_run survival|campaign WRITABLE_FOLDER PICTURE_FOLDER [MAX_FRAMES]
-#include "DesktopBridges.h"
-#include "RepeatableRun.h"
 #include "WindowInput.h"
+#include "WindowRun.h"
 
 #include "Data/GameDataObserve.h"
 #include "Data/GameInfomation.h"
 #include "Data/InternalDataPool.h"
-#include "Engine/Backend/SdlBackend.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "Host/Headless/StagePlayer.h"
-#include "Scene/AppDelegate.h"
 #include "Scene/Campaign/Resource/CampaignCharSelectUI.h"
 #include "Scene/Campaign/Resource/StageSelectUI.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
@@ -47,14 +44,6 @@
 namespace {
 
 using namespace qv::window;
-
-// The seed of the data's random sequence and the wall clock's first second (12 March 2031, 10:00
-// UTC), as the whole-game tests have them.
-constexpr long kSeed = 7;
-constexpr std::int64_t kClockSeconds = 1930989600;
-
-// The frame the game is told about, in pixels; the window is made this size.
-constexpr gfx::Size kFrame{384, 568};
 
 // One step of the run: once `ready` holds, the window's picture is kept under `picture` (when
 // it names one) and `act` runs.
@@ -264,37 +253,15 @@ int main(int argc, char** argv)
         return 2;
     }
     std::error_code ignored;
-    std::filesystem::remove_all(argv[2], ignored);
-    std::filesystem::create_directories(argv[2], ignored);
     std::filesystem::create_directories(argv[3], ignored);
-    gfx::BackendConfig config;
-    config.frameSize = kFrame;
-    config.resourceRoot = QV_RESOURCES_DIR;
-    config.writablePath = argv[2];
-    std::string error;
-    std::unique_ptr<gfx::SdlBackend> backend = gfx::SdlBackend::create(config, &error);
+    std::unique_ptr<gfx::SdlBackend> backend = qv::window::openWindow("window_menu_run", argv[2]);
     if (backend == nullptr) {
-        std::fprintf(stderr, "window_menu_run: %s\n", error.c_str());
         return 2;
     }
     Driver driver(backend->getRenderer(), route == "campaign", argv[3], argc > 4 ? std::atoi(argv[4]) : 3 * 60 * 60);
     backend->setBeforeFrame([&driver] { driver.beforeFrame(); });
-    // A seeded random sequence and a clock that goes by frames: the same blocks, opponents and
-    // AI on every machine, so the run's outcome never depends on the moment it was started.
-    qv::RepeatableRun repeatable(kSeed, kClockSeconds);
-    if (!repeatable.prepare(*backend, config.writablePath, &error)) {
-        std::fprintf(stderr, "%s: %s\n", "window_menu_run", error.c_str());
+    if (!qv::window::playInWindow("window_menu_run", *backend, argv[2])) {
         return 2;
     }
-    qv::AppDelegate app;
-    qv::DesktopBridges bridges(backend->getWindow(), config.writablePath);
-    if (!backend->launch(app)) {
-        return 2;
-    }
-    // Every frame counts 1/60 s whatever time passed: a busy machine makes the run slower, never
-    // different (the battle's clocks and the scripted player's drags go by frames).
-    gfx::RunOptions run;
-    run.fixedStep = 1.0f / 60.0f;
-    backend->run(run);
     return driver.isFinished() ? 0 : 1;
 }

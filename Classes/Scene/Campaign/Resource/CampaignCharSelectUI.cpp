@@ -38,6 +38,9 @@
 #include "Scene/Global/Resource/CP_MessageBox.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/ArrowButton.h"
+#include "Scene/Global/Resource/CharacterPicture.h"
+#include "Scene/Global/Resource/HubText.h"
 #include "Scene/Global/Resource/PopupUI.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/UILayoutRequest.h"
@@ -50,7 +53,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kButtonSound = 0;
 constexpr float kIdleSeconds = 0.5f;
 constexpr float kAddValueShift = 6.0f;
 constexpr int kMarkZOrder = 100;
@@ -62,11 +64,6 @@ constexpr float kBurstSeconds = 0.5f;
 constexpr int kLevelUpFrames = 4;
 constexpr const char* kLevelUpBurst = "lvup_fx2.png";
 constexpr const char* kLevelUpRing = "lvup_fx1";
-
-void playButtonSound()
-{
-    SI_SoundEffect::playSound(kButtonSound, 0, true);
-}
 
 std::string decimal(double value)
 {
@@ -134,7 +131,7 @@ double CampaignCharSelectUI::levelBonus(int value, int characterLevel)
 
 bool CampaignCharSelectUI::onAssignMember(gfx::Ref* target, const std::string& member, gfx::Node* node)
 {
-    if (target == this && MoneyView::isMember(member)) {
+    if (target == this && money.isMember(member)) {
         return money.assignMember(member, node);
     }
     for (std::size_t i = 0; i < invenCells.size(); ++i) {
@@ -198,14 +195,7 @@ gfx::LayoutHandler CampaignCharSelectUI::onResolveControlSelector(gfx::Ref* targ
 
 void CampaignCharSelectUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
 {
-    // One arrow picture serves both: "right:" points the other way.
-    if (right != nullptr) {
-        for (const gfx::RefPtr<gfx::Node>& child : right->getChildren()) {
-            if (auto* sprite = dynamic_cast<gfx::Sprite*>(child.get())) {
-                sprite->setFlipX(true);
-            }
-        }
-    }
+    pointOtherWay(right.get());
     for (const gfx::RefPtr<gfx::Sprite>* mark : {&iconAttack, &iconMagic, &iconGuard, &iconSkill}) {
         if (*mark != nullptr) {
             (*mark)->setZOrder(kMarkZOrder);
@@ -322,14 +312,7 @@ void CampaignCharSelectUI::requestCharEntity()
 {
     auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
     for (const AvataDataInfo* character : characters) {
-        auto* source = new NormalEntityInfoSource;
-        source->name = character->name;
-        const AnimationInfo* idle = character->animations.getData("idle");
-        const FrameDataInfo* first = idle != nullptr ? idle->frames.getData(0) : nullptr;
-        source->entityInfo.resourceName = first != nullptr ? first->file : std::string();
-        source->entityInfo.anchorX = 0.5f;
-        source->entityInfo.anchorY = 0.0f;
-        batch->addEntityInfo(source);
+        batch->addEntityInfo(standingPictureSource(*character));
     }
     postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
                 &CampaignCharSelectUI::reciverCharEntity);
@@ -622,7 +605,7 @@ void CampaignCharSelectUI::showInvenItem()
 
 void CampaignCharSelectUI::shopView()
 {
-    money.shopView(money.getCubes(), money.getGold());
+    money.shopView();
 }
 
 // --- Touches and buttons ---------------------------------------------------------------------------
@@ -807,11 +790,7 @@ void CampaignCharSelectUI::pressedCube(gfx::Ref* sender)
 
 void CampaignCharSelectUI::pressedHeart(gfx::Ref*)
 {
-    playButtonSound();
-    setTouchEnabled(false);
-    if (!money.openHeartScreen(getRegisterID())) {
-        setTouchEnabled(true);
-    }
+    money.pressedHeart(*this);
 }
 
 void CampaignCharSelectUI::reciverCoinUI(void*, void*)

@@ -9,7 +9,7 @@
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/GfxBuilderUI.h"
 #include "Scene/Campaign/Resource/EquipInfo.h"
-#include "Scene/Campaign/Resource/MoneyView.h"
+#include "Scene/Global/Resource/MoneyView.h"
 
 #include <array>
 #include <map>

@@ -3,8 +3,6 @@
 #include "Data/DataTextFormat.h"
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
-#include "Data/SI_GameMoenyInfo.h"
-#include "Data/SI_SoundEffect.h"
 #include "Data/SI_StageSelect.h"
 #include "Data/SI_StageSelectUIInfo.h"
 #include "Data/TableRequest.h"
@@ -16,6 +14,8 @@
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/CP_MessageBox.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
+#include "Scene/Global/Resource/ArrowButton.h"
+#include "Scene/Global/Resource/HubText.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/UILayoutRequest.h"
 #include "Scene/eGameScene_TransType.h"
@@ -23,17 +23,6 @@
 #include <algorithm>
 
 namespace qv {
-
-namespace {
-
-constexpr int kButtonSound = 0;
-
-void playButtonSound()
-{
-    SI_SoundEffect::playSound(kButtonSound, 0, true);
-}
-
-} // namespace
 
 StageSelectUI* StageSelectUI::create()
 {
@@ -73,7 +62,7 @@ std::string StageSelectUI::castleCaption(int p)
 
 bool StageSelectUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node)
 {
-    if (target == this && MoneyView::isMember(name)) {
+    if (target == this && money.isMember(name)) {
         return money.assignMember(name, node);
     }
     for (std::size_t i = 0; i < mapButtons.size(); ++i) {
@@ -114,14 +103,7 @@ gfx::LayoutHandler StageSelectUI::onResolveControlSelector(gfx::Ref* target, con
 
 void StageSelectUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
 {
-    // One arrow picture serves both: "right:" points the other way.
-    if (right != nullptr) {
-        for (const gfx::RefPtr<gfx::Node>& child : right->getChildren()) {
-            if (auto* sprite = dynamic_cast<gfx::Sprite*>(child.get())) {
-                sprite->setFlipX(true);
-            }
-        }
-    }
+    pointOtherWay(right.get());
     // Outside a running game (the layout checks) there is nobody to ask.
     if (!gIsStart) {
         return;
@@ -183,14 +165,12 @@ void StageSelectUI::loadTable()
 
 void StageSelectUI::shopView()
 {
-    money.shopView(money.getCubes(), money.getGold());
+    money.shopView();
 }
 
 void StageSelectUI::subjectDispatch(SubjectInfo* info)
 {
-    if (info->kind == SI_GameMoenyInfo::kKind) {
-        money.reciverMoney(*messageCast<SI_GameMoenyInfo>(info));
-    }
+    money.takeMoney(*info);
 }
 
 void StageSelectUI::setTouchEnabled(bool enabled)
@@ -294,11 +274,7 @@ void StageSelectUI::pressedCube(gfx::Ref* sender)
 
 void StageSelectUI::pressedHeart(gfx::Ref*)
 {
-    playButtonSound();
-    setTouchEnabled(false);
-    if (!money.openHeartScreen(getRegisterID())) {
-        setTouchEnabled(true);
-    }
+    money.pressedHeart(*this);
 }
 
 void StageSelectUI::requestMainMenu()

@@ -7,7 +7,7 @@
 #include "Engine/Ui/MenuItemImage.h"
 #include "Kernel/MapWrap.h"
 #include "Resource/Entity/GfxBuilderUI.h"
-#include "Scene/Campaign/Resource/MoneyView.h"
+#include "Scene/Global/Resource/MoneyView.h"
 
 #include <array>
 #include <string>

@@ -7,7 +7,6 @@
 #include "Data/SI_CharacterBuyInfo.h"
 #include "Data/SI_CharacterSelect.h"
 #include "Data/SI_CharacterUIInfo.h"
-#include "Data/SI_GameMoenyInfo.h"
 #include "Data/TableRequest.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/MoveTo.h"
@@ -24,8 +23,8 @@
 #include "Scene/CharacterSelect/Resource/CharacterSelectUILoader.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
-#include "Scene/Global/Resource/CoinShopUI.h"
-#include "Scene/Global/Resource/HeartUI.h"
+#include "Scene/Global/Resource/ArrowButton.h"
+#include "Scene/Global/Resource/CharacterPicture.h"
 #include "Scene/Global/Resource/HubText.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/eGameScene_TransType.h"
@@ -42,7 +41,6 @@ constexpr const char* kPriceText = "MSG_1";
 constexpr const char* kBuyText = "MSG_5";
 constexpr const char* kNoGoldText = "MSG_6";
 constexpr const char* kNoHeartText = "MSG_18";
-constexpr const char* kHeartsFullText = "MSG_17";
 constexpr int kAlertBehaviour = CP_MessageBox::kYesCallback | CP_MessageBox::kNoCallback;
 constexpr int kPictureZOrder = 50;
 constexpr int kOverPictureZOrder = 100;
@@ -85,10 +83,9 @@ BuilderUIEntity* CharacterSelectUI::createUI(UIEntityObserve*, SI_BuilderUIEntit
 
 bool CharacterSelectUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node)
 {
-    GFX_LAYOUT_MEMBER(target, name, node, "goldtext:", goldTextLabel);
-    GFX_LAYOUT_MEMBER(target, name, node, "cubetext:", cubeTextLabel);
-    GFX_LAYOUT_MEMBER(target, name, node, "gold:", goldButton);
-    GFX_LAYOUT_MEMBER(target, name, node, "cube:", cubeButton);
+    if (target == this && money.isMember(name)) {
+        return money.assignMember(name, node);
+    }
     GFX_LAYOUT_MEMBER(target, name, node, "nametext:", nameText);
     GFX_LAYOUT_MEMBER(target, name, node, "leveltext:", levelText);
     GFX_LAYOUT_MEMBER(target, name, node, "pysicalattack:", physicalAttack);
@@ -113,9 +110,6 @@ bool CharacterSelectUI::onAssignMember(gfx::Ref* target, const std::string& name
     }
     GFX_LAYOUT_MEMBER(target, name, node, "vseffect:", vsEffect);
     GFX_LAYOUT_MEMBER(target, name, node, "effect2:", effect2);
-    GFX_LAYOUT_MEMBER(target, name, node, "heart:", heartButton);
-    GFX_LAYOUT_MEMBER(target, name, node, "hearttext:", heartText);
-    GFX_LAYOUT_MEMBER(target, name, node, "hearttimetext:", heartTimeText);
     return false;
 }
 
@@ -146,22 +140,13 @@ void CharacterSelectUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
     if (unlockView != nullptr) {
         unlockView->setZOrder(kOverPictureZOrder);
     }
-    for (gfx::LabelBMFont* label : {cubeTextLabel.get(), goldTextLabel.get(), heartText.get(), heartTimeText.get()}) {
-        setLabel(label, " ");
-    }
+    money.clear();
 }
 
 void CharacterSelectUI::onEnter()
 {
     GfxBuilderUI::onEnter();
-    // One arrow picture serves both buttons: "right:" points the other way.
-    if (right != nullptr) {
-        for (const gfx::RefPtr<gfx::Node>& child : right->getChildren()) {
-            if (auto* sprite = dynamic_cast<gfx::Sprite*>(child.get())) {
-                sprite->setFlipX(true);
-            }
-        }
-    }
+    pointOtherWay(right.get());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i] != nullptr) {
             pieces[i]->setVisible(false);
@@ -183,17 +168,10 @@ void CharacterSelectUI::infoReicver(void*, void* message)
 {
     const auto* answer = messageCast<SI_CharacterUIInfo>(message);
     characters = answer->characters;
-    cubes = answer->cubes;
-    gold = answer->gold;
+    money.setMoney(answer->cubes, answer->gold);
     auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
     for (int i = 0; i < characterCount(); ++i) {
-        const AvataDataInfo* character = characters->getData(i);
-        auto* source = new NormalEntityInfoSource;
-        source->name = character->name;
-        source->entityInfo.resourceName = character->getIdlePicture();
-        source->entityInfo.anchorX = 0.5f;
-        source->entityInfo.anchorY = 0.0f;
-        batch->addEntityInfo(source);
+        batch->addEntityInfo(standingPictureSource(*characters->getData(i)));
     }
     postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
                 &CharacterSelectUI::resoruceReciver);
@@ -240,13 +218,7 @@ void CharacterSelectUI::setLabel(gfx::LabelBMFont* label, const std::string& tex
 
 void CharacterSelectUI::cubeText()
 {
-    showNumberText(cubeTextLabel.get(), cubes);
-    showNumberText(goldTextLabel.get(), gold);
-}
-
-void CharacterSelectUI::showHeartTime(const std::string& refillText)
-{
-    showHeartText(heartText.get(), heartTimeText.get(), heartCount, heartsFull, refillText);
+    money.shopView();
 }
 
 void CharacterSelectUI::selectCharacter(int position)
@@ -316,35 +288,17 @@ void CharacterSelectUI::idlePlay(gfx::Node* picture)
 
 void CharacterSelectUI::subjectDispatch(SubjectInfo* info)
 {
-    if (info->kind != SI_GameMoenyInfo::kKind) {
-        return;
-    }
-    const auto* money = messageCast<SI_GameMoenyInfo>(info);
-    cubes = money->cube;
-    gold = money->gold;
-    heartCount = money->heartCount;
-    heartsFull = money->heartsFull;
-    showHeartTime(money->refillText);
-    cubeText();
+    money.takeMoney(*info);
 }
 
 void CharacterSelectUI::setTouchEnabled(bool enabled)
 {
     enabled = enabled && !unlocking;
     GfxBuilderUI::setTouchEnabled(enabled);
-    for (gfx::ControlButton* button : {goldButton.get(), cubeButton.get(), heartButton.get()}) {
-        if (button != nullptr) {
-            button->setEnabled(enabled);
-        }
-    }
+    money.setTouchEnabled(enabled);
     for (gfx::MenuItemImage* item : {back.get(), unlock.get(), next.get(), left.get(), right.get()}) {
         setMenuTouchEnabled(item, enabled);
     }
-}
-
-void CharacterSelectUI::inform(const char* key)
-{
-    CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText(key), CP_MessageBox::kBehaviourNone);
 }
 
 void CharacterSelectUI::offer(const char* key, void (CharacterSelectUI::*reciver)(void*, void*))
@@ -353,24 +307,14 @@ void CharacterSelectUI::offer(const char* key, void (CharacterSelectUI::*reciver
                                                  this, reciver);
 }
 
-void CharacterSelectUI::openCoinShop()
-{
-    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
-}
-
-void CharacterSelectUI::openHeartShop()
-{
-    PopupUI::openPopup(HeartUI::createUI(), getRegisterID());
-}
-
 void CharacterSelectUI::reciverCoinUI(void*, void*)
 {
-    openCoinShop();
+    MoneyView::openCoinShop(getRegisterID());
 }
 
 void CharacterSelectUI::reciverHeartUI(void*, void*)
 {
-    openHeartShop();
+    money.openHeartScreen(getRegisterID());
 }
 
 void CharacterSelectUI::pressedLeft(gfx::Ref*)
@@ -391,7 +335,7 @@ void CharacterSelectUI::pressedUnLock(gfx::Ref*)
     if (selected == nullptr || selected->bought) {
         return;
     }
-    if (gold < selected->buyMoney) {
+    if (money.getGold() < selected->buyMoney) {
         offer(kNoGoldText, &CharacterSelectUI::reciverCoinUI);
         return;
     }
@@ -423,7 +367,7 @@ void CharacterSelectUI::reciverBuyCharacter(void*, void* message)
 {
     const auto* answer = messageCast<SI_CharacterBuyInfo>(message);
     if (answer->goldAfter >= 0) {
-        gold = answer->goldAfter;
+        money.setMoney(money.getCubes(), answer->goldAfter);
     }
     if (!answer->success) {
         unlocking = false;
@@ -514,7 +458,7 @@ void CharacterSelectUI::pressedNext(gfx::Ref*)
 {
     playButtonSound();
     setTouchEnabled(false);
-    if (heartCount >= 1) {
+    if (money.getHeartCount() >= 1) {
         sendSelectCharacter();
     } else {
         offer(kNoHeartText, &CharacterSelectUI::reciverHeartUI);
@@ -541,7 +485,7 @@ void CharacterSelectUI::pressedBack(gfx::Ref*)
 void CharacterSelectUI::pressedGold(gfx::Ref*)
 {
     playButtonSound();
-    openCoinShop();
+    MoneyView::openCoinShop(getRegisterID());
     setTouchEnabled(false);
 }
 
@@ -554,11 +498,7 @@ void CharacterSelectUI::pressedHeart(gfx::Ref*)
 {
     playButtonSound();
     setTouchEnabled(false);
-    if (heartsFull) {
-        inform(kHeartsFullText);
-    } else {
-        openHeartShop();
-    }
+    money.openHeartScreen(getRegisterID());
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "Kernel/VectorWrap.h"
 #include "Resource/Entity/Entity.h"
 #include "Resource/Entity/GfxBuilderUI.h"
+#include "Scene/Global/Resource/MoneyView.h"
 
 #include <array>
 #include <map>
@@ -67,7 +68,6 @@ public:
     void infoReicver(void* requester, void* message);
     void resoruceReciver(void* requester, void* message);
     void cubeText();
-    void showHeartTime(const std::string& refillText);
     // Shows the character at `position` (a negative one is the last, one past the end the first).
     void selectCharacter(int position);
     void idlePlay(gfx::Node* picture);
@@ -94,8 +94,8 @@ public:
 
     int getSelectedPosition() const { return selectedPosition; }
     const AvataDataInfo* getSelectedCharacter() const { return selected; }
-    int getGold() const { return gold; }
-    int getCubes() const { return cubes; }
+    int getGold() const { return money.getGold(); }
+    int getCubes() const { return money.getCubes(); }
     bool isUnlocking() const { return unlocking; }
     // The picture shown for the character `name`, or null.
     Entity* getPicture(const std::string& name) const;
@@ -105,27 +105,20 @@ private:
 
     int characterCount() const;
     void setLabel(gfx::LabelBMFont* label, const std::string& text);
-    // A confirm box saying the localized text `key` that only informs.
-    static void inform(const char* key);
     // A confirm box saying `key` whose OK runs `reciver`.
     void offer(const char* key, void (CharacterSelectUI::*reciver)(void*, void*));
-    void openCoinShop();
-    void openHeartShop();
 
-    gfx::RefPtr<gfx::LabelBMFont> goldTextLabel, cubeTextLabel, nameText, levelText, physicalAttack,
+    gfx::RefPtr<gfx::LabelBMFont> nameText, levelText, physicalAttack,
         physicalAttackNeed, magicAttack, magicAttackNeed, defence, defenceNeed, attackText, needText, unlockText,
-        criticalHit, heartText, heartTimeText;
-    gfx::RefPtr<gfx::ControlButton> goldButton, cubeButton, heartButton;
+        criticalHit;
     gfx::RefPtr<gfx::MenuItemImage> left, right, back, next, unlock;
     gfx::RefPtr<gfx::Sprite> unlockView, bg, vsEffect;
     std::array<gfx::RefPtr<gfx::Sprite>, kShardCount> pieces;
     gfx::RefPtr<gfx::LayerColor> effect2;
 
+    MoneyView money{MoneyView::kHeartCountMember, true};
+
     const VectorWrap<AvataDataInfo>* characters = nullptr;  // the character table's, not owned
-    int cubes = 0;
-    int gold = 0;
-    int heartCount = 0;
-    bool heartsFull = true;
     std::map<std::string, gfx::RefPtr<Entity>> pictures;  // by character name
     Entity* shownPicture = nullptr;                       // one of `pictures`
     int selectedPosition = 0;

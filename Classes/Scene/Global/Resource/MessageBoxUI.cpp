@@ -1,19 +1,12 @@
 #include "Scene/Global/Resource/MessageBoxUI.h"
 
 #include "Data/InternalDataPool.h"
-#include "Data/SI_SoundEffect.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Kernel/Globals.h"
 #include "Scene/Global/Resource/CP_MessageBox.h"
+#include "Scene/Global/Resource/HubText.h"
 
 namespace qv {
-
-namespace {
-
-// The sound of every button press.
-constexpr int kButtonSound = 0;
-
-} // namespace
 
 void MessageBoxUI::initMessge(CP_MessageBox* owner, const std::string& text)
 {
@@ -36,7 +29,7 @@ void MessageBoxUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
 
 void MessageBoxUI::closeWith(void (CP_MessageBox::*answer)(), float seconds)
 {
-    SI_SoundEffect::playSound(kButtonSound, 0, true);
+    playButtonSound();
     setTouchEnabled(false);
     if (card == nullptr) {
         answerProcess(answer);

@@ -2,7 +2,6 @@
 
 #include "Data/GameDataObserve.h"
 #include "Data/InternalDataPool.h"
-#include "Data/SI_GameMoenyInfo.h"
 #include "Data/SI_MainMenuUIInfo.h"
 #include "Data/SI_SoundInfo.h"
 #include "Data/TableRequest.h"
@@ -17,8 +16,6 @@
 #include "Platform/Tz_Utils.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
-#include "Scene/Global/Resource/CoinShopUI.h"
-#include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/HelpUI.h"
 #include "Scene/Global/Resource/HubText.h"
 #include "Scene/MainMenu/Resource/DailyUI.h"
@@ -39,7 +36,6 @@ namespace {
 constexpr float kGlowTurnSeconds = 10.0f;
 constexpr const char* kMultiplayerText = "MSG_15";
 constexpr const char* kStarCubeText = "MSG_16";
-constexpr const char* kHeartsFullText = "MSG_17";
 
 } // namespace
 
@@ -70,6 +66,9 @@ BuilderUIEntity* MainUI::createUI(UIEntityObserve*, SI_BuilderUIEntityLoader*)
 
 bool MainUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node* node)
 {
+    if (target == this && money.isMember(name)) {
+        return money.assignMember(name, node);
+    }
     GFX_LAYOUT_MEMBER(target, name, node, "titlefx1:", titleFx1);
     GFX_LAYOUT_MEMBER(target, name, node, "titlefx2:", titleFx2);
     GFX_LAYOUT_MEMBER(target, name, node, "effecton:", effectOnButton);
@@ -81,17 +80,10 @@ bool MainUI::onAssignMember(gfx::Ref* target, const std::string& name, gfx::Node
     GFX_LAYOUT_MEMBER(target, name, node, "gamecenter:", gameCenterButton);
     GFX_LAYOUT_MEMBER(target, name, node, "magicube:", magicCubeButton);
     GFX_LAYOUT_MEMBER(target, name, node, "help:", helpButton);
-    GFX_LAYOUT_MEMBER(target, name, node, "cubetext:", cubeText);
-    GFX_LAYOUT_MEMBER(target, name, node, "goldtext:", goldText);
-    GFX_LAYOUT_MEMBER(target, name, node, "cube:", cubeButton);
-    GFX_LAYOUT_MEMBER(target, name, node, "gold:", goldButton);
     GFX_LAYOUT_MEMBER(target, name, node, "campaign:", campaign);
     GFX_LAYOUT_MEMBER(target, name, node, "surviver:", surviver);
     GFX_LAYOUT_MEMBER(target, name, node, "multiplayer:", multiplayer);
     GFX_LAYOUT_MEMBER(target, name, node, "facebook:", facebook);
-    GFX_LAYOUT_MEMBER(target, name, node, "heart:", heartButton);
-    GFX_LAYOUT_MEMBER(target, name, node, "heartcounttext:", heartCountText);
-    GFX_LAYOUT_MEMBER(target, name, node, "hearttimetext:", heartTimeText);
     GFX_LAYOUT_MEMBER(target, name, node, "surviverlock:", surviverLock);
     return false;
 }
@@ -129,11 +121,7 @@ void MainUI::onLayoutLoaded(gfx::Node*, const gfx::NodeLoader*)
     auto* sound = new SI_SoundInfo(getRegisterID());
     requestTableData(this, sound, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
     sendUIInfo();
-    for (gfx::LabelBMFont* label : {cubeText.get(), goldText.get(), heartCountText.get(), heartTimeText.get()}) {
-        if (label != nullptr) {
-            label->setString(" ");
-        }
-    }
+    money.clear();
 }
 
 void MainUI::onEnter()
@@ -157,8 +145,6 @@ void MainUI::sendUIInfo()
 void MainUI::uiInfoReciver(void*, void* message)
 {
     const auto* answer = messageCast<SI_MainMenuUIInfo>(message);
-    cubes = answer->cubes;
-    gold = answer->gold;
     offerStarCube = answer->offerStarCube;
     starCube = answer->starCube;
     storeUrl = answer->storeUrl;
@@ -175,30 +161,29 @@ void MainUI::uiInfoReciver(void*, void* message)
     if (offerStarCube) {
         requestStarCube();
     }
-    heartCount = answer->heartCount;
-    heartsFull = answer->heartsFull;
-    showHeartTime(answer->refillText);
-    showUIInfo();
+    money.showHearts(answer->heartCount, answer->heartsFull, answer->refillText);
+    money.shopView(answer->cubes, answer->gold);
     setVisible(true);
 }
 
 void MainUI::sendSoundInfo()
 {
-    auto* sound = new SI_SoundInfo(getRegisterID());
-    sound->write = true;
-    sound->musicOn = musicOn;
-    sound->effectsOn = effectsOn;
-    requestTableData(this, sound, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
+    writeSoundTable(std::nullopt);
 }
 
 void MainUI::sendHintInfo()
 {
-    auto* hint = new SI_SoundInfo(getRegisterID());
-    hint->write = true;
-    hint->musicOn = musicOn;
-    hint->effectsOn = effectsOn;
-    hint->hintsOn = hintsOn;
-    requestTableData(this, hint, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
+    writeSoundTable(hintsOn);
+}
+
+void MainUI::writeSoundTable(std::optional<bool> hint)
+{
+    auto* sound = new SI_SoundInfo(getRegisterID());
+    sound->write = true;
+    sound->musicOn = musicOn;
+    sound->effectsOn = effectsOn;
+    sound->hintsOn = hint;
+    requestTableData(this, sound, {eInternalData_SoundInfo}, &MainUI::soundInfoReciver);
 }
 
 void MainUI::soundInfoReciver(void*, void* message)
@@ -228,29 +213,9 @@ void MainUI::showSoundBtn()
     }
 }
 
-void MainUI::showUIInfo()
-{
-    showNumberText(cubeText.get(), cubes);
-    showNumberText(goldText.get(), gold);
-}
-
-void MainUI::showHeartTime(const std::string& refillText)
-{
-    showHeartText(heartCountText.get(), heartTimeText.get(), heartCount, heartsFull, refillText);
-}
-
 void MainUI::subjectDispatch(SubjectInfo* info)
 {
-    if (info->kind != SI_GameMoenyInfo::kKind) {
-        return;
-    }
-    const auto* money = messageCast<SI_GameMoenyInfo>(info);
-    cubes = money->cube;
-    gold = money->gold;
-    heartCount = money->heartCount;
-    heartsFull = money->heartsFull;
-    showHeartTime(money->refillText);
-    showUIInfo();
+    money.takeMoney(*info);
 }
 
 void MainUI::setTouchEnabled(bool enabled)
@@ -258,12 +223,12 @@ void MainUI::setTouchEnabled(bool enabled)
     GfxBuilderUI::setTouchEnabled(enabled);
     for (gfx::ControlButton* button :
          {effectOnButton.get(), effectOffButton.get(), musicOnButton.get(), musicOffButton.get(), hintOnButton.get(),
-          hintOffButton.get(), gameCenterButton.get(), magicCubeButton.get(), helpButton.get(), cubeButton.get(),
-          goldButton.get(), heartButton.get()}) {
+          hintOffButton.get(), gameCenterButton.get(), magicCubeButton.get(), helpButton.get()}) {
         if (button != nullptr) {
             button->setEnabled(enabled);
         }
     }
+    money.setTouchEnabled(enabled);
     setMenuTouchEnabled(campaign.get(), enabled);
     setMenuTouchEnabled(surviver.get(), enabled && survivalUnlocked);
     setMenuTouchEnabled(multiplayer.get(), enabled);
@@ -301,56 +266,50 @@ void MainUI::requestHelpUI()
 
 void MainUI::requestHeartUI()
 {
-    PopupUI::openPopup(HeartUI::createUI(), getRegisterID());
+    money.openHeartScreen(getRegisterID());
 }
 
 void MainUI::requestCoinShopUI()
 {
-    PopupUI::openPopup(CoinShopUI::createUI(), getRegisterID());
+    MoneyView::openCoinShop(getRegisterID());
 }
 
-void MainUI::switchSound(bool& which, bool on)
+void MainUI::switchSound(bool& which, bool on, void (MainUI::*send)())
 {
     playButtonSound();
     which = on;
     showSoundBtn();
-    sendSoundInfo();
+    (this->*send)();
 }
 
 void MainUI::pressedMusicOn(gfx::Ref*)
 {
-    switchSound(musicOn, false);
+    switchSound(musicOn, false, &MainUI::sendSoundInfo);
 }
 
 void MainUI::pressedMusicOff(gfx::Ref*)
 {
-    switchSound(musicOn, true);
+    switchSound(musicOn, true, &MainUI::sendSoundInfo);
 }
 
 void MainUI::pressedEffectOn(gfx::Ref*)
 {
-    switchSound(effectsOn, false);
+    switchSound(effectsOn, false, &MainUI::sendSoundInfo);
 }
 
 void MainUI::pressedEffectOff(gfx::Ref*)
 {
-    switchSound(effectsOn, true);
+    switchSound(effectsOn, true, &MainUI::sendSoundInfo);
 }
 
 void MainUI::pressedHintOn(gfx::Ref*)
 {
-    playButtonSound();
-    hintsOn = false;
-    showSoundBtn();
-    sendHintInfo();
+    switchSound(hintsOn, false, &MainUI::sendHintInfo);
 }
 
 void MainUI::pressedHintOff(gfx::Ref*)
 {
-    playButtonSound();
-    hintsOn = true;
-    showSoundBtn();
-    sendHintInfo();
+    switchSound(hintsOn, true, &MainUI::sendHintInfo);
 }
 
 void MainUI::startMode(int sceneType, int modeTable)
@@ -420,12 +379,7 @@ void MainUI::pressedGold(gfx::Ref* sender)
 void MainUI::pressedHeart(gfx::Ref*)
 {
     playButtonSound();
-    if (heartsFull) {
-        CP_MessageBox::showBox<CP_MessageBoxConfirm>(InternalDataPool::localizedText(kHeartsFullText),
-                                                     CP_MessageBox::kBehaviourNone);
-    } else {
-        requestHeartUI();
-    }
+    requestHeartUI();
     setTouchEnabled(false);
 }
 

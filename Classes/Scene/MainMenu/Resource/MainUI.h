@@ -8,7 +8,9 @@
 #include "Engine/Ui/MenuItemImage.h"
 #include "Platform/Tz_FacebookDelegate.h"
 #include "Resource/Entity/GfxBuilderUI.h"
+#include "Scene/Global/Resource/MoneyView.h"
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -64,8 +66,6 @@ public:
     void sendHintInfo();
     void soundInfoReciver(void* requester, void* message);
     void showSoundBtn();
-    void showUIInfo();
-    void showHeartTime(const std::string& refillText);
     void requestStarCube();
     void reciverStarCube(void* requester, void* message);
     void requestDailyUI();
@@ -99,10 +99,10 @@ public:
     void resultFeedOk(const std::string& text) override;
     void resultFeedFailed(const std::string& text) override;
 
-    int getCubes() const { return cubes; }
-    int getGold() const { return gold; }
-    int getHeartCount() const { return heartCount; }
-    bool isHeartsFull() const { return heartsFull; }
+    int getCubes() const { return money.getCubes(); }
+    int getGold() const { return money.getGold(); }
+    int getHeartCount() const { return money.getHeartCount(); }
+    bool isHeartsFull() const { return money.isHeartsFull(); }
     bool isMusicOn() const { return musicOn; }
     bool isEffectsOn() const { return effectsOn; }
     bool isHintsOn() const { return hintsOn; }
@@ -115,19 +115,18 @@ private:
     // Plays the button sound, switches the touches off and changes to the scene of `sceneType`,
     // telling the table `modeTable` that its mode is now the active one.
     void startMode(int sceneType, int modeTable);
-    // Flips one sound switch and hands both to the sound table.
-    void switchSound(bool& which, bool on);
+    // Flips one switch (a sound switch or the hint switch) and hands the switches to the sound
+    // table with `send`.
+    void switchSound(bool& which, bool on, void (MainUI::*send)());
+    // Writes the two sound switches to the sound table, and the hint switch when `hint` has it.
+    void writeSoundTable(std::optional<bool> hint);
 
     gfx::RefPtr<gfx::Sprite> titleFx1, titleFx2, surviverLock;
     gfx::RefPtr<gfx::ControlButton> effectOnButton, effectOffButton, musicOnButton, musicOffButton, hintOnButton,
-        hintOffButton, gameCenterButton, magicCubeButton, helpButton, cubeButton, goldButton, heartButton;
-    gfx::RefPtr<gfx::LabelBMFont> cubeText, goldText, heartCountText, heartTimeText;
+        hintOffButton, gameCenterButton, magicCubeButton, helpButton;
     gfx::RefPtr<gfx::MenuItemImage> campaign, surviver, multiplayer, facebook;
+    MoneyView money{"heartcounttext:", true};
 
-    int cubes = 0;
-    int gold = 0;
-    int heartCount = 0;
-    bool heartsFull = true;
     int starCube = 0;
     bool offerStarCube = false;
     std::string storeUrl;

@@ -7,7 +7,6 @@
 #include "Data/SI_AddCubeInfo.h"
 #include "Data/SI_GameMoenyInfo.h"
 #include "Data/SI_MatchUIInfo.h"
-#include "Data/SI_SoundEffect.h"
 #include "Data/TableRequest.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/Globals.h"
@@ -24,6 +23,7 @@
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
+#include "Scene/Global/Resource/HubText.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
 #include "Scene/Stage/Battle/CP_CheatBlockControl.h"
@@ -44,7 +44,6 @@ namespace qv {
 namespace {
 
 constexpr int kModeCampaign = 4;
-constexpr int kButtonSound = 0;
 constexpr int kLoseSceneKind = 0x40011;
 constexpr int kUIManagerKind = 13;
 constexpr int kCheatBlockKind = 0x40013;
@@ -391,11 +390,6 @@ void MatchUI::setTouchEnabled(bool enabled)
     // The lose scene's buttons lie over the board, unseen until the lose scene fades them in:
     // their menu takes touches only once the lose scene has them.
     setMenuTouchEnabled(mainMenu.get(), enabled && loseButtonsGiven);
-}
-
-void MatchUI::playButtonSound() const
-{
-    SI_SoundEffect::playSound(kButtonSound, 0, true);
 }
 
 void MatchUI::pressedPause(gfx::Ref*)

@@ -118,7 +118,6 @@ private:
     // The battle is left for a retry of the lost stage (the spend has been made).
     void retryBattle();
     void openMenu(bool result);
-    void playButtonSound() const;
 
     std::array<gfx::RefPtr<gfx::Sprite>, 5> battleBackgrounds;
     gfx::RefPtr<gfx::Sprite> battleBar, puzzleBox, timeUp, timeRed, charHp1, charHp2, mainBg, attackPlusWhite;

@@ -21,6 +21,7 @@
 #include "Resource/Entity/ResourcePool.h"
 #include "Resource/Entity/SI_NormalEntityLoaderContain.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/CharacterPicture.h"
 #include "Scene/SI_GameUIInfo.h"
 #include "Scene/SI_SceneLoader.h"
 #include "Scene/Stage/Battle/BattleCharacterScale.h"
@@ -48,14 +49,6 @@ constexpr int kLeaveDelayFrames = 2;
 constexpr float kGlowTurnSeconds = 2.5f;
 constexpr float kBreathSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.5f;
-
-// The picture of a character's "idle" animation: its first frame.
-std::string idlePicture(const AvataDataInfo& character)
-{
-    const AnimationInfo* idle = character.animations.getData("idle");
-    const FrameDataInfo* first = idle != nullptr ? idle->frames.getData(0) : nullptr;
-    return first != nullptr ? first->file : std::string();
-}
 
 // The battle centre of `mode`, or null for a mode the game does not have.
 CP_BattleCenterControl* createBattleCenter(int mode)
@@ -170,12 +163,7 @@ void StageUI::stageinfoReciver(void*, void* message)
 
     auto* batch = new SI_NormalEntityLoaderContain(getRegisterID());
     for (const AvataDataInfoCopy* character : {myData.get(), otherData.get()}) {
-        auto* source = new NormalEntityInfoSource;
-        source->name = character->name;
-        source->entityInfo.resourceName = idlePicture(*character);
-        source->entityInfo.anchorX = 0.5f;
-        source->entityInfo.anchorY = 0.0f;
-        batch->addEntityInfo(source);
+        batch->addEntityInfo(standingPictureSource(*character));
     }
     postRequest(ResourcePool::getPointer(), this, batch, {ResourcePool::kNomalEntityObserve},
                 &StageUI::resoruceReciver);

@@ -1,14 +1,19 @@
-#include "Scene/Campaign/Resource/MoneyView.h"
+#include "Scene/Global/Resource/MoneyView.h"
 
 #include "Data/InternalDataPool.h"
 #include "Data/SI_GameMoenyInfo.h"
 #include "Engine/Layout/LayoutMemberAssigner.h"
+#include "Kernel/MessageCast.h"
 #include "Scene/Global/Resource/CP_MessageBox.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/ItemShopUI.h"
+#include "Scene/Global/Resource/HubText.h"
 #include "Scene/Global/Resource/PopupUI.h"
+#include "Resource/Entity/GfxBuilderUI.h"
+
+#include <utility>
 
 namespace qv {
 
@@ -16,7 +21,6 @@ namespace {
 
 constexpr const char* kCubeText = "cubetext:";
 constexpr const char* kGoldText = "goldtext:";
-constexpr const char* kHeartText = "hearttext:";
 constexpr const char* kHeartTimeText = "hearttimetext:";
 constexpr const char* kCubeButton = "cube:";
 constexpr const char* kGoldButton = "gold:";
@@ -31,9 +35,14 @@ void setText(const gfx::RefPtr<gfx::LabelBMFont>& label, const std::string& text
 
 } // namespace
 
-bool MoneyView::isMember(const std::string& name)
+MoneyView::MoneyView(std::string heartCountLabel, bool heartsFullAtFirst)
+    : heartCountMember(std::move(heartCountLabel)), heartsFull(heartsFullAtFirst)
 {
-    return name == kCubeText || name == kGoldText || name == kHeartText || name == kHeartTimeText ||
+}
+
+bool MoneyView::isMember(const std::string& name) const
+{
+    return name == kCubeText || name == kGoldText || name == heartCountMember || name == kHeartTimeText ||
            name == kCubeButton || name == kGoldButton || name == kHeartButton;
 }
 
@@ -45,10 +54,10 @@ bool MoneyView::assignMember(const std::string& name, gfx::Node* node)
                                                                         : heartButton;
         return gfx::assignLayoutMember(button, node, __FILE__, __func__, __LINE__);
     }
-    gfx::RefPtr<gfx::LabelBMFont>& label = name == kCubeText   ? cubeText
-                                           : name == kGoldText  ? goldText
-                                           : name == kHeartText ? heartText
-                                                                : heartTimeText;
+    gfx::RefPtr<gfx::LabelBMFont>& label = name == kCubeText          ? cubeText
+                                           : name == kGoldText         ? goldText
+                                           : name == heartCountMember  ? heartText
+                                                                       : heartTimeText;
     return gfx::assignLayoutMember(label, node, __FILE__, __func__, __LINE__);
 }
 
@@ -61,12 +70,22 @@ void MoneyView::setTouchEnabled(bool enabled)
     }
 }
 
-void MoneyView::shopView(int newCubes, int newGold)
+void MoneyView::setMoney(int newCubes, int newGold)
 {
     cubes = newCubes;
     gold = newGold;
+}
+
+void MoneyView::shopView()
+{
     setText(cubeText, std::to_string(cubes));
     setText(goldText, std::to_string(gold));
+}
+
+void MoneyView::shopView(int newCubes, int newGold)
+{
+    setMoney(newCubes, newGold);
+    shopView();
 }
 
 void MoneyView::showHeartTime(const std::string& refillText)
@@ -79,12 +98,17 @@ void MoneyView::showHeartTime(const std::string& refillText)
     heartTimeText->setString(heartsFull ? kFullText : refillText);
 }
 
+void MoneyView::showHearts(int count, bool full, const std::string& refillText)
+{
+    heartCount = count;
+    heartsFull = full;
+    showHeartTime(refillText);
+}
+
 void MoneyView::reciverMoney(const SI_GameMoenyInfo& money)
 {
     shopView(money.cube, money.gold);
-    heartCount = money.heartCount;
-    heartsFull = money.heartsFull;
-    showHeartTime(money.refillText);
+    showHearts(money.heartCount, money.heartsFull, money.refillText);
 }
 
 void MoneyView::clear()
@@ -92,6 +116,15 @@ void MoneyView::clear()
     for (const auto* label : {&cubeText, &goldText, &heartText, &heartTimeText}) {
         setText(*label, " ");
     }
+}
+
+bool MoneyView::takeMoney(const SubjectInfo& info)
+{
+    if (info.kind != SI_GameMoenyInfo::kKind) {
+        return false;
+    }
+    reciverMoney(messageCast<const SI_GameMoenyInfo>(info));
+    return true;
 }
 
 bool MoneyView::openItemShop(int owner)
@@ -112,6 +145,15 @@ bool MoneyView::openHeartScreen(int owner) const
         return true;
     }
     return PopupUI::openPopup(HeartUI::createUI(), owner);
+}
+
+void MoneyView::pressedHeart(GfxBuilderUI& screen) const
+{
+    playButtonSound();
+    screen.setTouchEnabled(false);
+    if (!openHeartScreen(screen.getRegisterID())) {
+        screen.setTouchEnabled(true);
+    }
 }
 
 } // namespace qv
