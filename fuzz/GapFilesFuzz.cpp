@@ -2,9 +2,9 @@
 // packed images): no step may crash, leak, read out of bounds or take memory out of proportion to
 // the input; a gap file that reads keeps within the object limit and names only safe image
 // files, and every image taken out of a gid file lies inside it.
-#include "Resource/Entity/GapInfo.h"
-#include "Resource/Entity/JobGIDParser.h"
-#include "Resource/Entity/JobGapParser.h"
+#include "Resource/Entity/Gap/GapInfo.h"
+#include "Resource/Entity/Gap/JobGIDParser.h"
+#include "Resource/Entity/Gap/JobGapParser.h"
 
 #include <cstddef>
 #include <cstdint>

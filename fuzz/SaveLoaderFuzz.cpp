@@ -8,11 +8,11 @@
 // handed to the pool from memory and nothing is written to the disk, so a run costs what the
 // pool costs; the packaged data is the shipped data with a smaller roster, catalogue and map, and
 // the pool's log lines are dropped.
-#include "Data/DataMessageOutput.h"
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SaveFile.h"
-#include "Data/XMLParser.h"
+#include "Data/Pool/DataMessageOutput.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Pool/SaveFile.h"
+#include "Data/Tables/GameInfomation.h"
+#include "Data/Xml/XMLParser.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Backend/HeadlessDevice.h"
 #include "Engine/Base/Log.h"

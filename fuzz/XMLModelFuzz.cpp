@@ -1,6 +1,6 @@
 // Parses arbitrary bytes into the game's XML tree, saves it, and parses the saved text again:
 // no step may crash, leak or read out of bounds, and what the model writes must read back.
-#include "Data/XMLParser.h"
+#include "Data/Xml/XMLParser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Scene/AppDelegate.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Director/Device.h"
 #include "Engine/Director/Director.h"

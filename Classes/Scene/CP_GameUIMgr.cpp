@@ -2,8 +2,8 @@
 
 #include "Kernel/CriticalBlock.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/GfxBuilderUI.h"
-#include "Resource/Entity/Layer.h"
+#include "Resource/Entity/Layers/Layer.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/UILayoutRequest.h"
 

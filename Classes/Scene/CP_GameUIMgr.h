@@ -4,8 +4,8 @@
 #include "Kernel/Critical.h"
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
-#include "Resource/Entity/BuilderUIEntity.h"
-#include "Resource/Entity/SI_BuilderUIEntityLoader.h"
+#include "Resource/Entity/Messages/SI_BuilderUIEntityLoader.h"
+#include "Resource/Entity/Screens/BuilderUIEntity.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <map>

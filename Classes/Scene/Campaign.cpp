@@ -1,6 +1,6 @@
 #include "Scene/Campaign.h"
 
-#include "Data/SI_SoundBGM.h"
+#include "Data/Messages/SI_SoundBGM.h"
 #include "Scene/Campaign/Resource/StageSelectUI.h"
 
 

@@ -1,6 +1,6 @@
 #include "Scene/CharacterSelect.h"
 
-#include "Data/SI_SoundBGM.h"
+#include "Data/Messages/SI_SoundBGM.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 
 

@@ -5,7 +5,7 @@
 #include "Kernel/Register.h"
 #include "Kernel/SubjectInfo_Dispatcher.h"
 #include "Kernel/VectorWrap.h"
-#include "Resource/Entity/SI_BuilderUIEntityLoader.h"
+#include "Resource/Entity/Messages/SI_BuilderUIEntityLoader.h"
 #include "Scene/eGameScene_Type.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "Scene/GameScenePool.h"
 
-#include "Data/SI_InternalData.h"
+#include "Data/Messages/SI_InternalData.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/TransitionFade.h"
 #include "Engine/Director/TransitionFlip.h"
@@ -9,8 +9,8 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_SceneMessage.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/SI_EntityDelete.h"
-#include "Resource/Entity/SI_EntitySender.h"
+#include "Resource/Entity/Messages/SI_EntityDelete.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
 #include "Scene/Campaign.h"
 #include "Scene/CharacterSelect.h"
 #include "Scene/LogoScene.h"

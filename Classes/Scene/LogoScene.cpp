@@ -5,8 +5,8 @@
 #include "Engine/Actions/Sequence.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/Layer.h"
-#include "Resource/Entity/SI_NormalEntityLoader.h"
+#include "Resource/Entity/Layers/Layer.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoader.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/SI_SceneLoader.h"
 

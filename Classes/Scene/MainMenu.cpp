@@ -1,7 +1,7 @@
 #include "Scene/MainMenu.h"
 
-#include "Data/SI_SoundBGM.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Messages/SI_SoundBGM.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"

@@ -1,6 +1,6 @@
 #include "Scene/Project.h"
 
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/Services.h"
 #include "Job/JobPool.h"
@@ -10,7 +10,7 @@
 #include "Kernel/Globals.h"
 #include "Kernel/RegistryPool.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/ResourcePool.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"

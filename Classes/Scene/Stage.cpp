@@ -1,6 +1,6 @@
 #include "Scene/Stage.h"
 
-#include "Data/SI_SoundBGM.h"
+#include "Data/Messages/SI_SoundBGM.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Stage/Resource/CP_GameStageUIMgr.h"
 #include "Scene/Stage/Resource/MatchUI.h"

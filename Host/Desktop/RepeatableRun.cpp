@@ -1,8 +1,8 @@
 #include "RepeatableRun.h"
 
-#include "Data/GameClock.h"
-#include "Data/GameRandom.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/GameClock.h"
+#include "Data/Pool/GameRandom.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Engine/Backend/Backend.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Director/Services.h"

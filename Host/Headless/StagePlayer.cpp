@@ -6,7 +6,7 @@
 #include "Host/Headless/HeadlessGame.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/GameCommandPool.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"

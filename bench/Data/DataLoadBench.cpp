@@ -6,10 +6,10 @@
 // - one save: the save file written as the game writes it (synced temporary file, backup, rename,
 //   synced folder), beside writing the same bytes to one file with a plain synced write.
 // The program ends by printing both ratios.
-#include "Data/DataMessageOutput.h"
-#include "Data/GameClock.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SaveFile.h"
+#include "Data/Pool/DataMessageOutput.h"
+#include "Data/Pool/GameClock.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Pool/SaveFile.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Backend/HeadlessDevice.h"
 #include "Engine/Director/Director.h"

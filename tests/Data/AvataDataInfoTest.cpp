@@ -1,6 +1,6 @@
-#include "Data/AvataDataInfo.h"
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/XMLParser.h"
+#include "Data/Records/AvataDataInfo.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Data/DataMessageOutput.h"
-#include "Data/GameClock.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SaveFile.h"
+#include "Data/Pool/DataMessageOutput.h"
+#include "Data/Pool/GameClock.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Pool/SaveFile.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Backend/HeadlessDevice.h"
 #include "Engine/Director/Director.h"

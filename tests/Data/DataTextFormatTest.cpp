@@ -1,4 +1,4 @@
-#include "Data/DataTextFormat.h"
+#include "Data/Pool/DataTextFormat.h"
 
 #include <gtest/gtest.h>
 

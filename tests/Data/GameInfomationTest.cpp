@@ -1,12 +1,12 @@
 #include "DataPoolFixture.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/SI_AddCubeInfo.h"
-#include "Data/SI_AddGoldInfo.h"
-#include "Data/SI_CoinShopUIInfo.h"
-#include "Data/SI_GameMoenyInfo.h"
-#include "Data/SI_HeartUIInfo.h"
-#include "Data/SI_MainMenuUIInfo.h"
+#include "Data/Messages/SI_AddCubeInfo.h"
+#include "Data/Messages/SI_AddGoldInfo.h"
+#include "Data/Messages/SI_CoinShopUIInfo.h"
+#include "Data/Messages/SI_GameMoenyInfo.h"
+#include "Data/Messages/SI_HeartUIInfo.h"
+#include "Data/Messages/SI_MainMenuUIInfo.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Kernel/SI_Message.h"
 
 #include <gtest/gtest.h>

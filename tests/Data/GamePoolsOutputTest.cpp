@@ -1,7 +1,7 @@
 #include "DataPoolFixture.h"
 
-#include "Data/GamePoolsOutput.h"
-#include "Data/SI_SoundInfo.h"
+#include "Data/Messages/SI_SoundInfo.h"
+#include "Data/Pool/GamePoolsOutput.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/GfxSubjectProcess.h"
 #include "Kernel/MessageCast.h"

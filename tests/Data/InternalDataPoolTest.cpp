@@ -1,7 +1,7 @@
 #include "DataPoolFixture.h"
 
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ScriptedRandom.h"
 #include "TableTestFixture.h"
 
-#include "Data/SI_AddInvenItem.h"
-#include "Data/SI_CampaignDataInfo.h"
-#include "Data/SI_ItemEquipInfo.h"
-#include "Data/SI_ItemSellInfo.h"
-#include "Data/SI_ItemShopBuyInfo.h"
-#include "Data/SI_ItemUnEquipInfo.h"
+#include "Data/Messages/SI_AddInvenItem.h"
+#include "Data/Messages/SI_CampaignDataInfo.h"
+#include "Data/Messages/SI_ItemEquipInfo.h"
+#include "Data/Messages/SI_ItemSellInfo.h"
+#include "Data/Messages/SI_ItemShopBuyInfo.h"
+#include "Data/Messages/SI_ItemUnEquipInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "RecordingGameCenter.h"
 #include "TableTestFixture.h"
 
-#include "Data/AttackCountQuestSource.h"
-#include "Data/SI_QeustResult.h"
-#include "Data/SI_QeustUIInfo.h"
-#include "Data/SI_QuestReward.h"
-#include "Data/SI_QuestSkip.h"
-#include "Data/SI_QuestSourceInfo.h"
+#include "Data/Messages/SI_QeustResult.h"
+#include "Data/Messages/SI_QeustUIInfo.h"
+#include "Data/Messages/SI_QuestReward.h"
+#include "Data/Messages/SI_QuestSkip.h"
+#include "Data/Messages/SI_QuestSourceInfo.h"
+#include "Data/Quests/AttackCountQuestSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "DataPoolFixture.h"
 
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SaveFile.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Pool/SaveFile.h"
 
 #include <gtest/gtest.h>
 

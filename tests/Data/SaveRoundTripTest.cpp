@@ -1,7 +1,7 @@
 #include "DataPoolFixture.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 
 #include <gtest/gtest.h>
 

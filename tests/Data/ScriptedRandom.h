@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/GameRandom.h"
+#include "Data/Pool/GameRandom.h"
 
 #include <deque>
 #include <utility>

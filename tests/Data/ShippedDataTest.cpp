@@ -3,9 +3,9 @@
 // designer promises (no loop earns money for nothing).
 #include "TableTestFixture.h"
 
-#include "Data/SlotInfo.h"
-#include "Data/XMLAttributeRead.h"
-#include "Data/XMLParser.h"
+#include "Data/Tables/SlotInfo.h"
+#include "Data/Xml/XMLAttributeRead.h"
+#include "Data/Xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 

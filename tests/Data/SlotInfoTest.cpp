@@ -1,9 +1,9 @@
 #include "DataPoolFixture.h"
 
-#include "Data/SI_BattleInfo.h"
-#include "Data/SI_CheatInfo.h"
-#include "Data/SI_SlotTableInfo.h"
-#include "Data/SlotInfo.h"
+#include "Data/Messages/SI_BattleInfo.h"
+#include "Data/Messages/SI_CheatInfo.h"
+#include "Data/Messages/SI_SlotTableInfo.h"
+#include "Data/Tables/SlotInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "DataPoolFixture.h"
 
-#include "Data/SI_SoundBGM.h"
-#include "Data/SI_SoundEffect.h"
-#include "Data/SI_SoundInfo.h"
-#include "Data/SoundInfo.h"
+#include "Data/Messages/SI_SoundBGM.h"
+#include "Data/Messages/SI_SoundEffect.h"
+#include "Data/Messages/SI_SoundInfo.h"
+#include "Data/Tables/SoundInfo.h"
 
 #include <gtest/gtest.h>
 

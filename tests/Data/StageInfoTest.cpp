@@ -1,14 +1,14 @@
 #include "RecordingGameCenter.h"
 #include "TableTestFixture.h"
 
-#include "Data/SI_BattleCenterInfo.h"
-#include "Data/SI_BattleInfo.h"
-#include "Data/SI_CampaignDataInfo.h"
-#include "Data/SI_MatchReward.h"
-#include "Data/SI_RoundInfo.h"
-#include "Data/SI_StageSelect.h"
-#include "Data/SI_StageSelectUIInfo.h"
-#include "Data/SI_StageUIInfo.h"
+#include "Data/Messages/SI_BattleCenterInfo.h"
+#include "Data/Messages/SI_BattleInfo.h"
+#include "Data/Messages/SI_CampaignDataInfo.h"
+#include "Data/Messages/SI_MatchReward.h"
+#include "Data/Messages/SI_RoundInfo.h"
+#include "Data/Messages/SI_StageSelect.h"
+#include "Data/Messages/SI_StageSelectUIInfo.h"
+#include "Data/Messages/SI_StageUIInfo.h"
 #include "Kernel/MessageCast.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 
 #include "DataPoolFixture.h"
 
-#include "Data/ArcadeInfo.h"
-#include "Data/CampaignInfo.h"
-#include "Data/CharacterInfo.h"
-#include "Data/GameInfomation.h"
-#include "Data/ItemInfo.h"
-#include "Data/MultiPlayInfo.h"
-#include "Data/QuestInfo.h"
-#include "Data/SurvivalInfo.h"
+#include "Data/Tables/ArcadeInfo.h"
+#include "Data/Tables/CampaignInfo.h"
+#include "Data/Tables/CharacterInfo.h"
+#include "Data/Tables/GameInfomation.h"
+#include "Data/Tables/ItemInfo.h"
+#include "Data/Tables/MultiPlayInfo.h"
+#include "Data/Tables/QuestInfo.h"
+#include "Data/Tables/SurvivalInfo.h"
 #include "Kernel/SI_Message.h"
 
 #include <string>

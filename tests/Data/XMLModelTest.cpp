@@ -1,4 +1,4 @@
-#include "Data/XMLParser.h"
+#include "Data/Xml/XMLParser.h"
 
 #include "Engine/Director/Director.h"
 #include "Engine/Director/Services.h"

@@ -2,8 +2,8 @@
 // the background and coming back do to the game data.
 #include "Support/GameTest.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Engine/Director/Director.h"
 #include "Kernel/Globals.h"
 #include "Kernel/MessageCast.h"

@@ -9,7 +9,7 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Global/Resource/CP_ItemBuyEffect.h"
 
 #include <gmock/gmock.h>

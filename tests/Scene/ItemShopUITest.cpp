@@ -3,7 +3,7 @@
 // full bag draws and charges nothing; and pictures of it in each language.
 #include "PopupTestSupport.h"
 
-#include "Data/ItemInfo.h"
+#include "Data/Tables/ItemInfo.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/ItemShopUI.h"
 

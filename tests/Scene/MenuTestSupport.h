@@ -2,15 +2,15 @@
 
 #include "Support/GameTest.h"
 
-#include "Data/DataTextFormat.h"
-#include "Data/GameDataObserve.h"
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SI_AddGoldInfo.h"
+#include "Data/Messages/SI_AddGoldInfo.h"
+#include "Data/Pool/DataTextFormat.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/LabelTTF.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"
 

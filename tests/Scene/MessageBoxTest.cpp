@@ -10,7 +10,7 @@
 #include "Kernel/Globals.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/Global/Resource/CP_MessageBoxAlter.h"
 #include "Scene/Global/Resource/CP_MessageBoxConfirm.h"
 #include "Scene/Global/Resource/CP_Notice.h"

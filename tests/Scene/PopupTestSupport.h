@@ -3,8 +3,8 @@
 #include "Support/FramePictures.h"
 #include "Support/GameTest.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"

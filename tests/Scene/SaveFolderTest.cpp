@@ -4,9 +4,9 @@
 // fault is gone), saving goes on where it can, and nothing outside the data folder changes.
 #include "Support/GameTest.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SaveFile.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Pool/SaveFile.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Engine/Nodes/LabelTTF.h"
 #include "Engine/Resources/FileReader.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"

@@ -6,7 +6,7 @@
 #include "MenuTestSupport.h"
 #include "Stage/Resource/StageTestSupport.h"
 
-#include "Data/CharacterInfo.h"
+#include "Data/Tables/CharacterInfo.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"

@@ -10,9 +10,9 @@
 #include "Kernel/MessageCast.h"
 #include "Kernel/RegistryPool.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/LayerPrcess.h"
-#include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntityDelete.h"
+#include "Resource/Entity/Layers/LayerPrcess.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Messages/SI_EntityDelete.h"
 #include "Support/FrameStepping.h"
 #include "Support/TempFolder.h"
 

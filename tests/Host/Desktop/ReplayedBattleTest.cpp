@@ -5,7 +5,7 @@
 #include "Host/Desktop/ReplayFile.h"
 #include "Stage/Resource/StageTestSupport.h"
 
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
 
 #include <fstream>
 #include <iterator>

@@ -16,9 +16,9 @@
 #include "WindowInput.h"
 #include "WindowRun.h"
 
-#include "Data/GameDataObserve.h"
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "Host/Headless/StagePlayer.h"

@@ -1,8 +1,8 @@
 #include "EntityTestSupport.h"
 
 #include "Kernel/RegistryCallFunctor.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "LoadingTestSupport.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Resource/Entity/AvataEntity.h"
-#include "Resource/Entity/LayerUI.h"
-#include "Resource/Entity/SI_EntitySender.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
+#include "Resource/Entity/Layers/LayerUI.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
 
 #include <gtest/gtest.h>
 

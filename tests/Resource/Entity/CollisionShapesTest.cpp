@@ -1,6 +1,6 @@
-#include "Resource/Entity/CollisionArea.h"
-#include "Resource/Entity/CollisionOBB.h"
-#include "Resource/Entity/CollisionQuad.h"
+#include "Resource/Entity/Collision/CollisionArea.h"
+#include "Resource/Entity/Collision/CollisionOBB.h"
+#include "Resource/Entity/Collision/CollisionQuad.h"
 
 #include <gtest/gtest.h>
 

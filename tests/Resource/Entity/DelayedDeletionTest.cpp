@@ -1,10 +1,10 @@
 #include "LoadingTestSupport.h"
 
-#include "Resource/Entity/LayerExclusiveUI.h"
-#include "Resource/Entity/LayerUI.h"
-#include "Resource/Entity/SI_EntityDelete.h"
-#include "Resource/Entity/SI_EntitySender.h"
-#include "Resource/Entity/SI_TextureLoader.h"
+#include "Resource/Entity/Layers/LayerExclusiveUI.h"
+#include "Resource/Entity/Layers/LayerUI.h"
+#include "Resource/Entity/Messages/SI_EntityDelete.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
+#include "Resource/Entity/Messages/SI_TextureLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "Kernel/GfxSingleTouchInfo.h"
 #include "Kernel/SI_TouchInfo.h"
-#include "Resource/Entity/DepthEntity.h"
-#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/Collision/DepthEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EntityTestSupport.h"
 
-#include "Resource/Entity/EntitySort.h"
-#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Layers/EntitySort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Layout/LayerLoader.h"
-#include "Resource/Entity/BuilderUIEntity.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/BuilderUIEntity.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Support/EntityEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "EntityTestSupport.h"
 
-#include "Resource/Entity/GapEntity.h"
-#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Gap/GapEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "Engine/Render/SdlRenderer.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/GapEntity.h"
-#include "Resource/Entity/GapEntityObserve.h"
-#include "Resource/Entity/SI_EntitySender.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
-#include "Resource/Entity/TextureLoadFile.h"
+#include "Resource/Entity/Gap/GapEntity.h"
+#include "Resource/Entity/Gap/GapEntityObserve.h"
+#include "Resource/Entity/Loading/TextureLoadFile.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 
 #include <gtest/gtest.h>
 

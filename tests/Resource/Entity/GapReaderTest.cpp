@@ -1,8 +1,8 @@
 #include "GapFileWriter.h"
 
-#include "Resource/Entity/GapInfo.h"
-#include "Resource/Entity/JobGIDParser.h"
-#include "Resource/Entity/JobGapParser.h"
+#include "Resource/Entity/Gap/GapInfo.h"
+#include "Resource/Entity/Gap/JobGIDParser.h"
+#include "Resource/Entity/Gap/JobGapParser.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/Register.h"
-#include "Resource/Entity/EntityList.h"
-#include "Resource/Entity/NormalEntity.h"
-#include "Resource/Entity/SI_EntityLoader.h"
-#include "Resource/Entity/SI_EntityLoaderContain.h"
-#include "Resource/Entity/SI_NormalEntityLoader.h"
-#include "Resource/Entity/TextureLoader.h"
+#include "Resource/Entity/Entities/EntityList.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Messages/SI_EntityLoader.h"
+#include "Resource/Entity/Messages/SI_EntityLoaderContain.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoader.h"
+#include "Resource/Entity/Loading/TextureLoader.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 
 #include "Engine/Resources/TextureCache.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/EntityObserveProcess.h"
-#include "Resource/Entity/NormalEntity.h"
-#include "Resource/Entity/SI_AnimationEntityLoader.h"
-#include "Resource/Entity/SI_BuilderUIEntityLoader.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
-#include "Resource/Entity/SI_TextureLoader.h"
-#include "Resource/Entity/SI_TextureReturn.h"
-#include "Resource/Entity/UIEntityObserve.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Loading/EntityObserveProcess.h"
+#include "Resource/Entity/Loading/UIEntityObserve.h"
+#include "Resource/Entity/Messages/SI_AnimationEntityLoader.h"
+#include "Resource/Entity/Messages/SI_BuilderUIEntityLoader.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Messages/SI_TextureLoader.h"
+#include "Resource/Entity/Messages/SI_TextureReturn.h"
 
 #include <gtest/gtest.h>
 

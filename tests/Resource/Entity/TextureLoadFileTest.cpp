@@ -1,6 +1,6 @@
 #include "EntityTestSupport.h"
 
-#include "Resource/Entity/TextureLoadFile.h"
+#include "Resource/Entity/Loading/TextureLoadFile.h"
 #include "Support/PictureBytes.h"
 
 #include <gtest/gtest.h>

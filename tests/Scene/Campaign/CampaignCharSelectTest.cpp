@@ -5,9 +5,9 @@
 // an int, and a drawn item joining the inventory.
 #include "CampaignTestSupport.h"
 
-#include "Data/DataTextFormat.h"
-#include "Data/InvenDataInfo.h"
-#include "Data/SI_ItemSellInfo.h"
+#include "Data/Messages/SI_ItemSellInfo.h"
+#include "Data/Pool/DataTextFormat.h"
+#include "Data/Records/InvenDataInfo.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/ItemShopUI.h"

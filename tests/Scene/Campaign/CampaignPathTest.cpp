@@ -5,8 +5,8 @@
 // there after a restart; and the first maps won at the starting level.
 #include "CampaignTestSupport.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/DataTextFormat.h"
+#include "Data/Pool/DataTextFormat.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Host/Headless/StagePlayer.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Stage/Resource/MatchUI.h"

@@ -5,8 +5,8 @@
 
 #include "Support/GameTest.h"
 
-#include "Data/InternalDataPool.h"
-#include "Data/XMLColum.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Xml/XMLColum.h"
 #include "Scene/GameScene.h"
 #include "Scene/Global/Resource/CP_BattleLoadFailure.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"

@@ -5,9 +5,9 @@
 #include "Engine/Nodes/LayerColor.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Ui/MenuItemImage.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/Campaign/Resource/EquipInfo.h"
 #include "Scene/Global/Resource/MoneyView.h"
 

@@ -4,7 +4,7 @@
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Ui/MenuItemImage.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Global/Resource/PopupUI.h"
 
 #include <string>

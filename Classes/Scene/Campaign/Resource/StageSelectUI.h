@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Data/MapDataInfo.h"
+#include "Data/Records/MapDataInfo.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Ui/MenuItemImage.h"
 #include "Kernel/MapWrap.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/Global/Resource/MoneyView.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/AvataDataInfo.h"
+#include "Data/Records/AvataDataInfo.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/LabelBMFont.h"
@@ -9,8 +9,8 @@
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/MenuItemImage.h"
 #include "Kernel/VectorWrap.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/Global/Resource/MoneyView.h"
 
 #include <array>

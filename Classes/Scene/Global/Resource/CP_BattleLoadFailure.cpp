@@ -1,7 +1,7 @@
 #include "Scene/Global/Resource/CP_BattleLoadFailure.h"
 
-#include "Data/InternalDataPool.h"
-#include "Data/XMLColum.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Xml/XMLColum.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/SI_SceneLoader.h"

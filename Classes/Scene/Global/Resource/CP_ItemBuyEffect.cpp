@@ -1,7 +1,7 @@
 #include "Scene/Global/Resource/CP_ItemBuyEffect.h"
 
-#include "Data/InternalDataPool.h"
-#include "Data/SI_SoundEffect.h"
+#include "Data/Messages/SI_SoundEffect.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/FadeTo.h"
@@ -17,10 +17,10 @@
 #include "Kernel/MessageRequest.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 
 #include <memory>
 #include <utility>

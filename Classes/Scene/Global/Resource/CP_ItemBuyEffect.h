@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/InvenDataInfo.h"
+#include "Data/Records/InvenDataInfo.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/LabelTTF.h"

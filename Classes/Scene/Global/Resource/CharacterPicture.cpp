@@ -1,7 +1,7 @@
 #include "Scene/Global/Resource/CharacterPicture.h"
 
-#include "Data/AvataDataInfo.h"
-#include "Resource/Entity/EntityInfo.h"
+#include "Data/Records/AvataDataInfo.h"
+#include "Resource/Entity/Entities/EntityInfo.h"
 
 namespace qv {
 

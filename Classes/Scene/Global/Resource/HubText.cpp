@@ -1,6 +1,6 @@
 #include "Scene/Global/Resource/HubText.h"
 
-#include "Data/SI_SoundEffect.h"
+#include "Data/Messages/SI_SoundEffect.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "Scene/Global/Resource/MessageBoxUI.h"
 
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Kernel/Globals.h"
 #include "Scene/Global/Resource/CP_MessageBox.h"

@@ -4,7 +4,7 @@
 #include "Engine/Nodes/LabelTTF.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Kernel/RegistryTargetGuard.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 
 #include <string>
 

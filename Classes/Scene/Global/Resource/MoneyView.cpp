@@ -1,7 +1,7 @@
 #include "Scene/Global/Resource/MoneyView.h"
 
-#include "Data/InternalDataPool.h"
-#include "Data/SI_GameMoenyInfo.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Messages/SI_GameMoenyInfo.h"
 #include "Engine/Layout/LayoutMemberAssigner.h"
 #include "Kernel/MessageCast.h"
 #include "Scene/Global/Resource/CP_MessageBox.h"
@@ -11,7 +11,7 @@
 #include "Scene/Global/Resource/ItemShopUI.h"
 #include "Scene/Global/Resource/HubText.h"
 #include "Scene/Global/Resource/PopupUI.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 
 #include <utility>
 

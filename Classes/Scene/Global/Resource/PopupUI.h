@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 
 namespace qv {
 

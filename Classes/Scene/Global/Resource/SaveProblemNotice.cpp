@@ -1,6 +1,6 @@
 #include "Scene/Global/Resource/SaveProblemNotice.h"
 
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Global/Resource/CP_Notice.h"
 

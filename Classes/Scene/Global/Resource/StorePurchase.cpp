@@ -1,6 +1,6 @@
 #include "Scene/Global/Resource/StorePurchase.h"
 
-#include "Data/ShopDataInfo.h"
+#include "Data/Records/ShopDataInfo.h"
 #include "Platform/Tz_Store.h"
 
 namespace qv {

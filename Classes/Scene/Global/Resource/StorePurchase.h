@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/SI_StorePurchase.h"
-#include "Data/TableRequest.h"
+#include "Data/Messages/SI_StorePurchase.h"
+#include "Data/Pool/TableRequest.h"
 
 #include <string>
 

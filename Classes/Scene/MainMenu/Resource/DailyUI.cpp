@@ -1,7 +1,7 @@
 #include "Scene/MainMenu/Resource/DailyUI.h"
 
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Scene/MainMenu/Resource/DailyUILoader.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/MenuItemImage.h"
 #include "Platform/Tz_FacebookDelegate.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 #include "Scene/Global/Resource/MoneyView.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "Scene/Stage/Battle/BattleCharacterScale.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/DataLog.h"
-#include "Data/ItemDataInfo.h"
+#include "Data/Pool/DataLog.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Records/ItemDataInfo.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 #include "Scene/Stage/Battle/Behavior.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/SI_SoundEffect.h"
+#include "Data/Messages/SI_SoundEffect.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Engine/Base/RefPtr.h"
 #include "Kernel/RegistryExcute.h"
 #include "Kernel/RegistryGfxCallFunctor.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 
 #include <cstdlib>

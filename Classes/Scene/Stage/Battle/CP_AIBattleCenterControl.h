@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Scene/Stage/Battle/CP_BattleCenterControl.h"
 #include "Scene/Stage/Battle/OpponentAI.h"
 

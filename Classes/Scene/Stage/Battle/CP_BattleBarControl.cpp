@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 
-#include "Data/SI_SoundEffect.h"
+#include "Data/Messages/SI_SoundEffect.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/FadeTo.h"
 #include "Engine/Actions/MoveTo.h"
@@ -10,8 +10,8 @@
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/SI_CheatBlockCheck.h"

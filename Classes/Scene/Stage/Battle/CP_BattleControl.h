@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/SlotData.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Records/SlotData.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"

@@ -2,7 +2,7 @@
 
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/SI_CommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleControl.h"
 
 namespace qv {

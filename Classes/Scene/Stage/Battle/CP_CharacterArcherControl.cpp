@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CP_CharacterArcherControl.h"
 
-#include "Data/FXAnimationInfo.h"
+#include "Data/Records/FXAnimationInfo.h"
 #include "Scene/Stage/Battle/ArcherSkill.h"
 
 #include <algorithm>

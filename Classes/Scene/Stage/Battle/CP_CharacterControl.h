@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/RefPtr.h"

@@ -1,8 +1,8 @@
 #include "Scene/Stage/Battle/CP_CharacterGradiaterControl.h"
 
-#include "Data/FXAnimationInfo.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Data/Records/FXAnimationInfo.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/GradiaterSkill.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CP_CharacterSorcererControl.h"
 
-#include "Data/FXAnimationInfo.h"
+#include "Data/Records/FXAnimationInfo.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/SorcererSkill.h"
 

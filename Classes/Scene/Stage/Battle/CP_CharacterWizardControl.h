@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Resource/Entity/EntityList.h"
+#include "Resource/Entity/Entities/EntityList.h"
 #include "Scene/Stage/Battle/CharacterSide.h"
 #include "Scene/Stage/Board/SlotEntityPool.h"
 

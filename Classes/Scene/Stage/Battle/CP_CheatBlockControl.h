@@ -6,7 +6,7 @@
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/ThreadControl.h"
 #include "Platform/Tz_StoreDelegate.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/LabelBMFont.h"
@@ -10,7 +10,7 @@
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/ThreadControl.h"
 #include "Platform/Tz_StoreDelegate.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 
 #include <memory>
 #include <optional>

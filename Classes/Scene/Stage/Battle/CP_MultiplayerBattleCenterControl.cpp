@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CP_MultiplayerBattleCenterControl.h"
 
-#include "Data/StageInfo.h"
+#include "Data/Tables/StageInfo.h"
 #include "Engine/Base/Log.h"
 
 namespace qv {

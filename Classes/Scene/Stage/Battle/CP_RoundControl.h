@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/RoundDataInfo.h"
+#include "Data/Records/RoundDataInfo.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"

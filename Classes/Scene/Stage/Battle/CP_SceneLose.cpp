@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CP_SceneLose.h"
 
-#include "Data/DataLog.h"
+#include "Data/Pool/DataLog.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/FadeTo.h"
@@ -16,12 +16,12 @@
 #include "Kernel/SI_CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 #include "Scene/GameScenePool.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 #include "Scene/Stage/Battle/CP_SceneWin.h"
 
-#include "Data/DataLog.h"
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SI_AddGoldInfo.h"
+#include "Data/Messages/SI_AddGoldInfo.h"
+#include "Data/Pool/DataLog.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/FadeTo.h"
@@ -23,12 +23,12 @@
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 
 #include <cmath>
 #include <numbers>

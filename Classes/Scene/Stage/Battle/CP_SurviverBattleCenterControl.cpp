@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CP_SurviverBattleCenterControl.h"
 
-#include "Data/StageInfo.h"
+#include "Data/Tables/StageInfo.h"
 
 namespace qv {
 

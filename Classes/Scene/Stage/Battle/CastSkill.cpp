@@ -1,7 +1,7 @@
 #include "Scene/Stage/Battle/CastSkill.h"
 
 #include "Kernel/RegistryGfxCallFunctor.h"
-#include "Resource/Entity/AnimationEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Scene/Stage/Battle/CP_CharacterArcherControl.h"
 #include "Scene/Stage/Battle/CP_CharacterGradiaterControl.h"
 #include "Scene/Stage/Battle/CP_CharacterMagicianControl.h"

@@ -3,8 +3,8 @@
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/FadeTo.h"
 #include "Engine/Actions/Sequence.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/MagicBehavior.h"
 
-#include "Resource/Entity/AnimationEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "Scene/Stage/Battle/MatchClash.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/FXAnimationInfo.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Records/FXAnimationInfo.h"
 
 namespace qv::MatchClash {
 

@@ -1,7 +1,7 @@
 #include "Scene/Stage/Battle/OpponentAI.h"
 
-#include "Data/AvataDataInfo.h"
-#include "Data/DataLog.h"
+#include "Data/Pool/DataLog.h"
+#include "Data/Records/AvataDataInfo.h"
 #include "Scene/Stage/Battle/BattleFrameTime.h"
 
 #include <algorithm>

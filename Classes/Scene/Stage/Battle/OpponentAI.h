@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/AIInfo.h"
-#include "Data/NeedsSlotInfo.h"
+#include "Data/Records/AIInfo.h"
+#include "Data/Records/NeedsSlotInfo.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/PriestSkill.h"
 
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 
 namespace qv {

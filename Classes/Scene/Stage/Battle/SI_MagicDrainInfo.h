@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Kernel/SI_CommandProcess.h"
-#include "Resource/Entity/EntityList.h"
+#include "Resource/Entity/Entities/EntityList.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "Scene/Stage/Battle/SorcererSkill.h"
 
 #include "Kernel/RegistryGfxCallFunctor.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 
 namespace qv {

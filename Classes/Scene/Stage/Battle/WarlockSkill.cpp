@@ -1,7 +1,7 @@
 #include "Scene/Stage/Battle/WarlockSkill.h"
 
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "Scene/Stage/Battle/WizardSkill.h"
 
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 
 namespace qv {
 

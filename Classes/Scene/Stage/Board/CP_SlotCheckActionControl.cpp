@@ -1,10 +1,10 @@
 #include "Scene/Stage/Board/CP_SlotCheckActionControl.h"
 
-#include "Data/SI_SoundEffect.h"
+#include "Data/Messages/SI_SoundEffect.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"

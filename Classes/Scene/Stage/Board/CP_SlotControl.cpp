@@ -4,7 +4,7 @@
 #include "Kernel/GfxSingleTouchInfo.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_CommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"

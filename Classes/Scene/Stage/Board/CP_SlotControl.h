@@ -4,7 +4,7 @@
 #include "Kernel/GameCommandProcess.h"
 #include "Kernel/RegistryCallFunctoion.h"
 #include "Kernel/ThreadControl.h"
-#include "Resource/Entity/CollisionArea.h"
+#include "Resource/Entity/Collision/CollisionArea.h"
 #include "Scene/Stage/Board/eSlot_State.h"
 
 #include <vector>

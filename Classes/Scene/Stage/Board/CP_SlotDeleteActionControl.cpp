@@ -1,6 +1,6 @@
 #include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
 
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Engine/Actions/CallFunc.h"
 #include "Engine/Actions/DelayTime.h"
 #include "Engine/Actions/FadeTo.h"
@@ -10,8 +10,8 @@
 #include "Engine/Actions/Sequence.h"
 #include "Engine/Actions/Spawn.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SendSlotMultiType.h"

@@ -2,7 +2,7 @@
 
 #include "Kernel/Globals.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"
 #include "Scene/Stage/Board/SI_SlotControlState.h"

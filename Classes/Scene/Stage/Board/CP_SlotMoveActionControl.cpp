@@ -4,7 +4,7 @@
 #include "Engine/Actions/MoveTo.h"
 #include "Engine/Actions/Sequence.h"
 #include "Kernel/MessageCast.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"

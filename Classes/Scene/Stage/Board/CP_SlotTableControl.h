@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/SlotData.h"
+#include "Data/Records/SlotData.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"
 #include "Engine/Nodes/Sprite.h"

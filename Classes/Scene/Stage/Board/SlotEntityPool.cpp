@@ -2,10 +2,10 @@
 
 #include "Kernel/MessageCast.h"
 #include "Kernel/SubjectInfoPool.h"
-#include "Resource/Entity/NormalEntity.h"
-#include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_EntitySender.h"
-#include "Resource/Entity/TextureInfo.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Loading/TextureInfo.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Base/RefPtr.h"
 #include "Kernel/VectorWrap.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Kernel/MessageRequest.h"
-#include "Resource/Entity/ResourcePool.h"
-#include "Resource/Entity/SI_NormalEntityLoaderContain.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 
 #include <initializer_list>
 #include <string>

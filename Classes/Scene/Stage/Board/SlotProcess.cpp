@@ -1,6 +1,6 @@
 #include "Scene/Stage/Board/SlotProcess.h"
 
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/RefPtr.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/CP_GameUIMgr.h"
 
 namespace qv {

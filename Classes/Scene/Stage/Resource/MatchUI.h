@@ -7,7 +7,7 @@
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/MenuItem.h"
 #include "Engine/Ui/MenuItemImage.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 
 #include <array>
 #include <string>

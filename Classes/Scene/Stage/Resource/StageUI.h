@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/LabelBMFont.h"
 #include "Engine/Nodes/Sprite.h"
-#include "Resource/Entity/Entity.h"
-#include "Resource/Entity/GfxBuilderUI.h"
+#include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Screens/GfxBuilderUI.h"
 
 #include <array>
 #include <memory>

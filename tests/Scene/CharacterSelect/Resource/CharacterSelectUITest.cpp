@@ -6,8 +6,8 @@
 #include "MenuTestSupport.h"
 #include "Support/FramePictures.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/CharacterInfo.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Tables/CharacterInfo.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/HeartUI.h"

@@ -6,7 +6,7 @@
 #include "MenuTestSupport.h"
 #include "Support/FramePictures.h"
 
-#include "Data/SoundInfo.h"
+#include "Data/Tables/SoundInfo.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Engine/Backend/HeadlessDevice.h"
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"

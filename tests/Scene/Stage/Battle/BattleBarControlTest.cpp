@@ -6,7 +6,7 @@
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/SI_GameCommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"

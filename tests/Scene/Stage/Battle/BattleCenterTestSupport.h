@@ -3,10 +3,10 @@
 // Battle centres whose data questions are answered at once, for characters and settings a test
 // chooses, instead of by the data pool's tables.
 
-#include "Data/AvataDataInfo.h"
-#include "Data/RoundDataInfo.h"
-#include "Data/SI_BattleCenterInfo.h"
-#include "Data/SI_CampaignDataInfo.h"
+#include "Data/Messages/SI_BattleCenterInfo.h"
+#include "Data/Messages/SI_CampaignDataInfo.h"
+#include "Data/Records/AvataDataInfo.h"
+#include "Data/Records/RoundDataInfo.h"
 #include "Scene/Stage/Battle/CP_CampaignBattleCenterControl.h"
 
 #include <memory>

@@ -3,16 +3,16 @@
 // the fighting stage slides in for a fight and out after it.
 #include "BattleTestSupport.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/CharacterInfo.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SI_CharacterSelect.h"
-#include "Data/SI_StageUIInfo.h"
+#include "Data/Messages/SI_CharacterSelect.h"
+#include "Data/Messages/SI_StageUIInfo.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Tables/CharacterInfo.h"
 #include "Kernel/Globals.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Kernel/SI_Message.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
 

@@ -8,7 +8,7 @@
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"
 #include "Engine/Resources/Image.h"
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/CharacterSide.h"
 
 #include <memory>

@@ -8,8 +8,8 @@
 
 #include "Support/GameTest.h"
 
-#include "Data/ItemDataInfo.h"
-#include "Data/StageInfo.h"
+#include "Data/Records/ItemDataInfo.h"
+#include "Data/Tables/StageInfo.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"
 #include "Engine/Nodes/Sprite.h"

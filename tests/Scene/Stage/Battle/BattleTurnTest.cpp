@@ -3,7 +3,7 @@
 // the match control hears the damage and that both sides have finished.
 #include "BattleTestSupport.h"
 
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Kernel/MessageCast.h"
 #include "Scene/Stage/Battle/SI_SendDemage.h"
 

@@ -2,7 +2,7 @@
 // lands, and the impact sounds of what lands, as the audio hears them.
 #include "BattleTestSupport.h"
 
-#include "Data/SoundInfo.h"
+#include "Data/Tables/SoundInfo.h"
 #include "Engine/Audio/RecordingAudioEngine.h"
 #include "Scene/Stage/Battle/Behavior.h"
 

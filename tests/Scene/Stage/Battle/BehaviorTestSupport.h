@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Node.h"
 #include "Kernel/RegistryExcute.h"
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/AvataEntity.h"
-#include "Resource/Entity/EntityInfo.h"
-#include "Resource/Entity/NormalEntity.h"
-#include "Resource/Entity/SI_AnimationEntityLoaderContain.h"
-#include "Resource/Entity/TimeLine.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
+#include "Resource/Entity/Entities/EntityInfo.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Entities/TimeLine.h"
+#include "Resource/Entity/Messages/SI_AnimationEntityLoaderContain.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/BehaviorOwner.h"
 

@@ -1,6 +1,6 @@
 #include "CharacterTestSupport.h"
 
-#include "Data/FXAnimationInfo.h"
+#include "Data/Records/FXAnimationInfo.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CP_CharacterArcherControl.h"
 #include "Scene/Stage/Battle/CP_CharacterGradiaterControl.h"
@@ -13,7 +13,7 @@
 #include "Scene/Stage/Battle/CP_CharacterWarriorControl.h"
 #include "Scene/Stage/Battle/CP_CharacterWizardControl.h"
 #include "Scene/Stage/Battle/CharacterControlMaker.h"
-#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
 #include "Engine/Nodes/Sprite.h"
 
 namespace qv::test {

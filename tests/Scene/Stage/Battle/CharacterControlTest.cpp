@@ -1,8 +1,8 @@
 #include "CharacterTestSupport.h"
 
-#include "Resource/Entity/AnimationEntity.h"
-#include "Resource/Entity/NormalEntity.h"
-#include "Resource/Entity/TimeLine.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
+#include "Resource/Entity/Entities/TimeLine.h"
 #include "Scene/Stage/Battle/AttackBehavior.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"

@@ -6,7 +6,7 @@
 #include "Scene/Stage/Battle/CP_CharacterRangerControl.h"
 #include "Scene/Stage/Battle/CP_CharacterSorcererControl.h"
 #include "Scene/Stage/Battle/CP_CharacterWarriorControl.h"
-#include "Resource/Entity/AnimationEntity.h"
+#include "Resource/Entity/Entities/AnimationEntity.h"
 
 namespace qv::test {
 

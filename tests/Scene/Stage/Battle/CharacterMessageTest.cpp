@@ -1,4 +1,4 @@
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/SI_CharacterAction.h"
 #include "Scene/Stage/Battle/SI_CheatBlockCheck.h"

@@ -1,9 +1,9 @@
 #include "CharacterTestSupport.h"
 
-#include "Data/CharacterInfo.h"
-#include "Data/FXAnimationInfo.h"
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Records/FXAnimationInfo.h"
+#include "Data/Tables/CharacterInfo.h"
 #include "Engine/Director/Director.h"
 #include "Engine/Nodes/Scene.h"
 #include "Kernel/MessageCast.h"

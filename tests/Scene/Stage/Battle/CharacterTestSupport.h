@@ -8,11 +8,11 @@
 
 #include "Support/GameTest.h"
 
-#include "Data/AvataDataInfoCopy.h"
+#include "Data/Records/AvataDataInfoCopy.h"
 #include "Engine/Base/RefPtr.h"
 #include "Engine/Nodes/Node.h"
-#include "Resource/Entity/AvataEntity.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CP_CharacterControl.h"
 #include "Scene/Stage/Battle/CP_FXCollusionControl.h"

@@ -3,7 +3,7 @@
 // freed under the walk.
 #include "BattleTestSupport.h"
 
-#include "Resource/Entity/AvataEntity.h"
+#include "Resource/Entity/Entities/AvataEntity.h"
 #include "Scene/Stage/Battle/Behavior.h"
 #include "Scene/Stage/Battle/CharacterSide.h"
 

@@ -1,8 +1,8 @@
 // The clash preview's rules: who wins for every pair of kinds, the guard breaker's skill, the
 // confusion of either side, and what the preview shows and offers.
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/FXAnimationInfo.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Records/FXAnimationInfo.h"
 #include "Scene/Stage/Battle/MatchClash.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Data/AvataDataInfo.h"
+#include "Data/Records/AvataDataInfo.h"
 #include "Scene/Stage/Battle/OpponentAI.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // its lose scene once.
 #include "BattleTestSupport.h"
 
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/GameInfomation.h"
 #include "Kernel/CommandProcess.h"
 #include "Kernel/SI_GameCommandProcess.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"

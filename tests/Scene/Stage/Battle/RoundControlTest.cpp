@@ -4,9 +4,9 @@
 // control.
 #include "BattleTestSupport.h"
 
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SI_RoundInfo.h"
+#include "Data/Messages/SI_RoundInfo.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
 #include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"

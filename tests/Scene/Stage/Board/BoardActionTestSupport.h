@@ -6,10 +6,10 @@
 
 #include "BoardTestSupport.h"
 
-#include "Data/AvataDataInfo.h"
-#include "Data/CharacterInfo.h"
-#include "Data/GameDataObserve.h"
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Records/AvataDataInfo.h"
+#include "Data/Tables/CharacterInfo.h"
 #include "Kernel/GameCommandPool.h"
 #include "Kernel/MessageCast.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"

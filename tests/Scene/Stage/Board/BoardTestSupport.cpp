@@ -5,7 +5,7 @@
 #include "Kernel/MessageCast.h"
 #include "Kernel/RegistryCallFunctor.h"
 #include "Kernel/SI_GameCommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotActionControl.h"
 #include "Scene/Stage/Board/SI_SendSlotMultiType.h"
 #include "Scene/Stage/Board/SI_SlotCheckActionInfo.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "Engine/Audio/RecordingAudioEngine.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_ColSlotLineControl.h"
 #include "Scene/Stage/Board/CP_RowSlotLineControl.h"
 #include "Scene/Stage/Board/SI_SendSlotMultiType.h"

@@ -4,7 +4,7 @@
 #include "BoardActionTestSupport.h"
 
 #include "Kernel/SI_GameCommandProcess.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotDeleteActionControl.h"
 #include "Scene/Stage/Board/SI_SendSlotMultiType.h"
 #include "Scene/Stage/Board/SI_SlotTalbeResource.h"

@@ -4,7 +4,7 @@
 #include "BoardActionTestSupport.h"
 
 #include "Kernel/Globals.h"
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotDropActionControl.h"
 #include "Scene/Stage/Board/SI_SlotDeleteActionInfo.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"

@@ -3,10 +3,10 @@
 // come meanwhile wait; the maximum is the selected character's, and never below one.
 #include "BoardActionTestSupport.h"
 
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotGuageControl.h"
-#include "Data/SI_SlotGuageInfo.h"
-#include "Data/SlotData.h"
+#include "Data/Messages/SI_SlotGuageInfo.h"
+#include "Data/Records/SlotData.h"
 #include "Scene/Stage/Board/SI_SlotGuageResource.h"
 
 #include <gmock/gmock.h>

@@ -3,9 +3,9 @@
 // the player's switch turns it off.
 #include "BoardActionTestSupport.h"
 
-#include "Data/SI_SoundInfo.h"
-#include "Data/SoundInfo.h"
-#include "Resource/Entity/Entity.h"
+#include "Data/Messages/SI_SoundInfo.h"
+#include "Data/Tables/SoundInfo.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/BoardPlayer.h"
 #include "Scene/Stage/Board/CP_SlotHintControl.h"
 

@@ -2,7 +2,7 @@
 // lines up nothing goes back, one that lines up a run (for either block) stands and the run goes.
 #include "BoardActionTestSupport.h"
 
-#include "Resource/Entity/Entity.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Stage/Board/CP_SlotMoveActionControl.h"
 #include "Scene/Stage/Board/SlotTableGeometry.h"
 

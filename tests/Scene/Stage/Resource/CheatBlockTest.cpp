@@ -4,11 +4,11 @@
 // record refuses gives no cheat and takes nothing; and the rule that picks the winning kind.
 #include "StageTestSupport.h"
 
-#include "Data/AvataDataInfoCopy.h"
-#include "Data/DataTextFormat.h"
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
-#include "Resource/Entity/Entity.h"
+#include "Data/Pool/DataTextFormat.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Records/AvataDataInfoCopy.h"
+#include "Data/Tables/GameInfomation.h"
+#include "Resource/Entity/Entities/Entity.h"
 #include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/Global/Resource/MessageBoxUI.h"

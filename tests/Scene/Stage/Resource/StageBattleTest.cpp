@@ -4,12 +4,12 @@
 // the same battle twice.
 #include "StageTestSupport.h"
 
-#include "Data/CampaignInfo.h"
-#include "Data/GameDataObserve.h"
-#include "Data/GameInfomation.h"
-#include "Data/InternalDataPool.h"
-#include "Data/SI_AddCubeInfo.h"
-#include "Data/StageInfo.h"
+#include "Data/Messages/SI_AddCubeInfo.h"
+#include "Data/Pool/GameDataObserve.h"
+#include "Data/Pool/InternalDataPool.h"
+#include "Data/Tables/CampaignInfo.h"
+#include "Data/Tables/GameInfomation.h"
+#include "Data/Tables/StageInfo.h"
 #include "Kernel/SI_Message.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"

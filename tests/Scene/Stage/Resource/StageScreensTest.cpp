@@ -9,7 +9,7 @@
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleMyBarControl.h"
 #include "Scene/Stage/Battle/CP_BattleOtherBarControl.h"
-#include "Resource/Entity/NormalEntity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
 #include "Scene/Stage/Board/CP_SlotControl.h"
 #include "Scene/Stage/Board/CP_SlotTableControl.h"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Data/Messages/SI_SoundRequest.h"
+
+namespace qv {
+
+// A request for a music track of the sound table's music list: play it in a loop, or
+// (with play false) stop the music.
+class SI_SoundBGM : public SI_SoundRequest {
+public:
+    static constexpr int kKind = 0x2000003;
+
+    explicit SI_SoundBGM(int ownerRegisterID) : SI_SoundRequest(kKind, ownerRegisterID) {}
+
+    // Posts the request to the game's data pool (or to `pool`), delivered after `time` seconds.
+    static void playSound(int index, float time, bool play) { post(nullptr, &make, index, time, play); }
+    static void playSound(InternalDataPool& pool, int index, float time, bool play)
+    {
+        post(&pool, &make, index, time, play);
+    }
+
+private:
+    static SI_SoundRequest* make(int ownerRegisterID) { return new SI_SoundBGM(ownerRegisterID); }
+};
+
+} // namespace qv
