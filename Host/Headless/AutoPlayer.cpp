@@ -231,6 +231,10 @@ AutoPlaySummary AutoPlayer::run()
             summary.rounds += battleRounds;
             summary.residentKiBAfterBattle.push_back(residentKiB());
             progress();
+        } else if (stage.finishTouch()) {
+            // A drag under way is played out before anything else is touched (the revival's
+            // buttons, the result's): the finger is lifted first, as a player's would be.
+            progress();
         } else if (inBattle) {
             if (CP_RoundControl* round = StagePlayer::findRound()) {
                 battleRounds = std::max(battleRounds, round->getRound());
