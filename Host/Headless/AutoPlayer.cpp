@@ -79,6 +79,12 @@ GameInfomation* player()
     return data != nullptr ? data->getGameInfomation() : nullptr;
 }
 
+bool survivalUnlocked()
+{
+    const GameInfomation* record = player();
+    return record != nullptr && record->isSurvivalUnlocked();
+}
+
 std::string figuresText(const char* label, const FrameFigures& figures)
 {
     constexpr double kFrame = 1.0 / kFramesPerSecond;
@@ -133,6 +139,11 @@ std::string AutoPlaySummary::toText() const
     std::snprintf(line, sizeof line, "battles %d: won %d, lost %d; rounds %d; gold earned %lld, cubes earned %lld; frames %lld\n",
                   battles(), won, lost, rounds, goldEarned, cubesEarned, frames);
     text += line;
+    if (opening.battles() > 0) {
+        std::snprintf(line, sizeof line, "survival opened after campaign battles %d: won %d, lost %d; rounds %d\n",
+                      opening.battles(), opening.won, opening.lost, opening.rounds);
+        text += line;
+    }
     if (!failure.empty()) {
         text += "stopped early: " + failure + "\n";
     }
@@ -159,6 +170,10 @@ std::string AutoPlaySummary::toJson() const
     json += "  \"rounds\": " + std::to_string(rounds) + ",\n";
     json += "  \"gold_earned\": " + std::to_string(goldEarned) + ",\n";
     json += "  \"cubes_earned\": " + std::to_string(cubesEarned) + ",\n";
+    json += "  \"opening_battles\": " + std::to_string(opening.battles()) + ",\n";
+    json += "  \"opening_won\": " + std::to_string(opening.won) + ",\n";
+    json += "  \"opening_lost\": " + std::to_string(opening.lost) + ",\n";
+    json += "  \"opening_rounds\": " + std::to_string(opening.rounds) + ",\n";
     json += "  \"frames\": " + std::to_string(frames) + ",\n";
     json += "  \"failure\": " + (failure.empty() ? std::string("null") : jsonString(failure)) + ",\n";
     json += "  \"logic\": " + figuresJson(logic) + ",\n";
@@ -186,6 +201,8 @@ AutoPlaySummary AutoPlayer::run()
 
     bool inBattle = false;       // between the battle screen's coming and its result
     bool leaving = false;        // the result is counted; on the way to the next battle or the menu
+    bool opensSurvival = false;  // the battle under way is one of the campaign's that open survival
+    const bool wantSurvival = config.mode == AutoPlayConfig::Mode::Survival;
     int framesWithoutProgress = 0;
     int lastGold = -1;
     int lastCubes = -1;
@@ -227,8 +244,14 @@ AutoPlaySummary AutoPlayer::run()
             // The battle's result: counted once, then its screen's buttons lead on.
             inBattle = false;
             leaving = true;
-            (battle != nullptr && battle->isWon() ? summary.won : summary.lost) += 1;
-            summary.rounds += battleRounds;
+            const bool won = battle != nullptr && battle->isWon();
+            if (opensSurvival) {
+                (won ? summary.opening.won : summary.opening.lost) += 1;
+                summary.opening.rounds += battleRounds;
+            } else {
+                (won ? summary.won : summary.lost) += 1;
+                summary.rounds += battleRounds;
+            }
             summary.residentKiBAfterBattle.push_back(residentKiB());
             progress();
         } else if (stage.finishTouch()) {
@@ -236,17 +259,23 @@ AutoPlaySummary AutoPlayer::run()
             // buttons, the result's): the finger is lifted first, as a player's would be.
             progress();
         } else if (inBattle) {
-            if (CP_RoundControl* round = StagePlayer::findRound()) {
+            CP_RoundControl* round = StagePlayer::findRound();
+            if (round != nullptr) {
                 battleRounds = std::max(battleRounds, round->getRound());
             }
             if (summary.frames - battleStart > kBattleFrames) {
                 summary.failure = "a battle went on for a quarter of an hour of game time without a result";
                 break;
             }
-            if (StagePlayer::findRevival() != nullptr && ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
-                tapScreenMember(backend, MessageBoxAlter::kScreenID, config.buyRevival ? "yes:" : "no:");
+            if (ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
+                // The revival offer by the policy; any other question of the battle (the
+                // attack-plus offer) is declined.
+                const bool buy = config.buyRevival && StagePlayer::findRevival() != nullptr;
+                tapScreenMember(backend, MessageBoxAlter::kScreenID, buy ? "yes:" : "no:");
             } else {
-                stage.beforeFrame();
+                // The board is live only while the round's timer runs; in the fight phase the
+                // fight covers it, and a drag there would land on the fight's buttons.
+                stage.beforeFrame(round == nullptr || !round->isTimerRunning());
             }
             progress();   // a battle ends by its own clock
         } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(QuestUI::kScreenID)) {
@@ -262,26 +291,24 @@ AutoPlaySummary AutoPlayer::run()
             tapScreenMember(backend, StageUI::kScreenID, "start:");
         } else if (battle != nullptr && menu == nullptr && StagePlayer::findTable() != nullptr && !leaving) {
             inBattle = true;
+            opensSurvival = wantSurvival && !survivalUnlocked();
             battleRounds = 0;
             battleStart = summary.frames;
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
         } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
-            auto* main = ready<MainUI>(MainUI::kScreenID);
-            if (config.mode == AutoPlayConfig::Mode::Survival) {
-                if (!main->isSurvivalUnlocked()) {
-                    summary.failure = "survival is locked on this save (it opens once the campaign has gone far enough)";
-                    break;
-                }
-                tapScreenMember(backend, MainUI::kScreenID, "surviver:");
-            } else {
-                tapScreenMember(backend, MainUI::kScreenID, "campaign:");
-            }
+            // Survival while it is locked: the campaign, which opens it.
+            const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
+            tapScreenMember(backend, MainUI::kScreenID, survival ? "surviver:" : "campaign:");
         } else if (auto* map = ready<StageSelectUI>(StageSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && map != nullptr) {
-            // The map opens on the page of the furthest castle reached: that castle is fought.
-            const int castle = (map->getCurrentMapIndex() - 1) % StageSelectUI::kMapsPerPage + 1;
-            tapScreenMember(backend, StageSelectUI::kScreenID, std::to_string(castle) + "btn:");
+            if (wantSurvival && survivalUnlocked()) {
+                tapScreenMember(backend, StageSelectUI::kScreenID, "back:");   // survival is open: to the menu
+            } else {
+                // The map opens on the page of the furthest castle reached: that castle is fought.
+                const int castle = (map->getCurrentMapIndex() - 1) % StageSelectUI::kMapsPerPage + 1;
+                tapScreenMember(backend, StageSelectUI::kScreenID, std::to_string(castle) + "btn:");
+            }
         } else if (auto* characters = ready<CampaignCharSelectUI>(CampaignCharSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && characters != nullptr && !characters->isLevelUpRunning()) {
             tapScreenMember(backend, CampaignCharSelectUI::kScreenID, "next:");
