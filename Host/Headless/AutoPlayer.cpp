@@ -15,6 +15,7 @@
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
+#include "Scene/MainMenu/Resource/DailyUI.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
@@ -235,7 +236,8 @@ AutoPlaySummary AutoPlayer::run()
                                     (battle != nullptr) * 10 + (findShownScreen(StageUI::kScreenID) != nullptr) * 1 +
                                     (findShownScreen(MessageBoxAlter::kScreenID) != nullptr) * 10000000LL +
                                     (findShownScreen(CharacterSelectUI::kScreenID) != nullptr) * 100000LL +
-                                    (findShownScreen(MainUI::kScreenID) != nullptr) * 1000000LL;
+                                    (findShownScreen(MainUI::kScreenID) != nullptr) * 1000000LL +
+                                    (findShownScreen(DailyUI::kScreenID) != nullptr) * 100000000LL;
         if (situation != lastSituation) {
             lastSituation = situation;
             progress();
@@ -296,6 +298,10 @@ AutoPlaySummary AutoPlayer::run()
             battleStart = summary.frames;
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
+        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(DailyUI::kScreenID) != nullptr) {
+            tapScreenMember(backend, DailyUI::kScreenID, "ok:");   // the daily reward, taken
+        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
+            tapScreenMember(backend, MessageBoxAlter::kScreenID, "no:");   // the star-cube offer, declined
         } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
             // Survival while it is locked: the campaign, which opens it.
             const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();

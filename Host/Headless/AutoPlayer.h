@@ -58,7 +58,8 @@ struct AutoPlaySummary {
 };
 
 // Plays the whole game by itself on a headless backend, through the real screens and touches,
-// from the main menu on: the mode's button, character select with the selected character or the
+// from the main menu on: the menu's pop-ups (the daily reward taken, the star-cube offer
+// declined), the mode's button, character select with the selected character or the
 // campaign's map (the furthest castle reached) and character screen, the versus screen's start,
 // the board (by the board player: the best swap by what it removes and charges, a seeded draw
 // among equals), the revival offer (declined, or bought by the policy), the result screen's
