@@ -123,16 +123,6 @@ std::string jsonString(const std::string& text)
 
 } // namespace
 
-FrameFigures FrameFigures::of(std::vector<double> seconds)
-{
-    if (seconds.empty()) {
-        return {};
-    }
-    std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double p) { return seconds[static_cast<std::size_t>(p * double(seconds.size() - 1) + 0.5)]; };
-    return FrameFigures{at(0.5), at(0.99), seconds.back()};
-}
-
 std::string AutoPlaySummary::toText() const
 {
     char line[400];
@@ -192,8 +182,8 @@ AutoPlayer::AutoPlayer(gfx::HeadlessBackend& backend, AutoPlayConfig config) : b
 AutoPlaySummary AutoPlayer::run()
 {
     AutoPlaySummary summary;
-    std::vector<double> logic;
-    std::vector<double> drawing;
+    FrameTimeHistogram logic;
+    FrameTimeHistogram drawing;
     BoardPlayer chooser(config.seed);
     StagePlayer stage(StagePlayer::Finger{[this](gfx::Point at) { backend.touchBegan(1, at); },
                                           [this](gfx::Point at) { backend.touchMoved(1, at); },
@@ -280,6 +270,13 @@ AutoPlaySummary AutoPlayer::run()
                 stage.beforeFrame(round == nullptr || !round->isTimerRunning());
             }
             progress();   // a battle ends by its own clock
+        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(DailyUI::kScreenID) != nullptr) {
+            tapScreenMember(backend, DailyUI::kScreenID, "ok:");   // the daily reward, taken
+        } else if (ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr &&
+                   findScreenMember(MessageBoxAlter::kScreenID, "no:") != nullptr) {
+            // The star-cube offer, declined. The main menu asks it, but its box may come only
+            // once the menu has been left (on the versus screen, when the menu was left at once).
+            tapScreenMember(backend, MessageBoxAlter::kScreenID, "no:");
         } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(QuestUI::kScreenID)) {
             // The result screen shows "next" once it has paid the finished quests.
             if (const gfx::Node* next = findScreenMember(QuestUI::kScreenID, "next:"); next != nullptr && next->isVisible()) {
@@ -298,10 +295,6 @@ AutoPlaySummary AutoPlayer::run()
             battleStart = summary.frames;
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
-        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(DailyUI::kScreenID) != nullptr) {
-            tapScreenMember(backend, DailyUI::kScreenID, "ok:");   // the daily reward, taken
-        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
-            tapScreenMember(backend, MessageBoxAlter::kScreenID, "no:");   // the star-cube offer, declined
         } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
             // Survival while it is locked: the campaign, which opens it.
             const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
@@ -324,9 +317,9 @@ AutoPlaySummary AutoPlayer::run()
 
         backend.stepFrame();
         const gfx::Director::FrameTimes& times = gfx::Director::getInstance()->getLastFrameTimes();
-        logic.push_back(times.logicSeconds);
+        logic.add(times.logicSeconds);
         if (backend.getRenderer() != nullptr) {
-            drawing.push_back(times.drawSeconds);
+            drawing.add(times.drawSeconds);
         }
         ++summary.frames;
         if (++framesWithoutProgress > kStuckFrames) {
@@ -336,8 +329,8 @@ AutoPlaySummary AutoPlayer::run()
             break;
         }
     }
-    summary.logic = FrameFigures::of(std::move(logic));
-    summary.drawing = FrameFigures::of(std::move(drawing));
+    summary.logic = logic.figures();
+    summary.drawing = drawing.figures();
     summary.peakResidentKiB = peakResidentKiB();
     return summary;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Host/Headless/FrameTimeHistogram.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,14 +19,6 @@ struct AutoPlayConfig {
     int battles = 20;
     std::uint32_t seed = 1;      // the board player's seed
     bool buyRevival = false;     // take the paid revival when it is offered
-};
-
-// The 50th and 99th percentiles and the maximum of a per-frame cost, in seconds.
-struct FrameFigures {
-    double p50 = 0;
-    double p99 = 0;
-    double max = 0;
-    static FrameFigures of(std::vector<double> seconds);
 };
 
 // Battles won and lost, and the rounds they took.
