@@ -296,9 +296,18 @@ AutoPlaySummary AutoPlayer::run()
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
         } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
-            // Survival while it is locked: the campaign, which opens it.
-            const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
-            tapScreenMember(backend, MainUI::kScreenID, survival ? "surviver:" : "campaign:");
+            if (const GameInfomation* record = player(); record != nullptr && record->getHeartCount() < 1) {
+                // Every battle takes a heart: without one the player waits on the menu for the
+                // next (a lost battle takes one, a won one gives it back). Without a refill under
+                // way none comes, and the run stops as stuck.
+                if (record->isHeartTimerRunning()) {
+                    progress();
+                }
+            } else {
+                // Survival while it is locked: the campaign, which opens it.
+                const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
+                tapScreenMember(backend, MainUI::kScreenID, survival ? "surviver:" : "campaign:");
+            }
         } else if (auto* map = ready<StageSelectUI>(StageSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && map != nullptr) {
             if (wantSurvival && survivalUnlocked()) {

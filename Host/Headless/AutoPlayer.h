@@ -57,7 +57,8 @@ struct AutoPlaySummary {
 // campaign's map (the furthest castle reached) and character screen, the versus screen's start,
 // the board (by the board player: the best swap by what it removes and charges, a seeded draw
 // among equals), the revival offer (declined, or bought by the policy), the result screen's
-// buttons for the next opponent or map, or back to the main menu. Survival is locked until the
+// buttons for the next opponent or map, or back to the main menu, where a player without a heart
+// waits for the next one. Survival is locked until the
 // campaign's tenth map is cleared: a survival run on a save where it is locked first plays the
 // campaign as a player must, and goes back from the map to the main menu once survival opens;
 // those battles are counted apart and not among the run's. A run stops at the number of

@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -30,9 +32,10 @@ protected:
         return summary;
     }
 
-    // Leaves the save of a first start whose campaign stands at `map`: a whole save, since one
-    // that lacks a record of a first start is taken for damage.
-    void leaveSaveAtMap(int map)
+    // Leaves the save of a first start with each of `edits` (an attribute as that save has it,
+    // and what it becomes) made: a whole save, since one that lacks a record of a first start is
+    // taken for damage.
+    void leaveFirstStartSave(const std::vector<std::pair<std::string, std::string>>& edits)
     {
         launch(HeadlessGame::Config{});
         reachMainMenu();
@@ -41,10 +44,11 @@ protected:
         std::ifstream in(path);
         std::string save((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        const std::string firstMap = "currentmapindex=\"1\"";
-        const std::size_t at = save.find(firstMap);
-        ASSERT_NE(at, std::string::npos) << save;
-        save.replace(at, firstMap.size(), "currentmapindex=\"" + std::to_string(map) + "\"");
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = save.find(from);
+            ASSERT_NE(at, std::string::npos) << from << " in\n" << save;
+            save.replace(at, from.size(), to);
+        }
         std::ofstream(path, std::ios::trunc) << save;
         std::filesystem::remove(path + ".bak");
     }
@@ -90,7 +94,7 @@ TEST_F(AutoPlayTest, PlaysCampaignBattlesFromMapToMapAndTheSameSeedPlaysTheSame)
 TEST_F(AutoPlayTest, ASurvivalRunWhereSurvivalIsLockedOpensItThroughTheCampaignFirst)
 {
     // A save that stands at the tenth map, whose win opens survival.
-    leaveSaveAtMap(10);
+    leaveFirstStartSave({{"currentmapindex=\"1\"", "currentmapindex=\"10\""}});
     ASSERT_FALSE(HasFatalFailure());
     AutoPlayConfig config;
     config.mode = AutoPlayConfig::Mode::Survival;
@@ -106,6 +110,18 @@ TEST_F(AutoPlayTest, ASurvivalRunWhereSurvivalIsLockedOpensItThroughTheCampaignF
         << text;
     const std::string json = summary.toJson();
     EXPECT_NE(json.find("\"opening_won\": " + std::to_string(summary.opening.won) + ","), std::string::npos) << json;
+}
+
+TEST_F(AutoPlayTest, WithoutAHeartTheRunWaitsOnTheMenuForTheNextOne)
+{
+    // No heart left, and the next one due in ten seconds of its twenty minutes.
+    leaveFirstStartSave({{"heartcount=\"5\"", "heartcount=\"0\""}, {"heartdeltatime=\"0\"", "heartdeltatime=\"1190\""}});
+    ASSERT_FALSE(HasFatalFailure());
+    AutoPlayConfig config;
+    config.battles = 1;
+    const AutoPlaySummary summary = playOnce(config);
+    EXPECT_EQ(summary.failure, "");
+    EXPECT_EQ(summary.battles(), 1);
 }
 
 } // namespace
