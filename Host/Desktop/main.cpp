@@ -154,7 +154,8 @@ int main(int argc, char** argv)
         repeatable.emplace(std::move(*replay));
     } else if (options->autoplay) {
         // An autoplayed run is always repeatable: the seed plays the same from the same save.
-        repeatable.emplace(options->seed.value_or(1), kAutoplayClock);
+        // Its input is kept only to be recorded: a long run would grow by every touch.
+        repeatable.emplace(options->seed.value_or(1), kAutoplayClock, !options->record.empty());
     } else if (!options->record.empty()) {
         repeatable.emplace(options->seed);
     }
