@@ -107,11 +107,13 @@ bool RepeatableRun::prepare(gfx::Backend& backend, const std::string& writablePa
     return true;
 }
 
-bool RepeatableRun::finish(const gfx::Backend& backend, const std::string& recordPath, std::string* error)
+bool RepeatableRun::finish(gfx::Backend& backend, const std::string& recordPath, std::string* error)
 {
     if (playback) {
         return true;
     }
+    // The backend may outlive this run: it must not call back into it.
+    backend.setInputRecorder(nullptr);
     replay.frames = static_cast<int>(backend.getFrameNumber());
     // Input that came after the last frame never reached a frame of the game.
     std::erase_if(replay.events, [this](const gfx::InputEvent& event) { return event.frame >= replay.frames; });

@@ -42,9 +42,9 @@ public:
     // input; a playback writes its starting save (false, with the reason, when the folder
     // already holds a save) and hands its input to the backend.
     bool prepare(gfx::Backend& backend, const std::string& writablePath, std::string* error);
-    // After the run: a recording writes its replay to `recordPath` ("": kept nowhere; false, with
-    // the reason, when it cannot or kept no input).
-    bool finish(const gfx::Backend& backend, const std::string& recordPath, std::string* error);
+    // After the run: a recording stops listening to the input and writes its replay to
+    // `recordPath` ("": kept nowhere; false, with the reason, when it cannot or kept no input).
+    bool finish(gfx::Backend& backend, const std::string& recordPath, std::string* error);
 
     // The save file of the game whose writable folder is `writablePath`.
     static std::string savePath(const std::string& writablePath);
