@@ -53,17 +53,18 @@ struct AutoPlaySummary {
 
 // Plays the whole game by itself on a headless backend, through the real screens and touches,
 // from the main menu on: the menu's pop-ups (the daily reward taken, the star-cube offer
-// declined), the mode's button, character select with the selected character or the
-// campaign's map (the furthest castle reached) and character screen, the versus screen's start,
-// the board (by the board player: the best swap by what it removes and charges, a seeded draw
-// among equals), the revival offer (declined, or bought by the policy), the result screen's
-// buttons for the next opponent or map, or back to the main menu, where a player without a heart
-// waits for the next one. Survival is locked until the
-// campaign's tenth map is cleared: a survival run on a save where it is locked first plays the
-// campaign as a player must, and goes back from the map to the main menu once survival opens;
-// those battles are counted apart and not among the run's. A run stops at the number of
-// battles, or early with the reason when the game shows nothing the autoplayer can act on for a
-// minute of game time. The game must have been launched on `backend`; main thread only.
+// declined), the mode's button, character select with the selected character or the campaign's
+// map (the furthest castle reached) and character screen, the versus screen's start, the board
+// (by the board player, only while the round's timer runs: the best swap by what it removes and
+// charges, a seeded draw among equals), the revival offer (declined, or bought by the policy) and
+// any other question of a battle (declined), the result screen's buttons for the next opponent
+// or map, or back to the main menu, where a player without a heart waits for the next one.
+// Survival is locked until the campaign's tenth map is cleared: a survival run on a save where it
+// is locked first plays the campaign as a player must, and goes back from the map to the main
+// menu once survival opens; those battles are counted apart and not among the run's. A run stops
+// at the number of battles, or early with the reason when the game shows nothing the autoplayer
+// can act on for a minute of game time or a battle has no result after a quarter of an hour.
+// The game must have been launched on `backend`; main thread only.
 class AutoPlayer {
 public:
     AutoPlayer(gfx::HeadlessBackend& backend, AutoPlayConfig config);
