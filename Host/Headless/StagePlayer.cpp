@@ -138,15 +138,20 @@ std::optional<StagePlayer::Swap> StagePlayer::chooseSwap() const
 
 void StagePlayer::beforeFrame(bool passive)
 {
-    if (!pending.empty()) {
-        const std::function<void()> next = pending.front();
-        pending.pop_front();
-        next();
-        return;
-    }
-    if (!tapHint() && !passive) {
+    if (!finishTouch() && !tapHint() && !passive) {
         startSwap();
     }
+}
+
+bool StagePlayer::finishTouch()
+{
+    if (pending.empty()) {
+        return false;
+    }
+    const std::function<void()> next = pending.front();
+    pending.pop_front();
+    next();
+    return true;
 }
 
 bool StagePlayer::tapHint()

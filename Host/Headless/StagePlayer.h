@@ -43,6 +43,10 @@ public:
     // tap on a shown hint, else (unless `passive`: a player who leaves the board alone) the first
     // phase of a swap.
     void beforeFrame(bool passive = false);
+    // The next phase of a touch under way, and nothing else: whether there was one. A drag begun
+    // as the battle ended is lifted this way before anything else is touched, since a finger left
+    // down makes every later touch a second finger, which no screen takes as a tap.
+    bool finishTouch();
     // The swap the player would make now, or none (the board is moving or has no such swap).
     std::optional<Swap> chooseSwap() const;
     // From now on the swaps are chosen by `chooser` (borrowed; it must outlive this player): the
