@@ -5,7 +5,7 @@
 #include "Host/Headless/AutoPlayer.h"
 #include "Support/GameTest.h"
 
-#include "Data/InternalDataPool.h"
+#include "Data/Pool/InternalDataPool.h"
 
 #include <fstream>
 #include <iterator>
