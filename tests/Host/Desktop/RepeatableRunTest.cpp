@@ -2,7 +2,7 @@
 // (a long autoplayed one) keeps no touch, so it does not grow with every touch, and asking it for
 // a replay is refused with the reason rather than written empty.
 #include "Host/Desktop/RepeatableRun.h"
-#include "GameTestSupport.h"
+#include "Support/GameTest.h"
 
 #include <filesystem>
 
