@@ -94,6 +94,8 @@ public:
     bool isStarCubeTaken() const { return starCubeTaken; }
     int getStarCube() const { return starCube; }
     bool isTutorialDone() const { return tutorialDone; }
+    // Survival opens once campaign map 10 is cleared.
+    bool isSurvivalUnlocked() const { return survivalLock; }
 
 private:
     void readGameInformation(InternalDataPool* pool);

@@ -42,7 +42,8 @@ std::optional<std::string> readFile(const std::string& path)
 
 } // namespace
 
-RepeatableRun::RepeatableRun(std::optional<long> seed, std::optional<std::int64_t> clockSeconds) : playback(false)
+RepeatableRun::RepeatableRun(std::optional<long> seed, std::optional<std::int64_t> clockSeconds, bool keepInput)
+    : playback(false), keepInput(keepInput)
 {
     replay.version = ReplayFile::currentVersion();
     replay.seed = seed ? *seed : static_cast<long>(std::random_device()() & 0x7fffffff);
@@ -89,7 +90,9 @@ bool RepeatableRun::prepare(gfx::Backend& backend, const std::string& writablePa
         replay.language = director->getServices()->device->getLanguage();
         replay.startSave = readFile(save);
         replay.events.clear();
-        backend.setInputRecorder([this](const gfx::InputEvent& event) { replay.events.push_back(event); });
+        if (keepInput) {
+            backend.setInputRecorder([this](const gfx::InputEvent& event) { replay.events.push_back(event); });
+        }
     }
     const long seed = replay.seed;
     const std::int64_t clock = replay.clockSeconds;
@@ -114,6 +117,10 @@ bool RepeatableRun::finish(const gfx::Backend& backend, const std::string& recor
     std::erase_if(replay.events, [this](const gfx::InputEvent& event) { return event.frame >= replay.frames; });
     if (recordPath.empty()) {
         return true;
+    }
+    if (!keepInput) {
+        *error = "the run kept no input; there is nothing to replay";
+        return false;
     }
     if (replay.frames == 0) {
         *error = "the run ended before its first frame; there is nothing to replay";

@@ -23,8 +23,10 @@ namespace qv {
 class RepeatableRun {
 public:
     // A run to record from the seed given (or one drawn) and the wall clock's second given (or
-    // the second now).
-    explicit RepeatableRun(std::optional<long> seed, std::optional<std::int64_t> clockSeconds = std::nullopt);
+    // the second now). Without `keepInput` it is repeatable but keeps no input (so it cannot be
+    // written as a replay): a run of hours that is not recorded does not grow with every touch.
+    explicit RepeatableRun(std::optional<long> seed, std::optional<std::int64_t> clockSeconds = std::nullopt,
+                           bool keepInput = true);
     // The run of `replay`, to play back.
     explicit RepeatableRun(ReplayFile replay);
     ~RepeatableRun();
@@ -41,7 +43,7 @@ public:
     // already holds a save) and hands its input to the backend.
     bool prepare(gfx::Backend& backend, const std::string& writablePath, std::string* error);
     // After the run: a recording writes its replay to `recordPath` ("": kept nowhere; false, with
-    // the reason, when it cannot).
+    // the reason, when it cannot or kept no input).
     bool finish(const gfx::Backend& backend, const std::string& recordPath, std::string* error);
 
     // The save file of the game whose writable folder is `writablePath`.
@@ -50,6 +52,7 @@ public:
 private:
     ReplayFile replay;
     bool playback;
+    bool keepInput = true;
     bool installed = false;   // the data's set-up maker is ours and goes with us
 };
 

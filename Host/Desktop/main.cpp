@@ -21,6 +21,10 @@
 #include <optional>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60;
@@ -137,6 +141,12 @@ int play(RunBackend& backend, qv::AppDelegate& app, const gfx::RunOptions& run, 
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // Memory that the loader and registry threads free stays in the allocator's arena of each
+    // thread, so over hours of play the resident memory creeps up battle by battle though nothing
+    // is kept. One arena for every thread keeps it level; the threads seldom allocate at once.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::string error;
     const std::optional<qv::DesktopOptions> options = qv::DesktopOptions::parse(argc, argv, &error);
     if (!options) {
@@ -154,7 +164,8 @@ int main(int argc, char** argv)
         repeatable.emplace(std::move(*replay));
     } else if (options->autoplay) {
         // An autoplayed run is always repeatable: the seed plays the same from the same save.
-        repeatable.emplace(options->seed.value_or(1), kAutoplayClock);
+        // Its input is kept only to be recorded: a long run would grow by every touch.
+        repeatable.emplace(options->seed.value_or(1), kAutoplayClock, !options->record.empty());
     } else if (!options->record.empty()) {
         repeatable.emplace(options->seed);
     }

@@ -15,6 +15,7 @@
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
+#include "Scene/MainMenu/Resource/DailyUI.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
 #include "Scene/Stage/Battle/CP_RoundControl.h"
@@ -79,6 +80,12 @@ GameInfomation* player()
     return data != nullptr ? data->getGameInfomation() : nullptr;
 }
 
+bool survivalUnlocked()
+{
+    const GameInfomation* record = player();
+    return record != nullptr && record->isSurvivalUnlocked();
+}
+
 std::string figuresText(const char* label, const FrameFigures& figures)
 {
     constexpr double kFrame = 1.0 / kFramesPerSecond;
@@ -116,16 +123,6 @@ std::string jsonString(const std::string& text)
 
 } // namespace
 
-FrameFigures FrameFigures::of(std::vector<double> seconds)
-{
-    if (seconds.empty()) {
-        return {};
-    }
-    std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double p) { return seconds[static_cast<std::size_t>(p * double(seconds.size() - 1) + 0.5)]; };
-    return FrameFigures{at(0.5), at(0.99), seconds.back()};
-}
-
 std::string AutoPlaySummary::toText() const
 {
     char line[400];
@@ -133,6 +130,11 @@ std::string AutoPlaySummary::toText() const
     std::snprintf(line, sizeof line, "battles %d: won %d, lost %d; rounds %d; gold earned %lld, cubes earned %lld; frames %lld\n",
                   battles(), won, lost, rounds, goldEarned, cubesEarned, frames);
     text += line;
+    if (opening.battles() > 0) {
+        std::snprintf(line, sizeof line, "survival opened after campaign battles %d: won %d, lost %d; rounds %d\n",
+                      opening.battles(), opening.won, opening.lost, opening.rounds);
+        text += line;
+    }
     if (!failure.empty()) {
         text += "stopped early: " + failure + "\n";
     }
@@ -159,6 +161,10 @@ std::string AutoPlaySummary::toJson() const
     json += "  \"rounds\": " + std::to_string(rounds) + ",\n";
     json += "  \"gold_earned\": " + std::to_string(goldEarned) + ",\n";
     json += "  \"cubes_earned\": " + std::to_string(cubesEarned) + ",\n";
+    json += "  \"opening_battles\": " + std::to_string(opening.battles()) + ",\n";
+    json += "  \"opening_won\": " + std::to_string(opening.won) + ",\n";
+    json += "  \"opening_lost\": " + std::to_string(opening.lost) + ",\n";
+    json += "  \"opening_rounds\": " + std::to_string(opening.rounds) + ",\n";
     json += "  \"frames\": " + std::to_string(frames) + ",\n";
     json += "  \"failure\": " + (failure.empty() ? std::string("null") : jsonString(failure)) + ",\n";
     json += "  \"logic\": " + figuresJson(logic) + ",\n";
@@ -176,8 +182,8 @@ AutoPlayer::AutoPlayer(gfx::HeadlessBackend& backend, AutoPlayConfig config) : b
 AutoPlaySummary AutoPlayer::run()
 {
     AutoPlaySummary summary;
-    std::vector<double> logic;
-    std::vector<double> drawing;
+    FrameTimeHistogram logic;
+    FrameTimeHistogram drawing;
     BoardPlayer chooser(config.seed);
     StagePlayer stage(StagePlayer::Finger{[this](gfx::Point at) { backend.touchBegan(1, at); },
                                           [this](gfx::Point at) { backend.touchMoved(1, at); },
@@ -186,6 +192,8 @@ AutoPlaySummary AutoPlayer::run()
 
     bool inBattle = false;       // between the battle screen's coming and its result
     bool leaving = false;        // the result is counted; on the way to the next battle or the menu
+    bool opensSurvival = false;  // the battle under way is one of the campaign's that open survival
+    const bool wantSurvival = config.mode == AutoPlayConfig::Mode::Survival;
     int framesWithoutProgress = 0;
     int lastGold = -1;
     int lastCubes = -1;
@@ -218,7 +226,8 @@ AutoPlaySummary AutoPlayer::run()
                                     (battle != nullptr) * 10 + (findShownScreen(StageUI::kScreenID) != nullptr) * 1 +
                                     (findShownScreen(MessageBoxAlter::kScreenID) != nullptr) * 10000000LL +
                                     (findShownScreen(CharacterSelectUI::kScreenID) != nullptr) * 100000LL +
-                                    (findShownScreen(MainUI::kScreenID) != nullptr) * 1000000LL;
+                                    (findShownScreen(MainUI::kScreenID) != nullptr) * 1000000LL +
+                                    (findShownScreen(DailyUI::kScreenID) != nullptr) * 100000000LL;
         if (situation != lastSituation) {
             lastSituation = situation;
             progress();
@@ -227,8 +236,14 @@ AutoPlaySummary AutoPlayer::run()
             // The battle's result: counted once, then its screen's buttons lead on.
             inBattle = false;
             leaving = true;
-            (battle != nullptr && battle->isWon() ? summary.won : summary.lost) += 1;
-            summary.rounds += battleRounds;
+            const bool won = battle != nullptr && battle->isWon();
+            if (opensSurvival) {
+                (won ? summary.opening.won : summary.opening.lost) += 1;
+                summary.opening.rounds += battleRounds;
+            } else {
+                (won ? summary.won : summary.lost) += 1;
+                summary.rounds += battleRounds;
+            }
             summary.residentKiBAfterBattle.push_back(residentKiB());
             progress();
         } else if (stage.finishTouch()) {
@@ -236,19 +251,32 @@ AutoPlaySummary AutoPlayer::run()
             // buttons, the result's): the finger is lifted first, as a player's would be.
             progress();
         } else if (inBattle) {
-            if (CP_RoundControl* round = StagePlayer::findRound()) {
+            CP_RoundControl* round = StagePlayer::findRound();
+            if (round != nullptr) {
                 battleRounds = std::max(battleRounds, round->getRound());
             }
             if (summary.frames - battleStart > kBattleFrames) {
                 summary.failure = "a battle went on for a quarter of an hour of game time without a result";
                 break;
             }
-            if (StagePlayer::findRevival() != nullptr && ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
-                tapScreenMember(backend, MessageBoxAlter::kScreenID, config.buyRevival ? "yes:" : "no:");
+            if (ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
+                // The revival offer by the policy; any other question of the battle (the
+                // attack-plus offer) is declined.
+                const bool buy = config.buyRevival && StagePlayer::findRevival() != nullptr;
+                tapScreenMember(backend, MessageBoxAlter::kScreenID, buy ? "yes:" : "no:");
             } else {
-                stage.beforeFrame();
+                // The board is live only while the round's timer runs; in the fight phase the
+                // fight covers it, and a drag there would land on the fight's buttons.
+                stage.beforeFrame(round == nullptr || !round->isTimerRunning());
             }
             progress();   // a battle ends by its own clock
+        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(DailyUI::kScreenID) != nullptr) {
+            tapScreenMember(backend, DailyUI::kScreenID, "ok:");   // the daily reward, taken
+        } else if (ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr &&
+                   findScreenMember(MessageBoxAlter::kScreenID, "no:") != nullptr) {
+            // The star-cube offer, declined. The main menu asks it, but its box may come only
+            // once the menu has been left (on the versus screen, when the menu was left at once).
+            tapScreenMember(backend, MessageBoxAlter::kScreenID, "no:");
         } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(QuestUI::kScreenID)) {
             // The result screen shows "next" once it has paid the finished quests.
             if (const gfx::Node* next = findScreenMember(QuestUI::kScreenID, "next:"); next != nullptr && next->isVisible()) {
@@ -262,26 +290,33 @@ AutoPlaySummary AutoPlayer::run()
             tapScreenMember(backend, StageUI::kScreenID, "start:");
         } else if (battle != nullptr && menu == nullptr && StagePlayer::findTable() != nullptr && !leaving) {
             inBattle = true;
+            opensSurvival = wantSurvival && !survivalUnlocked();
             battleRounds = 0;
             battleStart = summary.frames;
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
         } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
-            auto* main = ready<MainUI>(MainUI::kScreenID);
-            if (config.mode == AutoPlayConfig::Mode::Survival) {
-                if (!main->isSurvivalUnlocked()) {
-                    summary.failure = "survival is locked on this save (it opens once the campaign has gone far enough)";
-                    break;
+            if (const GameInfomation* record = player(); record != nullptr && record->getHeartCount() < 1) {
+                // Every battle takes a heart: without one the player waits on the menu for the
+                // next (a lost battle takes one, a won one gives it back). Without a refill under
+                // way none comes, and the run stops as stuck.
+                if (record->isHeartTimerRunning()) {
+                    progress();
                 }
-                tapScreenMember(backend, MainUI::kScreenID, "surviver:");
             } else {
-                tapScreenMember(backend, MainUI::kScreenID, "campaign:");
+                // Survival while it is locked: the campaign, which opens it.
+                const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
+                tapScreenMember(backend, MainUI::kScreenID, survival ? "surviver:" : "campaign:");
             }
         } else if (auto* map = ready<StageSelectUI>(StageSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && map != nullptr) {
-            // The map opens on the page of the furthest castle reached: that castle is fought.
-            const int castle = (map->getCurrentMapIndex() - 1) % StageSelectUI::kMapsPerPage + 1;
-            tapScreenMember(backend, StageSelectUI::kScreenID, std::to_string(castle) + "btn:");
+            if (wantSurvival && survivalUnlocked()) {
+                tapScreenMember(backend, StageSelectUI::kScreenID, "back:");   // survival is open: to the menu
+            } else {
+                // The map opens on the page of the furthest castle reached: that castle is fought.
+                const int castle = (map->getCurrentMapIndex() - 1) % StageSelectUI::kMapsPerPage + 1;
+                tapScreenMember(backend, StageSelectUI::kScreenID, std::to_string(castle) + "btn:");
+            }
         } else if (auto* characters = ready<CampaignCharSelectUI>(CampaignCharSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && characters != nullptr && !characters->isLevelUpRunning()) {
             tapScreenMember(backend, CampaignCharSelectUI::kScreenID, "next:");
@@ -291,9 +326,9 @@ AutoPlaySummary AutoPlayer::run()
 
         backend.stepFrame();
         const gfx::Director::FrameTimes& times = gfx::Director::getInstance()->getLastFrameTimes();
-        logic.push_back(times.logicSeconds);
+        logic.add(times.logicSeconds);
         if (backend.getRenderer() != nullptr) {
-            drawing.push_back(times.drawSeconds);
+            drawing.add(times.drawSeconds);
         }
         ++summary.frames;
         if (++framesWithoutProgress > kStuckFrames) {
@@ -303,8 +338,8 @@ AutoPlaySummary AutoPlayer::run()
             break;
         }
     }
-    summary.logic = FrameFigures::of(std::move(logic));
-    summary.drawing = FrameFigures::of(std::move(drawing));
+    summary.logic = logic.figures();
+    summary.drawing = drawing.figures();
     summary.peakResidentKiB = peakResidentKiB();
     return summary;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Host/Headless/FrameTimeHistogram.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,20 +21,21 @@ struct AutoPlayConfig {
     bool buyRevival = false;     // take the paid revival when it is offered
 };
 
-// The 50th and 99th percentiles and the maximum of a per-frame cost, in seconds.
-struct FrameFigures {
-    double p50 = 0;
-    double p99 = 0;
-    double max = 0;
-    static FrameFigures of(std::vector<double> seconds);
+// Battles won and lost, and the rounds they took.
+struct BattleTally {
+    int won = 0;
+    int lost = 0;
+    int rounds = 0;
+    int battles() const { return won + lost; }
 };
 
 // What an autoplayed run did. The game's figures depend only on the seed and the save it starts
 // from; the frame times and the memory are the machine's.
 struct AutoPlaySummary {
-    int won = 0;
+    int won = 0;                 // battles of the run's mode
     int lost = 0;
-    int rounds = 0;              // rounds fought, over all battles
+    int rounds = 0;              // rounds fought, over those battles
+    BattleTally opening;         // a survival run on a save without it: the campaign battles that opened it
     long long goldEarned = 0;    // every rise of the player's gold, whatever was spent
     long long cubesEarned = 0;
     long long frames = 0;
@@ -49,15 +52,18 @@ struct AutoPlaySummary {
 };
 
 // Plays the whole game by itself on a headless backend, through the real screens and touches,
-// from the main menu on: the mode's button, character select with the selected character, the
-// versus screen's start, the board (by the board player: the best swap by what it removes and
-// charges, a seeded draw among equals), the revival offer (declined, or bought by the policy),
-// the result screen's buttons for the next opponent or back to the main menu. The campaign's
-// own map screens are not part of this build yet: a campaign battle is entered from the main
-// menu as those screens would enter the current map, and the run stops (with that reason) when
-// the game then goes to the campaign scene. A run stops at the number of battles, or early with
-// the reason when the game shows nothing the autoplayer can act on for a minute of game time.
-// The game must have been launched on `backend`; main thread only.
+// from the main menu on: the menu's pop-ups (the daily reward taken, the star-cube offer
+// declined), the mode's button, character select with the selected character or the
+// campaign's map (the furthest castle reached) and character screen, the versus screen's start,
+// the board (by the board player: the best swap by what it removes and charges, a seeded draw
+// among equals), the revival offer (declined, or bought by the policy), the result screen's
+// buttons for the next opponent or map, or back to the main menu, where a player without a heart
+// waits for the next one. Survival is locked until the
+// campaign's tenth map is cleared: a survival run on a save where it is locked first plays the
+// campaign as a player must, and goes back from the map to the main menu once survival opens;
+// those battles are counted apart and not among the run's. A run stops at the number of
+// battles, or early with the reason when the game shows nothing the autoplayer can act on for a
+// minute of game time. The game must have been launched on `backend`; main thread only.
 class AutoPlayer {
 public:
     AutoPlayer(gfx::HeadlessBackend& backend, AutoPlayConfig config);

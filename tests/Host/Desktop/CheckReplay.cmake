@@ -1,14 +1,14 @@
 # Records headless runs of PROGRAM and plays them back: the played-back run ends with the same
 # summary line and leaves the same save file, byte for byte, in a folder of its own; a second
 # recording starts from the save the first left and brings it along. A replay of another version,
-# or into a folder that holds a save, is refused with a message and touches no save.
-# Everything goes under OUT.
+# or into a folder that holds a save, is refused with a message and touches no save. An autoplayed
+# battle plays back the same way. Everything goes under OUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
 function(run_program expected_status output_var)
     execute_process(COMMAND ${PROGRAM} --headless ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-        ERROR_VARIABLE err TIMEOUT 120)
+        ERROR_VARIABLE err TIMEOUT 600)
     if(NOT status EQUAL expected_status)
         message(FATAL_ERROR "${ARGN}: ended with ${status}, expected ${expected_status}\n${out}\n${err}")
     endif()
@@ -68,3 +68,18 @@ endif()
 if(EXISTS ${OUT}/older/${save})
     message(FATAL_ERROR "a refused replay left a save")
 endif()
+
+# An autoplayed battle, recorded: played back, it ends with the same summary line and leaves the
+# same save, byte for byte.
+run_program(0 autoplayed --autoplay --seed 3 --battles 1 --record ${OUT}/autoplayed.replay --save-dir ${OUT}/autoplayed)
+summary_of("${autoplayed}" autoplayedSummary)
+if(NOT autoplayed MATCHES "battles 1: won [01], lost [01];")
+    message(FATAL_ERROR "the autoplayed run played no battle:\n${autoplayed}")
+endif()
+run_program(0 autoplayedBack --replay ${OUT}/autoplayed.replay --save-dir ${OUT}/autoplayed-played)
+summary_of("${autoplayedBack}" autoplayedBackSummary)
+if(NOT autoplayedBackSummary STREQUAL autoplayedSummary)
+    message(FATAL_ERROR "autoplayed: ${autoplayedSummary}\nplayed back: ${autoplayedBackSummary}")
+endif()
+expect_same_file(${OUT}/autoplayed/${save} ${OUT}/autoplayed-played/${save})
+message(STATUS "autoplayed: ${autoplayedBackSummary}")
