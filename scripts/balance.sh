@@ -147,8 +147,9 @@ notes="$(sed -n '/^## What was tuned/,$p' "$top/docs/balance.md" 2>/dev/null || 
         echo
         echo "## Campaign"
         echo
-        echo "Each map of the shipped data fought once per seed, $seeds seeds a map, by the starting"
-        echo "character at its starting level, from a save where the campaign stands at that map."
+        echo "Each map of the run ($(wc -l <"$out/results.txt") battles) fought once per seed, $seeds seeds a map,"
+        echo "by the starting character at its starting level, from a save where the campaign stands at"
+        echo "that map. The opponent is the character's index in the roster (\`Art/data/README.md\`)."
         echo "\"Failed\" counts runs that ended without a result; the rounds are the round number the"
         echo "battle had reached when it ended."
         echo
