@@ -9,6 +9,9 @@ namespace gfx {
 
 namespace {
 
+// The pixel format of the software renderer's own surface and of the textures it draws from.
+constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Straight-alpha textures under SDL's add mode give colour x alpha + destination, which is
 // "source 1, destination 1" on the premultiplied colour the art is drawn for.
 SDL_BlendMode toSdl(BlendMode blend)
@@ -21,6 +24,18 @@ void setError(std::string* error, const std::string& what)
     if (error != nullptr) {
         *error = what + ": " + SDL_GetError();
     }
+}
+
+bool opaqueCorners(const Quad& quad)
+{
+    return quad.bottomLeft.color.a == 255 && quad.bottomRight.color.a == 255 && quad.topLeft.color.a == 255 &&
+           quad.topRight.color.a == 255;
+}
+
+bool isSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_Vertex toSdl(const Vertex& vertex, const AffineTransform& designToOutput)
@@ -52,7 +67,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, st
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSoftwareFormat);
     if (surface == nullptr) {
         setError(error, "cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " surface");
         return nullptr;
@@ -66,7 +81,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRenderer(renderer), mSurface(surface)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : mRenderer(renderer), mSurface(surface), mSoftware(isSoftware(renderer))
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;
@@ -133,11 +149,12 @@ void SdlRenderer::drawQuad(Texture* picture, const Quad& quad, BlendMode blend)
 {
     // Pictures of one atlas page are drawn from the page's one copy, in one run.
     Texture* texture = picture != nullptr ? &picture->getSource() : nullptr;
-    if (!mVertices.empty() && (texture != mBatchTexture || blend != mBatchBlend)) {
+    const SDL_BlendMode mode = drawModeFor(picture, quad, blend);
+    if (!mVertices.empty() && (texture != mBatchTexture || mode != mBatchMode)) {
         flush();
     }
     mBatchTexture = texture;
-    mBatchBlend = blend;
+    mBatchMode = mode;
 
     const AffineTransform& toOutput = mViewport.getDesignToOutput();
     const int first = int(mVertices.size());
@@ -151,6 +168,17 @@ void SdlRenderer::drawQuad(Texture* picture, const Quad& quad, BlendMode blend)
     ++mStats.quads;
 }
 
+SDL_BlendMode SdlRenderer::drawModeFor(const Texture* picture, const Quad& quad, BlendMode blend) const
+{
+    // An opaque picture blended at full opacity comes out as its own pixels, so copying them
+    // draws the same frame. Only the software renderer gains: there a run is drawn quad by quad
+    // anyway, so splitting one costs nothing, while on a GPU blending is free and runs are not.
+    if (mSoftware && blend == BlendMode::Alpha && opaqueCorners(quad) && (picture == nullptr || picture->isOpaque())) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return toSdl(blend);
+}
+
 void SdlRenderer::flush()
 {
     if (mVertices.empty()) {
@@ -160,10 +188,10 @@ void SdlRenderer::flush()
     if (mBatchTexture != nullptr) {
         sdlTexture = getSdlTexture(*mBatchTexture);
         if (sdlTexture != nullptr) {
-            SDL_SetTextureBlendMode(sdlTexture, toSdl(mBatchBlend));
+            SDL_SetTextureBlendMode(sdlTexture, mBatchMode);
         }
     } else {
-        SDL_SetRenderDrawBlendMode(mRenderer, toSdl(mBatchBlend));
+        SDL_SetRenderDrawBlendMode(mRenderer, mBatchMode);
     }
     // A texture that could not be uploaded (logged there) is left out rather than drawn solid.
     if (mBatchTexture == nullptr || sdlTexture != nullptr) {
@@ -219,7 +247,7 @@ SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
     if (SDL_Texture* uploaded = texture.findUpload(this)) {
         return uploaded;
     }
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(mRenderer, texture.getImage().getSurface());
+    SDL_Texture* uploaded = upload(texture);
     if (uploaded == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d texture: %s", texture.getPixelsWide(),
                      texture.getPixelsHigh(), SDL_GetError());
@@ -228,6 +256,35 @@ SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     texture.addUpload(this, uploaded);
     mUploaded.insert(&texture);
+    return uploaded;
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture& texture)
+{
+    SDL_Surface* pixels = texture.getImage().getSurface();
+    // The software renderer copies an opaque picture onto its surface; in the surface's format
+    // (the offscreen one's, and that of most windows) that is a plain copy of every row instead
+    // of a conversion of every pixel of every frame. Pictures with transparency keep the
+    // picture's own format: SDL blends from it with exact rounding, where its blender between
+    // two pixels of the surface's format rounds differently and would change what is drawn.
+    // The copy is written once here, straight from the picture, with no intermediate one.
+    if (!mSoftware || !texture.isOpaque()) {
+        return SDL_CreateTextureFromSurface(mRenderer, pixels);
+    }
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(mRenderer, kSoftwareFormat, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (uploaded == nullptr) {
+        return nullptr;
+    }
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(uploaded, nullptr, &target, &pitch) != 0 ||
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch, kSoftwareFormat,
+                          target, pitch) != 0) {
+        SDL_DestroyTexture(uploaded);
+        return nullptr;
+    }
+    SDL_UnlockTexture(uploaded);
     return uploaded;
 }
 

@@ -16,7 +16,10 @@ namespace gfx {
 class Texture;
 
 // The renderer over SDL2. Quads are collected into one vertex list per run of one texture and
-// blend mode and drawn with a single SDL_RenderGeometry call. It draws either into a window
+// blend mode and drawn with a single SDL_RenderGeometry call. With SDL's software renderer, whose
+// cost is the pixels it fills, opaque pictures at full opacity are copied rather than blended
+// (the same pixels, several times faster), from textures kept in the output's pixel format so
+// that the copy converts nothing. It draws either into a window
 // (with the best renderer SDL offers) or into a surface of its own with SDL's software
 // renderer, which needs no display, so a frame can be read back and saved. Owned by the
 // backend that made it.
@@ -63,21 +66,25 @@ private:
     Size currentOutputSize() const;
     void updateViewport();
     void flush();
+    // How SDL is to draw `quad` of `picture` (null: solid) asked with `blend`.
+    SDL_BlendMode drawModeFor(const Texture* picture, const Quad& quad, BlendMode blend) const;
+    SDL_Texture* upload(const Texture& texture);
     std::unique_ptr<Image> readPixels() const;
     // Called by a texture that goes while this renderer holds a copy of it.
     void forgetTexture(Texture* texture);
 
     SDL_Renderer* mRenderer;
     SDL_Surface* mSurface; // owned, offscreen only
+    bool mSoftware;        // SDL's software renderer, into mSurface or a window
     Size mDesignSize;
     Size mFrameSize;
     Viewport mViewport;
 
-    // The run being collected: quads with `mBatchTexture` (null: solid) and `mBatchBlend`.
+    // The run being collected: quads with `mBatchTexture` (null: solid) drawn in `mBatchMode`.
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
     Texture* mBatchTexture = nullptr;
-    BlendMode mBatchBlend = BlendMode::Alpha;
+    SDL_BlendMode mBatchMode = SDL_BLENDMODE_BLEND;
 
     std::unordered_set<Texture*> mUploaded; // textures holding a copy made by this renderer
     bool mCaptureRequested = false;

@@ -53,6 +53,14 @@ Rect Texture::texCoordsOf(const Rect& rect) const
                 rect.size.height * mContentScale * perPixelY);
 }
 
+bool Texture::isOpaque() const
+{
+    if (!mOpaque.has_value()) {
+        mOpaque = getImage().isOpaque(mPageX, mPageY, mPixelsWide, mPixelsHigh);
+    }
+    return *mOpaque;
+}
+
 SDL_Texture* Texture::findUpload(SdlRenderer* renderer) const
 {
     const auto it = std::find_if(mUploads.begin(), mUploads.end(),

@@ -5,6 +5,7 @@
 #include "Engine/Base/RefPtr.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Texture;
@@ -51,6 +52,10 @@ public:
     bool isRegion() const { return mPage != nullptr; }
     // The pixels of the source (the whole page, for a picture on a page).
     const Image& getImage() const { return *getSource().mImage; }
+    // Whether every pixel of the picture (its own rectangle, for a picture on a page) is fully
+    // opaque, so that drawn at full opacity it hides what lies below and needs no blending.
+    // Found on first asking and kept.
+    bool isOpaque() const;
 
 private:
     friend class SdlRenderer;
@@ -77,6 +82,7 @@ private:
     int mPixelsWide;
     int mPixelsHigh;
     float mContentScale;
+    mutable std::optional<bool> mOpaque;
     std::vector<Upload> mUploads;
 };
 
