@@ -82,7 +82,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : mRenderer(renderer), mSurface(surface), mSoftware(isSoftware(renderer))
+    : mRenderer(renderer), mSurface(surface), mCopiesOpaque(isSoftware(renderer))
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;
@@ -173,7 +173,7 @@ SDL_BlendMode SdlRenderer::drawModeFor(const Texture* picture, const Quad& quad,
     // An opaque picture blended at full opacity comes out as its own pixels, so copying them
     // draws the same frame. Only the software renderer gains: there a run is drawn quad by quad
     // anyway, so splitting one costs nothing, while on a GPU blending is free and runs are not.
-    if (mSoftware && blend == BlendMode::Alpha && opaqueCorners(quad) && (picture == nullptr || picture->isOpaque())) {
+    if (mCopiesOpaque && blend == BlendMode::Alpha && opaqueCorners(quad) && (picture == nullptr || picture->isOpaque())) {
         return SDL_BLENDMODE_NONE;
     }
     return toSdl(blend);
@@ -268,7 +268,7 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture)
     // picture's own format: SDL blends from it with exact rounding, where its blender between
     // two pixels of the surface's format rounds differently and would change what is drawn.
     // The copy is written once here, straight from the picture, with no intermediate one.
-    if (!mSoftware || !texture.isOpaque()) {
+    if (!mCopiesOpaque || !texture.isOpaque()) {
         return SDL_CreateTextureFromSurface(mRenderer, pixels);
     }
     SDL_Texture* uploaded =

@@ -47,6 +47,11 @@ public:
 
     FrameStats getLastFrameStats() const override { return mLastStats; }
 
+    // Whether opaque pictures at full opacity are copied rather than blended (the same pixels);
+    // on by default with SDL's software renderer, where it pays, and off otherwise. Pictures
+    // uploaded from then on follow the setting. For benchmarks that measure the difference.
+    void setCopiesOpaque(bool copies) { mCopiesOpaque = copies; }
+
     // Asks for a copy of the next finished frame: `endFrame` reads the output back before it
     // presents it (a window's picture is undefined once presented). `takeCapturedFrame` then
     // hands it over once; null if none was asked for or reading failed (logged).
@@ -75,7 +80,7 @@ private:
 
     SDL_Renderer* mRenderer;
     SDL_Surface* mSurface; // owned, offscreen only
-    bool mSoftware;        // SDL's software renderer, into mSurface or a window
+    bool mCopiesOpaque;    // see setCopiesOpaque
     Size mDesignSize;
     Size mFrameSize;
     Viewport mViewport;

@@ -243,26 +243,32 @@ TEST_F(SdlRendererTest, OpaquePicturesCoverAndTheRestStillBlend)
 {
     // Over green: the opaque picture at full opacity hides it, the same picture at half opacity
     // and the picture with transparency each let half of it through. Scaled, so that the
-    // stretching paths are taken too.
-    const HalfClearPage atlas;
-    auto quadOf = [](const Texture& picture, float x, unsigned char alpha) {
-        return Quad::make(AffineTransform::identity(), Rect(x, 0, 30, 30), picture.texCoordsOf(Rect(0.5f, 0.5f, 1, 1)),
-                          {255, 255, 255, alpha});
-    };
-    renderer->beginFrame({0, 255, 0, 255});
-    renderer->drawQuad(atlas.opaque.get(), quadOf(*atlas.opaque, 0, 255), BlendMode::Alpha);
-    renderer->drawQuad(atlas.opaque.get(), quadOf(*atlas.opaque, 35, 128), BlendMode::Alpha);
-    renderer->drawQuad(atlas.clear.get(), quadOf(*atlas.clear, 70, 255), BlendMode::Alpha);
-    renderer->drawQuad(nullptr, Quad::solid(AffineTransform::identity(), Rect(0, 50, 30, 30), {0, 0, 255, 255}),
-                       BlendMode::Alpha);
-    renderer->drawQuad(nullptr, Quad::solid(AffineTransform::identity(), Rect(35, 50, 30, 30), {0, 0, 255, 128}),
-                       BlendMode::Alpha);
-    const std::unique_ptr<Image> frame = finish();
-    EXPECT_TRUE(pixelIs(*frame, 15, 85, RED, 0));
-    EXPECT_TRUE(pixelIs(*frame, 50, 85, 0x807F00FF));
-    EXPECT_TRUE(pixelIs(*frame, 85, 85, 0x007F80FF));
-    EXPECT_TRUE(pixelIs(*frame, 15, 35, BLUE, 0));
-    EXPECT_TRUE(pixelIs(*frame, 50, 35, 0x007F80FF));
+    // stretching paths are taken too. Copied or blended, the frame is the same.
+    for (const bool copies : {true, false}) {
+        SCOPED_TRACE(copies ? "opaque pictures copied" : "every picture blended");
+        renderer = SdlRenderer::createOffscreen(100, 100);
+        renderer->setView({100, 100}, {100, 100});
+        renderer->setCopiesOpaque(copies);
+        const HalfClearPage atlas;
+        auto quadOf = [](const Texture& picture, float x, unsigned char alpha) {
+            return Quad::make(AffineTransform::identity(), Rect(x, 0, 30, 30), picture.texCoordsOf(Rect(0.5f, 0.5f, 1, 1)),
+                              {255, 255, 255, alpha});
+        };
+        renderer->beginFrame({0, 255, 0, 255});
+        renderer->drawQuad(atlas.opaque.get(), quadOf(*atlas.opaque, 0, 255), BlendMode::Alpha);
+        renderer->drawQuad(atlas.opaque.get(), quadOf(*atlas.opaque, 35, 128), BlendMode::Alpha);
+        renderer->drawQuad(atlas.clear.get(), quadOf(*atlas.clear, 70, 255), BlendMode::Alpha);
+        renderer->drawQuad(nullptr, Quad::solid(AffineTransform::identity(), Rect(0, 50, 30, 30), {0, 0, 255, 255}),
+                           BlendMode::Alpha);
+        renderer->drawQuad(nullptr, Quad::solid(AffineTransform::identity(), Rect(35, 50, 30, 30), {0, 0, 255, 128}),
+                           BlendMode::Alpha);
+        const std::unique_ptr<Image> frame = finish();
+        EXPECT_TRUE(pixelIs(*frame, 15, 85, RED, 0));
+        EXPECT_TRUE(pixelIs(*frame, 50, 85, 0x807F00FF));
+        EXPECT_TRUE(pixelIs(*frame, 85, 85, 0x007F80FF));
+        EXPECT_TRUE(pixelIs(*frame, 15, 35, BLUE, 0));
+        EXPECT_TRUE(pixelIs(*frame, 50, 35, 0x007F80FF));
+    }
 }
 
 TEST_F(SdlRendererTest, FrameIsLetterboxedIntoTheOutput)
