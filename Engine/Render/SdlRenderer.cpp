@@ -82,7 +82,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : mRenderer(renderer), mSurface(surface), mCopiesOpaque(isSoftware(renderer))
+    : mRenderer(renderer), mSurface(surface), mSoftware(isSoftware(renderer)), mCopiesOpaque(mSoftware)
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;
@@ -91,10 +91,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 
 SdlRenderer::~SdlRenderer()
 {
+    // One texture at a time, a texture whose only pixels are in its copy here takes them back
+    // before the copy goes, so the memory held stays the same throughout.
     for (Texture* texture : mUploaded) {
         texture->forgetUpload(this);
     }
-    // Destroying the renderer destroys every SDL texture it made.
+    // Destroying the renderer destroys every SDL texture it made and that is still there.
     SDL_DestroyRenderer(mRenderer);
     if (mSurface != nullptr) {
         SDL_FreeSurface(mSurface);
@@ -256,36 +258,88 @@ SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     texture.addUpload(this, uploaded);
     mUploaded.insert(&texture);
+    if (mSoftware) {
+        // The copy holds every pixel and gives them back (readBack): the decoded picture need
+        // not stay beside it.
+        texture.releaseImage();
+    }
     return uploaded;
 }
 
 SDL_Texture* SdlRenderer::upload(const Texture& texture)
 {
     SDL_Surface* pixels = texture.getImage().getSurface();
+    if (!mSoftware) {
+        return SDL_CreateTextureFromSurface(mRenderer, pixels);
+    }
     // The software renderer copies an opaque picture onto its surface; in the surface's format
     // (the offscreen one's, and that of most windows) that is a plain copy of every row instead
     // of a conversion of every pixel of every frame. Pictures with transparency keep the
     // picture's own format: SDL blends from it with exact rounding, where its blender between
     // two pixels of the surface's format rounds differently and would change what is drawn.
-    // The copy is written once here, straight from the picture, with no intermediate one.
-    if (!mCopiesOpaque || !texture.isOpaque()) {
-        return SDL_CreateTextureFromSurface(mRenderer, pixels);
-    }
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(mRenderer, kSoftwareFormat, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    // The copy is written once here, straight from the picture, with no intermediate one, and
+    // is a streaming texture so that its pixels can be read back (readBack).
+    const Uint32 format = mCopiesOpaque && texture.isOpaque() ? kSoftwareFormat : Uint32(SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* uploaded = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
     if (uploaded == nullptr) {
         return nullptr;
     }
     void* target = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(uploaded, nullptr, &target, &pitch) != 0 ||
-        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch, kSoftwareFormat,
-                          target, pitch) != 0) {
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch, format, target,
+                          pitch) != 0) {
         SDL_DestroyTexture(uploaded);
         return nullptr;
     }
     SDL_UnlockTexture(uploaded);
     return uploaded;
+}
+
+std::unique_ptr<Image> SdlRenderer::readBack(SDL_Texture* uploaded) const
+{
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    void* source = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(uploaded, &format, nullptr, &width, &height) != 0 ||
+        SDL_LockTexture(uploaded, nullptr, &source, &pitch) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a texture back: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool read = pixels != nullptr && SDL_ConvertPixels(width, height, format, source, pitch, SDL_PIXELFORMAT_RGBA32,
+                                                             pixels->pixels, pixels->pitch) == 0;
+    SDL_UnlockTexture(uploaded);
+    if (!read) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a %dx%d texture back: %s", width, height, SDL_GetError());
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return Image::fromSurface(pixels);
+}
+
+bool SdlRenderer::isOpaque(SDL_Texture* uploaded, int x, int y, int width, int height) const
+{
+    Uint32 format = 0;
+    void* source = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{x, y, width, height};
+    if (SDL_QueryTexture(uploaded, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_LockTexture(uploaded, &area, &source, &pitch) != 0) {
+        return false; // blended, which is right whatever the pixels are
+    }
+    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    bool opaque = layout != nullptr;
+    for (int row = 0; opaque && row < height; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source) + row * pitch);
+        for (int column = 0; opaque && column < width; ++column) {
+            opaque = (pixel[column] & layout->Amask) == layout->Amask;
+        }
+    }
+    SDL_FreeFormat(layout);
+    SDL_UnlockTexture(uploaded);
+    return opaque;
 }
 
 void SdlRenderer::forgetTexture(Texture* texture)

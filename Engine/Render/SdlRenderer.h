@@ -19,7 +19,8 @@ class Texture;
 // blend mode and drawn with a single SDL_RenderGeometry call. With SDL's software renderer, whose
 // cost is the pixels it fills, opaque pictures at full opacity are copied rather than blended
 // (the same pixels, several times faster), from textures kept in the output's pixel format so
-// that the copy converts nothing. It draws either into a window
+// that the copy converts nothing. A texture it has copied gives up its decoded pixels: the copy
+// is in memory the process owns too, and gives them back when they are asked for. It draws either into a window
 // (with the best renderer SDL offers) or into a surface of its own with SDL's software
 // renderer, which needs no display, so a frame can be read back and saved. Owned by the
 // backend that made it.
@@ -74,12 +75,18 @@ private:
     // How SDL is to draw `quad` of `picture` (null: solid) asked with `blend`.
     SDL_BlendMode drawModeFor(const Texture* picture, const Quad& quad, BlendMode blend) const;
     SDL_Texture* upload(const Texture& texture);
+    // The pixels of a copy this renderer made (null, logged, if they cannot be read), and
+    // whether every pixel of a rectangle of it is opaque. For textures that gave up their
+    // decoded pixels to the copy.
+    std::unique_ptr<Image> readBack(SDL_Texture* uploaded) const;
+    bool isOpaque(SDL_Texture* uploaded, int x, int y, int width, int height) const;
     std::unique_ptr<Image> readPixels() const;
     // Called by a texture that goes while this renderer holds a copy of it.
     void forgetTexture(Texture* texture);
 
     SDL_Renderer* mRenderer;
     SDL_Surface* mSurface; // owned, offscreen only
+    bool mSoftware;        // SDL's software renderer, into mSurface or a window
     bool mCopiesOpaque;    // see setCopiesOpaque
     Size mDesignSize;
     Size mFrameSize;

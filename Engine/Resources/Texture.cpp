@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 namespace gfx {
 
 RefPtr<Texture> Texture::create(std::unique_ptr<Image> image, float contentScale)
@@ -53,10 +55,30 @@ Rect Texture::texCoordsOf(const Rect& rect) const
                 rect.size.height * mContentScale * perPixelY);
 }
 
+const Image& Texture::getImage() const
+{
+    const Texture& source = getSource();
+    if (source.mImage == nullptr) {
+        // Given up to a copy (releaseImage keeps at least one); a picture that cannot be read
+        // back shows as transparent rather than as anything else.
+        const Upload& upload = source.mUploads.front();
+        source.mImage = upload.renderer->readBack(upload.texture);
+        if (source.mImage == nullptr) {
+            source.mImage = Image::filled(source.mPixelsWide, source.mPixelsHigh, 0);
+        }
+    }
+    return *source.mImage;
+}
+
 bool Texture::isOpaque() const
 {
     if (!mOpaque.has_value()) {
-        mOpaque = getImage().isOpaque(mPageX, mPageY, mPixelsWide, mPixelsHigh);
+        const Texture& source = getSource();
+        // Asked of the copy when the pixels went to it, rather than bringing the page back.
+        mOpaque = source.mImage != nullptr
+                      ? source.mImage->isOpaque(mPageX, mPageY, mPixelsWide, mPixelsHigh)
+                      : source.mUploads.front().renderer->isOpaque(source.mUploads.front().texture, mPageX, mPageY,
+                                                                   mPixelsWide, mPixelsHigh);
     }
     return *mOpaque;
 }
@@ -75,7 +97,27 @@ void Texture::addUpload(SdlRenderer* renderer, SDL_Texture* texture)
 
 void Texture::forgetUpload(SdlRenderer* renderer)
 {
-    std::erase_if(mUploads, [renderer](const Upload& upload) { return upload.renderer == renderer; });
+    const auto it = std::find_if(mUploads.begin(), mUploads.end(),
+                                 [renderer](const Upload& upload) { return upload.renderer == renderer; });
+    if (it == mUploads.end()) {
+        return;
+    }
+    if (mImage == nullptr && mUploads.size() == 1) {
+        mImage = renderer->readBack(it->texture);
+        if (mImage == nullptr) {
+            mImage = Image::filled(mPixelsWide, mPixelsHigh, 0);
+        }
+    }
+    // Freed now rather than with the renderer, so pixels taken back never stand beside their copy.
+    SDL_DestroyTexture(it->texture);
+    mUploads.erase(it);
+}
+
+void Texture::releaseImage()
+{
+    if (!isRegion() && !mUploads.empty()) {
+        mImage.reset();
+    }
 }
 
 } // namespace gfx

@@ -15,8 +15,10 @@ namespace gfx {
 class Image;
 class SdlRenderer;
 
-// A picture nodes draw. It keeps its decoded pixels, so its sizes are known without any
-// renderer (headless runs), and each renderer that draws it makes its own copy on first use.
+// A picture nodes draw. Its sizes are known without any renderer (headless runs), and each
+// renderer that draws it makes its own copy on first use. It keeps its decoded pixels until a
+// renderer whose copy can give them back has made one (the software renderer), so a picture is
+// not held twice; asked for them again, it reads them back from that copy.
 // Shared by reference count: the texture cache holds one reference and every sprite or label
 // that shows it holds another. Main thread only.
 //
@@ -50,8 +52,9 @@ public:
     const Texture& getSource() const { return mPage != nullptr ? *mPage : *this; }
     Texture& getSource() { return mPage != nullptr ? *mPage : *this; }
     bool isRegion() const { return mPage != nullptr; }
-    // The pixels of the source (the whole page, for a picture on a page).
-    const Image& getImage() const { return *getSource().mImage; }
+    // The pixels of the source (the whole page, for a picture on a page); read back from a
+    // renderer's copy if the texture gave them up.
+    const Image& getImage() const;
     // Whether every pixel of the picture (its own rectangle, for a picture on a page) is fully
     // opaque, so that drawn at full opacity it hides what lies below and needs no blending.
     // Found on first asking and kept.
@@ -73,9 +76,13 @@ private:
 
     SDL_Texture* findUpload(SdlRenderer* renderer) const;
     void addUpload(SdlRenderer* renderer, SDL_Texture* texture);
+    // Drops the link to `renderer`'s copy, which is about to go; takes the pixels back from it
+    // first if they are nowhere else.
     void forgetUpload(SdlRenderer* renderer);
+    // Gives up the decoded pixels, now that a copy holds them.
+    void releaseImage();
 
-    std::unique_ptr<Image> mImage;   // null for a picture on a page
+    mutable std::unique_ptr<Image> mImage;   // null for a picture on a page, or given up
     RefPtr<Texture> mPage;           // the atlas page, for a picture on one
     int mPageX = 0;                  // the picture's top left corner on the page, in pixels
     int mPageY = 0;

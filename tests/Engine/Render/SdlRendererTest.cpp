@@ -271,6 +271,27 @@ TEST_F(SdlRendererTest, OpaquePicturesCoverAndTheRestStillBlend)
     }
 }
 
+TEST_F(SdlRendererTest, DrawnTexturesGiveTheirPixelsBackFromTheCopy)
+{
+    // Once drawn, a page's decoded pixels live in the renderer's copy only: what is asked of
+    // them afterwards (the pixels, a picture's opacity, a picture cut from the page later)
+    // comes back from it unchanged, and stays once the renderer has gone.
+    const HalfClearPage atlas;
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawQuad(atlas.opaque.get(),
+                       Quad::make(AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 0.5f, 1), {255, 255, 255, 255}),
+                       BlendMode::Alpha);
+    renderer->endFrame();
+    const RefPtr<Texture> later = Texture::createRegion(atlas.page, 1, 0, 2, 2);
+    EXPECT_FALSE(later->isOpaque());
+    EXPECT_FALSE(atlas.clear->isOpaque());
+    EXPECT_TRUE(Texture::createRegion(atlas.page, 0, 0, 1, 2)->isOpaque());
+    EXPECT_EQ(atlas.page->getImage().getPixel(3, 0), 0x0000FF80u);
+    renderer.reset();
+    EXPECT_EQ(atlas.page->getImage().getPixel(0, 1), RED);
+    EXPECT_EQ(atlas.page->getImage().getPixel(3, 1), 0x0000FF80u);
+}
+
 TEST_F(SdlRendererTest, FrameIsLetterboxedIntoTheOutput)
 {
     // A 50 x 100 frame in the 100 x 100 output: bars 25 pixels wide on both sides, and a
