@@ -15,6 +15,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +141,13 @@ int play(RunBackend& backend, qv::AppDelegate& app, const gfx::RunOptions& run, 
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // Decoded pictures are allocated on the loaders' worker threads and freed on the main
+    // thread once uploaded. glibc would serve them from the workers' arenas after the first
+    // large one is freed (its threshold for mapping blocks rises), and memory freed there stays
+    // resident; blocks of 256 KiB and more mapped on their own go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     const std::optional<qv::DesktopOptions> options = qv::DesktopOptions::parse(argc, argv, &error);
     if (!options) {
