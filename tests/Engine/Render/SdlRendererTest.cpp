@@ -292,6 +292,32 @@ TEST_F(SdlRendererTest, DrawnTexturesGiveTheirPixelsBackFromTheCopy)
     EXPECT_EQ(atlas.page->getImage().getPixel(3, 1), 0x0000FF80u);
 }
 
+TEST_F(SdlRendererTest, PixelsHeldByTwoRenderersComeBackWhenTheLastOneGoes)
+{
+    // Drawn by two renderers, the picture lives in their copies only; the first to go leaves it
+    // to the other, which still draws it, and the last hands it back.
+    const RefPtr<Texture> picture = quartersTexture();
+    std::unique_ptr<SdlRenderer> other = SdlRenderer::createOffscreen(100, 100);
+    other->setView({100, 100}, {100, 100});
+    const Quad quad = Quad::make(AffineTransform::identity(), Rect(0, 0, 100, 100), Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    for (SdlRenderer* drawing : {renderer.get(), other.get()}) {
+        drawing->beginFrame({0, 0, 0, 255});
+        drawing->drawQuad(picture.get(), quad, BlendMode::Alpha);
+        drawing->endFrame();
+    }
+    renderer.reset();
+    renderer = std::move(other);
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawQuad(picture.get(), quad, BlendMode::Alpha);
+    const std::unique_ptr<Image> frame = finish();
+    EXPECT_TRUE(pixelIs(*frame, 25, 25, RED));
+    EXPECT_TRUE(pixelIs(*frame, 75, 25, GREEN));
+    EXPECT_TRUE(pixelIs(*frame, 25, 75, BLUE));
+    renderer.reset();
+    EXPECT_EQ(picture->getImage().getPixel(0, 0), RED);
+    EXPECT_EQ(picture->getImage().getPixel(3, 3), WHITE);
+}
+
 TEST_F(SdlRendererTest, FrameIsLetterboxedIntoTheOutput)
 {
     // A 50 x 100 frame in the 100 x 100 output: bars 25 pixels wide on both sides, and a
