@@ -11,6 +11,9 @@ namespace gfx {
 
 namespace {
 
+// The pixel format of the software renderer's own surface and of the textures it draws from.
+constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Straight-alpha textures under SDL's add mode give colour x alpha + destination, which is
 // "source 1, destination 1" on the premultiplied colour the art is drawn for.
 SDL_BlendMode toSdl(BlendMode blend)
@@ -23,6 +26,18 @@ void setError(std::string* error, const std::string& what)
     if (error != nullptr) {
         *error = what + ": " + SDL_GetError();
     }
+}
+
+bool opaqueCorners(const Quad& quad)
+{
+    return quad.bottomLeft.color.a == 255 && quad.bottomRight.color.a == 255 && quad.topLeft.color.a == 255 &&
+           quad.topRight.color.a == 255;
+}
+
+bool isSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_Vertex toSdl(const Vertex& vertex, const AffineTransform& designToOutput)
@@ -54,7 +69,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, st
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSoftwareFormat);
     if (surface == nullptr) {
         setError(error, "cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " surface");
         return nullptr;
@@ -68,7 +83,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRenderer(renderer), mSurface(surface)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : mRenderer(renderer), mSurface(surface), mSoftware(isSoftware(renderer)), mCopiesOpaque(mSoftware)
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;
@@ -77,10 +93,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRender
 
 SdlRenderer::~SdlRenderer()
 {
+    // One texture at a time, a texture whose only pixels are in its copy here takes them back
+    // before the copy goes, so the memory held stays the same throughout.
     for (const auto& [texture, upload] : mUploads) {
         texture->removeCopyOwner(this);
+        SDL_DestroyTexture(upload);
     }
-    // Destroying the renderer destroys every SDL texture it made.
     SDL_DestroyRenderer(mRenderer);
     if (mSurface != nullptr) {
         SDL_FreeSurface(mSurface);
@@ -135,11 +153,13 @@ void SdlRenderer::drawQuad(Texture* picture, const Quad& quad, BlendMode blend)
 {
     // Pictures of one atlas page are drawn from the page's one copy, in one run.
     Texture* texture = picture != nullptr ? &picture->getSource() : nullptr;
-    if (!mVertices.empty() && (texture != mBatchTexture || blend != mBatchBlend)) {
+    const bool copies = copiesAsIs(picture, quad, blend);
+    if (!mVertices.empty() && (texture != mBatchTexture || blend != mBatchBlend || copies != mBatchCopies)) {
         flush();
     }
     mBatchTexture = texture;
     mBatchBlend = blend;
+    mBatchCopies = copies;
 
     const AffineTransform& toOutput = mViewport.getDesignToOutput();
     const int first = int(mVertices.size());
@@ -153,19 +173,29 @@ void SdlRenderer::drawQuad(Texture* picture, const Quad& quad, BlendMode blend)
     ++mStats.quads;
 }
 
+bool SdlRenderer::copiesAsIs(const Texture* picture, const Quad& quad, BlendMode blend) const
+{
+    // An opaque picture blended at full opacity comes out as its own pixels, so copying them
+    // draws the same frame. Only the software renderer gains: there a run is drawn quad by quad
+    // anyway, so splitting one costs nothing, while on a GPU blending is free and runs are not.
+    return mCopiesOpaque && blend == BlendMode::Alpha && opaqueCorners(quad) &&
+           (picture == nullptr || picture->isOpaque());
+}
+
 void SdlRenderer::flush()
 {
     if (mVertices.empty()) {
         return;
     }
+    const SDL_BlendMode mode = mBatchCopies ? SDL_BLENDMODE_NONE : toSdl(mBatchBlend);
     SDL_Texture* sdlTexture = nullptr;
     if (mBatchTexture != nullptr) {
         sdlTexture = getSdlTexture(*mBatchTexture);
         if (sdlTexture != nullptr) {
-            SDL_SetTextureBlendMode(sdlTexture, toSdl(mBatchBlend));
+            SDL_SetTextureBlendMode(sdlTexture, mode);
         }
     } else {
-        SDL_SetRenderDrawBlendMode(mRenderer, toSdl(mBatchBlend));
+        SDL_SetRenderDrawBlendMode(mRenderer, mode);
     }
     // A texture that could not be uploaded (logged there) is left out rather than drawn solid.
     if (mBatchTexture == nullptr || sdlTexture != nullptr) {
@@ -218,10 +248,10 @@ std::unique_ptr<Image> SdlRenderer::readPixels() const
 
 SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
 {
-    if (const auto it = mUploads.find(&texture); it != mUploads.end()) {
-        return it->second;
+    if (SDL_Texture* copy = findCopy(texture)) {
+        return copy;
     }
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(mRenderer, texture.getImage().getSurface());
+    SDL_Texture* uploaded = upload(texture);
     if (uploaded == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d texture: %s", texture.getPixelsWide(),
                      texture.getPixelsHigh(), SDL_GetError());
@@ -229,8 +259,96 @@ SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
     }
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     mUploads.emplace(&texture, uploaded);
+    // The software renderer's copy gives the pixels back (readBackCopyOf): the texture gives up
+    // its decoded ones here.
     texture.addCopyOwner(this);
     return uploaded;
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture& texture)
+{
+    SDL_Surface* pixels = texture.getImage().getSurface();
+    if (!mSoftware) {
+        return SDL_CreateTextureFromSurface(mRenderer, pixels);
+    }
+    // The software renderer copies an opaque picture onto its surface; in the surface's format
+    // (the offscreen one's, and that of most windows) that is a plain copy of every row instead
+    // of a conversion of every pixel of every frame. Pictures with transparency keep the
+    // picture's own format: SDL blends from it with exact rounding, where its blender between
+    // two pixels of the surface's format rounds differently and would change what is drawn.
+    // The copy is written once here, straight from the picture, with no intermediate one, and
+    // is a streaming texture so that its pixels can be read back (readBackCopyOf).
+    const Uint32 format = mCopiesOpaque && texture.isOpaque() ? kSoftwareFormat : Uint32(SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* uploaded = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (uploaded == nullptr) {
+        return nullptr;
+    }
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(uploaded, nullptr, &target, &pitch) != 0 ||
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch, format, target,
+                          pitch) != 0) {
+        SDL_DestroyTexture(uploaded);
+        return nullptr;
+    }
+    SDL_UnlockTexture(uploaded);
+    return uploaded;
+}
+
+SDL_Texture* SdlRenderer::findCopy(const Texture& texture) const
+{
+    // The table is keyed by the textures the renderer unlinks itself from; looking one up
+    // changes nothing.
+    const auto it = mUploads.find(const_cast<Texture*>(&texture));
+    return it != mUploads.end() ? it->second : nullptr;
+}
+
+std::unique_ptr<Image> SdlRenderer::readBackCopyOf(const Texture& texture) const
+{
+    SDL_Texture* copy = findCopy(texture);
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    void* source = nullptr;
+    int pitch = 0;
+    if (copy == nullptr || SDL_QueryTexture(copy, &format, nullptr, &width, &height) != 0 ||
+        SDL_LockTexture(copy, nullptr, &source, &pitch) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a texture back: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool read = pixels != nullptr && SDL_ConvertPixels(width, height, format, source, pitch, SDL_PIXELFORMAT_RGBA32,
+                                                             pixels->pixels, pixels->pitch) == 0;
+    SDL_UnlockTexture(copy);
+    if (!read) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a %dx%d texture back: %s", width, height, SDL_GetError());
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return Image::fromSurface(pixels);
+}
+
+bool SdlRenderer::isCopyOpaque(const Texture& texture, int x, int y, int width, int height) const
+{
+    SDL_Texture* copy = findCopy(texture);
+    Uint32 format = 0;
+    void* source = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{x, y, width, height};
+    if (copy == nullptr || SDL_QueryTexture(copy, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_LockTexture(copy, &area, &source, &pitch) != 0) {
+        return false; // blended, which is right whatever the pixels are
+    }
+    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    bool opaque = layout != nullptr;
+    for (int row = 0; opaque && row < height; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source) + row * pitch);
+        for (int column = 0; opaque && column < width; ++column) {
+            opaque = (pixel[column] & layout->Amask) == layout->Amask;
+        }
+    }
+    SDL_FreeFormat(layout);
+    SDL_UnlockTexture(copy);
+    return opaque;
 }
 
 void SdlRenderer::releaseCopyOf(Texture& texture)

@@ -164,6 +164,19 @@ void Image::setPixel(int x, int y, unsigned rgba)
     p[0] = Uint8(rgba >> 24), p[1] = Uint8(rgba >> 16), p[2] = Uint8(rgba >> 8), p[3] = Uint8(rgba);
 }
 
+bool Image::isOpaque(int x, int y, int width, int height) const
+{
+    for (int row = y; row < y + height; ++row) {
+        const auto* p = static_cast<const Uint8*>(mSurface->pixels) + row * mSurface->pitch + x * 4 + 3;
+        for (int column = 0; column < width; ++column, p += 4) {
+            if (*p != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool Image::savePng(const std::string& path, std::string* error) const
 {
     initDecoders();

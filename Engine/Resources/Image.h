@@ -46,6 +46,9 @@ public:
     // One pixel as 0xRRGGBBAA, origin top left (pictures drawn in code, tests).
     unsigned getPixel(int x, int y) const;
     void setPixel(int x, int y, unsigned rgba);
+    // Whether every pixel of the rectangle (whole pixels inside the image, origin top left) is
+    // fully opaque.
+    bool isOpaque(int x, int y, int width, int height) const;
 
     // Writes the image as a PNG file; false (with the reason in `error`) on failure.
     bool savePng(const std::string& path, std::string* error = nullptr) const;

@@ -53,16 +53,63 @@ Rect Texture::texCoordsOf(const Rect& rect) const
                 rect.size.height * mContentScale * perPixelY);
 }
 
+const Image& Texture::getImage() const
+{
+    const Texture& source = getSource();
+    if (source.mImage == nullptr) {
+        // Given up only while an owner that gives pixels back holds a copy (removeCopyOwner).
+        source.mImage = source.readBackFrom(*source.findOwnerGivingPixelsBack());
+    }
+    return *source.mImage;
+}
+
+bool Texture::isOpaque() const
+{
+    if (!mOpaque.has_value()) {
+        const Texture& source = getSource();
+        // Asked of the copy when the pixels went to it, rather than bringing the page back.
+        mOpaque = source.mImage != nullptr
+                      ? source.mImage->isOpaque(mPageX, mPageY, mPixelsWide, mPixelsHigh)
+                      : source.findOwnerGivingPixelsBack()->isCopyOpaque(source, mPageX, mPageY, mPixelsWide,
+                                                                         mPixelsHigh);
+    }
+    return *mOpaque;
+}
+
 void Texture::addCopyOwner(TextureCopyOwner* owner)
 {
-    if (std::find(mCopyOwners.begin(), mCopyOwners.end(), owner) == mCopyOwners.end()) {
-        mCopyOwners.push_back(owner);
+    if (std::find(mCopyOwners.begin(), mCopyOwners.end(), owner) != mCopyOwners.end()) {
+        return;
+    }
+    mCopyOwners.push_back(owner);
+    if (owner->givesPixelsBack() && !isRegion()) {
+        mImage.reset();
     }
 }
 
 void Texture::removeCopyOwner(TextureCopyOwner* owner)
 {
-    std::erase(mCopyOwners, owner);
+    const auto it = std::find(mCopyOwners.begin(), mCopyOwners.end(), owner);
+    if (it == mCopyOwners.end()) {
+        return;
+    }
+    mCopyOwners.erase(it);
+    if (mImage == nullptr && !isRegion() && findOwnerGivingPixelsBack() == nullptr) {
+        mImage = readBackFrom(*owner);
+    }
+}
+
+std::unique_ptr<Image> Texture::readBackFrom(const TextureCopyOwner& owner) const
+{
+    std::unique_ptr<Image> pixels = owner.readBackCopyOf(*this);
+    return pixels != nullptr ? std::move(pixels) : Image::filled(mPixelsWide, mPixelsHigh, 0);
+}
+
+const TextureCopyOwner* Texture::findOwnerGivingPixelsBack() const
+{
+    const auto it = std::find_if(mCopyOwners.begin(), mCopyOwners.end(),
+                                 [](const TextureCopyOwner* owner) { return owner->givesPixelsBack(); });
+    return it != mCopyOwners.end() ? *it : nullptr;
 }
 
 } // namespace gfx

@@ -15,15 +15,15 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -142,10 +142,15 @@ int play(RunBackend& backend, qv::AppDelegate& app, const gfx::RunOptions& run, 
 int main(int argc, char** argv)
 {
 #if defined(__GLIBC__)
-    // Memory that the loader and registry threads free stays in the allocator's arena of each
-    // thread, so over hours of play the resident memory creeps up battle by battle though nothing
-    // is kept. One arena for every thread keeps it level; the threads seldom allocate at once.
+    // Memory freed by the loader and registry threads stays resident in each thread's own
+    // allocator arena, so over hours of play the resident memory would creep up battle by battle
+    // though nothing is kept: one arena serves every thread (they seldom allocate at once).
+    // Decoded pictures are allocated on the loaders' workers and freed on the main thread once
+    // uploaded; blocks of 256 KiB and more are mapped on their own, so freeing them gives them
+    // back to the system instead of leaving them in an arena (glibc's threshold would otherwise
+    // rise after the first large block is freed).
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     std::string error;
     const std::optional<qv::DesktopOptions> options = qv::DesktopOptions::parse(argc, argv, &error);

@@ -7,7 +7,8 @@
 // renderer drawing each frame, then drawn from a copy of the resources without the atlas indexes
 // (every picture its own texture, the baseline of the draw calls per frame). Beside each, in the
 // same run, the idle frames of the main menu are timed the same way, and the battle's median is
-// also given as a multiple of theirs.
+// also given as a multiple of theirs. A last pass draws with the software renderer blending every
+// picture, opaque ones too: the baseline of its copies of opaque pictures.
 #include "Engine/Director/Device.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
@@ -72,7 +73,7 @@ void timedFrame(qv::HeadlessGame& game, Costs& costs)
 }
 
 // One run; false (with the reason printed) when the battle could not be reached.
-bool measure(bool drawn, const fs::path& resources, const fs::path& writable, Costs& idle, Costs& battle,
+bool measure(bool drawn, bool copiesOpaque, const fs::path& resources, const fs::path& writable, Costs& idle, Costs& battle,
              bool& reachedResult)
 {
     qv::HeadlessGame::Config config;
@@ -82,7 +83,14 @@ bool measure(bool drawn, const fs::path& resources, const fs::path& writable, Co
     config.seed = 7;
     config.offscreen = drawn;
     qv::HeadlessGame game(config);
-    if (!game.launch() || !game.runUntilScene(qv::eGameScene_MainMenu, 10 * kFramesPerSecond)) {
+    if (!game.launch()) {
+        std::printf("the game did not launch\n");
+        return false;
+    }
+    if (gfx::SdlRenderer* renderer = game.getBackend().getRenderer()) {
+        renderer->setCopiesOpaque(copiesOpaque);
+    }
+    if (!game.runUntilScene(qv::eGameScene_MainMenu, 10 * kFramesPerSecond)) {
         std::printf("the game did not reach the main menu\n");
         return false;
     }
@@ -158,9 +166,11 @@ int main()
         const char* name;
         bool drawn;
         bool atlases;
+        bool copiesOpaque = true;
     };
     for (const Pass pass : {Pass{"logic only", false, true}, Pass{"drawn by the software renderer", true, true},
-                            Pass{"drawn, every picture its own texture (baseline)", true, false}}) {
+                            Pass{"drawn, every picture its own texture (baseline)", true, false},
+                            Pass{"drawn, opaque pictures blended too (baseline)", true, true, false}}) {
         Scratch scratch;
         fs::path resources = QV_RESOURCES_DIR;
         if (!pass.atlases) {
@@ -170,7 +180,7 @@ int main()
         Costs idle;
         Costs battle;
         bool reachedResult = false;
-        if (!measure(pass.drawn, resources, scratch.root / "save", idle, battle, reachedResult)) {
+        if (!measure(pass.drawn, pass.copiesOpaque, resources, scratch.root / "save", idle, battle, reachedResult)) {
             return 1;
         }
         report(pass.name, idle, battle, reachedResult);

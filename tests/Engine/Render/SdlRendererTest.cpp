@@ -211,6 +211,113 @@ TEST_F(SdlRendererTest, PicturesOfOneAtlasPageAreOneDrawCallShowingTheirOwnPixel
     EXPECT_TRUE(pixelIs(*frame, 70, 80, 0x0000FFFF));
 }
 
+// A 4 x 2 page: the left half opaque red, the right half blue at half opacity, each half a
+// picture of its own.
+struct HalfClearPage {
+    RefPtr<Texture> page;
+    RefPtr<Texture> opaque;
+    RefPtr<Texture> clear;
+    HalfClearPage()
+    {
+        std::unique_ptr<Image> pixels = Image::filled(4, 2, RED);
+        for (int y = 0; y < 2; ++y) {
+            pixels->setPixel(2, y, 0x0000FF80);
+            pixels->setPixel(3, y, 0x0000FF80);
+        }
+        page = Texture::create(std::move(pixels), 1);
+        opaque = Texture::createRegion(page, 0, 0, 2, 2);
+        clear = Texture::createRegion(page, 2, 0, 2, 2);
+    }
+};
+
+TEST(TextureOpacity, IsThatOfThePicturesOwnPixels)
+{
+    const HalfClearPage atlas;
+    EXPECT_TRUE(atlas.opaque->isOpaque());
+    EXPECT_FALSE(atlas.clear->isOpaque());
+    EXPECT_FALSE(atlas.page->isOpaque());
+    EXPECT_TRUE(Texture::create(Image::filled(3, 1, WHITE), 1)->isOpaque());
+}
+
+TEST_F(SdlRendererTest, OpaquePicturesCoverAndTheRestStillBlend)
+{
+    // Over green: the opaque picture at full opacity hides it, the same picture at half opacity
+    // and the picture with transparency each let half of it through. Scaled, so that the
+    // stretching paths are taken too. Copied or blended, the frame is the same.
+    for (const bool copies : {true, false}) {
+        SCOPED_TRACE(copies ? "opaque pictures copied" : "every picture blended");
+        renderer = SdlRenderer::createOffscreen(100, 100);
+        renderer->setView({100, 100}, {100, 100});
+        renderer->setCopiesOpaque(copies);
+        const HalfClearPage atlas;
+        auto quadOf = [](const Texture& picture, float x, unsigned char alpha) {
+            return Quad::make(AffineTransform::identity(), Rect(x, 0, 30, 30), picture.texCoordsOf(Rect(0.5f, 0.5f, 1, 1)),
+                              {255, 255, 255, alpha});
+        };
+        renderer->beginFrame({0, 255, 0, 255});
+        renderer->drawQuad(atlas.opaque.get(), quadOf(*atlas.opaque, 0, 255), BlendMode::Alpha);
+        renderer->drawQuad(atlas.opaque.get(), quadOf(*atlas.opaque, 35, 128), BlendMode::Alpha);
+        renderer->drawQuad(atlas.clear.get(), quadOf(*atlas.clear, 70, 255), BlendMode::Alpha);
+        renderer->drawQuad(nullptr, Quad::solid(AffineTransform::identity(), Rect(0, 50, 30, 30), {0, 0, 255, 255}),
+                           BlendMode::Alpha);
+        renderer->drawQuad(nullptr, Quad::solid(AffineTransform::identity(), Rect(35, 50, 30, 30), {0, 0, 255, 128}),
+                           BlendMode::Alpha);
+        const std::unique_ptr<Image> frame = finish();
+        EXPECT_TRUE(pixelIs(*frame, 15, 85, RED, 0));
+        EXPECT_TRUE(pixelIs(*frame, 50, 85, 0x807F00FF));
+        EXPECT_TRUE(pixelIs(*frame, 85, 85, 0x007F80FF));
+        EXPECT_TRUE(pixelIs(*frame, 15, 35, BLUE, 0));
+        EXPECT_TRUE(pixelIs(*frame, 50, 35, 0x007F80FF));
+    }
+}
+
+TEST_F(SdlRendererTest, DrawnTexturesGiveTheirPixelsBackFromTheCopy)
+{
+    // Once drawn, a page's decoded pixels live in the renderer's copy only: what is asked of
+    // them afterwards (the pixels, a picture's opacity, a picture cut from the page later)
+    // comes back from it unchanged, and stays once the renderer has gone.
+    const HalfClearPage atlas;
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawQuad(atlas.opaque.get(),
+                       Quad::make(AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 0.5f, 1), {255, 255, 255, 255}),
+                       BlendMode::Alpha);
+    renderer->endFrame();
+    const RefPtr<Texture> later = Texture::createRegion(atlas.page, 1, 0, 2, 2);
+    EXPECT_FALSE(later->isOpaque());
+    EXPECT_FALSE(atlas.clear->isOpaque());
+    EXPECT_TRUE(Texture::createRegion(atlas.page, 0, 0, 1, 2)->isOpaque());
+    EXPECT_EQ(atlas.page->getImage().getPixel(3, 0), 0x0000FF80u);
+    renderer.reset();
+    EXPECT_EQ(atlas.page->getImage().getPixel(0, 1), RED);
+    EXPECT_EQ(atlas.page->getImage().getPixel(3, 1), 0x0000FF80u);
+}
+
+TEST_F(SdlRendererTest, PixelsHeldByTwoRenderersComeBackWhenTheLastOneGoes)
+{
+    // Drawn by two renderers, the picture lives in their copies only; the first to go leaves it
+    // to the other, which still draws it, and the last hands it back.
+    const RefPtr<Texture> picture = quartersTexture();
+    std::unique_ptr<SdlRenderer> other = SdlRenderer::createOffscreen(100, 100);
+    other->setView({100, 100}, {100, 100});
+    const Quad quad = Quad::make(AffineTransform::identity(), Rect(0, 0, 100, 100), Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    for (SdlRenderer* drawing : {renderer.get(), other.get()}) {
+        drawing->beginFrame({0, 0, 0, 255});
+        drawing->drawQuad(picture.get(), quad, BlendMode::Alpha);
+        drawing->endFrame();
+    }
+    renderer.reset();
+    renderer = std::move(other);
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawQuad(picture.get(), quad, BlendMode::Alpha);
+    const std::unique_ptr<Image> frame = finish();
+    EXPECT_TRUE(pixelIs(*frame, 25, 25, RED));
+    EXPECT_TRUE(pixelIs(*frame, 75, 25, GREEN));
+    EXPECT_TRUE(pixelIs(*frame, 25, 75, BLUE));
+    renderer.reset();
+    EXPECT_EQ(picture->getImage().getPixel(0, 0), RED);
+    EXPECT_EQ(picture->getImage().getPixel(3, 3), WHITE);
+}
+
 TEST_F(SdlRendererTest, FrameIsLetterboxedIntoTheOutput)
 {
     // A 50 x 100 frame in the 100 x 100 output: bars 25 pixels wide on both sides, and a
