@@ -2,6 +2,7 @@
 
 #include "Support/FramePictures.h"
 #include "Support/GameTest.h"
+#include "Support/MessageBoxes.h"
 
 #include "Data/Pool/InternalDataPool.h"
 #include "Data/Tables/GameInfomation.h"
@@ -74,24 +75,13 @@ public:
     }
 
     // The text of the message box now shown, once it has dropped in.
-    std::string boxText()
-    {
-        if (!game->runUntilScreen(MessageBoxConfirm::kScreenID, kFramesPerSecond)) {
-            return "(no box)";
-        }
-        game->stepFrames(kFramesPerSecond * 3 / 4);   // the drop takes half a second
-        auto* box = dynamic_cast<MessageBoxUI*>(game->findScreen(MessageBoxConfirm::kScreenID));
-        return box != nullptr && box->getTextLabel() != nullptr ? box->getTextLabel()->getString() : "(no text)";
-    }
+    std::string boxText() { return droppedBoxText(*game); }
     // Taps `button` ("yes:", "no:", "confirm:") of the box now shown and waits until it has gone
     // (another box may follow it).
     void answerBox(const char* button)
     {
         boxText();
-        GfxBuilderUI* box = game->findScreen(MessageBoxConfirm::kScreenID);
-        ASSERT_TRUE(game->tapMember(MessageBoxConfirm::kScreenID, button)) << button;
-        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MessageBoxConfirm::kScreenID) != box; },
-                                   2 * kFramesPerSecond));
+        tapBoxButton(*game, button);
         game->stepFrame();
     }
 

@@ -3,6 +3,7 @@
 // cubes it goes through the coin shop and is applied after the shop's credit; a spend the player
 // record refuses gives no cheat and takes nothing; and the rule that picks the winning kind.
 #include "StageTestSupport.h"
+#include "Support/MessageBoxes.h"
 
 #include "Data/Pool/DataTextFormat.h"
 #include "Data/Pool/InternalDataPool.h"
@@ -61,21 +62,10 @@ protected:
         ASSERT_TRUE(playUntil([] { return cheat()->isOfferShown(); }, kOfferBound)) << "no turn offered a cheat";
     }
 
-    std::string boxText()
-    {
-        if (!game->runUntilScreen(MessageBoxConfirm::kScreenID, kFramesPerSecond)) {
-            return "(no box)";
-        }
-        game->stepFrames(kFramesPerSecond * 3 / 4);
-        auto* box = dynamic_cast<MessageBoxUI*>(game->findScreen(MessageBoxConfirm::kScreenID));
-        return box != nullptr ? box->getTextLabel()->getString() : "(no box)";
-    }
+    std::string boxText() { return droppedBoxText(*game); }
     void answerBox(const char* button)
     {
-        GfxBuilderUI* box = game->findScreen(MessageBoxConfirm::kScreenID);
-        ASSERT_TRUE(game->tapMember(MessageBoxConfirm::kScreenID, button)) << button;
-        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MessageBoxConfirm::kScreenID) != box; },
-                                   2 * kFramesPerSecond));
+        tapBoxButton(*game, button);
     }
     void pressAttackplus()
     {

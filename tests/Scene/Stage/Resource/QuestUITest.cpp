@@ -3,6 +3,7 @@
 // result screen it pays each finished quest once and replaces it; a skip costs its cubes once, or
 // offers the coin shop; and pictures of it in each language.
 #include "StageTestSupport.h"
+#include "Support/MessageBoxes.h"
 
 #include "Data/Pool/DataTextFormat.h"
 #include "Data/Pool/InternalDataPool.h"
@@ -67,21 +68,10 @@ protected:
         ASSERT_TRUE(game->tapMember(screenID, member)) << member;
         game->stepFrame();
     }
-    std::string boxText()
-    {
-        if (!game->runUntilScreen(MessageBoxConfirm::kScreenID, kFramesPerSecond)) {
-            return "(no box)";
-        }
-        game->stepFrames(kFramesPerSecond * 3 / 4);
-        auto* box = dynamic_cast<MessageBoxUI*>(game->findScreen(MessageBoxConfirm::kScreenID));
-        return box != nullptr ? box->getTextLabel()->getString() : "(no box)";
-    }
+    std::string boxText() { return droppedBoxText(*game); }
     void answerBox(const char* button)
     {
-        GfxBuilderUI* box = game->findScreen(MessageBoxConfirm::kScreenID);
-        ASSERT_TRUE(game->tapMember(MessageBoxConfirm::kScreenID, button)) << button;
-        ASSERT_TRUE(game->runUntil([&] { return game->findScreen(MessageBoxConfirm::kScreenID) != box; },
-                                   2 * kFramesPerSecond));
+        tapBoxButton(*game, button);
         game->stepFrame();
     }
     bool waitClosed()
