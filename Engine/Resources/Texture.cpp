@@ -3,8 +3,37 @@
 #include "Engine/Resources/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gfx {
+
+namespace {
+
+// The texture coordinate of the edge `pixel` pixels along a side of `extent` pixels: of the floats
+// next to pixel / extent, the least whose product with the extent is not below `pixel`. Renderers
+// that turn coordinates back into whole pixels by multiplying and truncating (SDL's software
+// renderer does) then find the very edge; the nearest quotient can come back a hair under it, and
+// the picture is drawn stretched from one row or column fewer, its edges moved across it.
+float edgeCoordinate(float pixel, float extent)
+{
+    float coordinate = pixel / extent;
+    while (coordinate * extent < pixel) {
+        coordinate = std::nextafter(coordinate, HUGE_VALF);
+    }
+    return coordinate;
+}
+
+// The width that, added to `from` as a rectangle's far edge is found, reaches `to`.
+float spanTo(float from, float to)
+{
+    float span = to - from;
+    while (from + span < to) {
+        span = std::nextafter(span, HUGE_VALF);
+    }
+    return span;
+}
+
+} // namespace
 
 RefPtr<Texture> Texture::create(std::unique_ptr<Image> image, float contentScale)
 {
@@ -46,11 +75,13 @@ Texture::~Texture()
 Rect Texture::texCoordsOf(const Rect& rect) const
 {
     const Texture& source = getSource();
-    const float perPixelX = 1.0f / float(source.mPixelsWide);
-    const float perPixelY = 1.0f / float(source.mPixelsHigh);
-    return Rect((float(mPageX) + rect.origin.x * mContentScale) * perPixelX,
-                (float(mPageY) + rect.origin.y * mContentScale) * perPixelY, rect.size.width * mContentScale * perPixelX,
-                rect.size.height * mContentScale * perPixelY);
+    const float wide = float(source.mPixelsWide);
+    const float high = float(source.mPixelsHigh);
+    const float left = edgeCoordinate(float(mPageX) + rect.origin.x * mContentScale, wide);
+    const float right = edgeCoordinate(float(mPageX) + (rect.origin.x + rect.size.width) * mContentScale, wide);
+    const float top = edgeCoordinate(float(mPageY) + rect.origin.y * mContentScale, high);
+    const float bottom = edgeCoordinate(float(mPageY) + (rect.origin.y + rect.size.height) * mContentScale, high);
+    return Rect(left, top, spanTo(left, right), spanTo(top, bottom));
 }
 
 const Image& Texture::getImage() const

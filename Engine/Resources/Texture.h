@@ -67,7 +67,10 @@ public:
     // The whole picture in points.
     Size getContentSize() const { return getPixelSize() * (1.0f / mContentScale); }
 
-    // `rect` (points, origin top left) as texture coordinates 0..1.
+    // `rect` (points, origin top left) as texture coordinates 0..1 (of the page, for a picture on
+    // one), each edge the least coordinate that multiplied by the source's pixel size comes back
+    // to the edge's pixel or above, and origin plus size the far edge: a renderer truncating back
+    // to whole pixels draws exactly the rectangle's pixels.
     Rect texCoordsOf(const Rect& rect) const;
 
     // The texture whose pixels are drawn: the atlas page of a picture on a page, else itself.

@@ -13,6 +13,7 @@
 #include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
 #include "Host/Headless/StagePlayer.h"
+#include "Host/Headless/UnpackedResources.h"
 #include "Scene/Stage/Resource/MatchUI.h"
 #include "Scene/Stage/Resource/QuestUI.h"
 #include "Scene/Stage/Resource/StageUI.h"
@@ -143,21 +144,6 @@ void report(const char* name, const Costs& idle, const Costs& battle, bool reach
     }
 }
 
-// The packaged resources under `root`, each file a link to the real one, leaving out the
-// folders' atlas indexes: every picture is then its own texture.
-void linkWithoutAtlases(const fs::path& root)
-{
-    const fs::path packaged = QV_RESOURCES_DIR;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(packaged)) {
-        const fs::path target = root / fs::relative(entry.path(), packaged);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else if (entry.path().filename() != "atlases.txt") {
-            fs::create_symlink(entry.path(), target);
-        }
-    }
-}
-
 } // namespace
 
 int main()
@@ -175,7 +161,7 @@ int main()
         fs::path resources = QV_RESOURCES_DIR;
         if (!pass.atlases) {
             resources = scratch.root / "resources";
-            linkWithoutAtlases(resources);
+            qv::linkResourcesWithoutAtlases(QV_RESOURCES_DIR, resources);
         }
         Costs idle;
         Costs battle;

@@ -1,7 +1,7 @@
 // The atlas pages as packed: every picture a folder's index lists lies on a page of that folder
 // with exactly the pixels of its own file, the margin around it repeats its edge (so filtering at
-// the edge never reaches a neighbour), and every picture of the battle screen's list is on a page
-// wherever it is packaged.
+// the edge never reaches a neighbour), and every picture of a list is on a page wherever it is
+// packaged, each picture on one list only (a folder's index holds one place for a name).
 
 #include <gtest/gtest.h>
 
@@ -91,27 +91,35 @@ TEST(AtlasTest, EveryListedPictureIsOnItsPagePixelForPixelWithItsEdgeRepeated)
     EXPECT_GT(checked, 0) << "no atlas was packed";
 }
 
-TEST(AtlasTest, EveryPictureOfTheBattleListIsOnAPageWhereverItIsPackaged)
+TEST(AtlasTest, EveryListedPictureIsOnAPageWhereverItIsPackagedAndOnOneListOnly)
 {
     const fs::path root = QV_RESOURCES_DIR;
-    std::ifstream list(fs::path(QV_ATLAS_LISTS) / "battle.txt");
-    ASSERT_TRUE(list.good());
-    std::vector<std::string> names;
-    std::string line;
-    while (std::getline(list, line)) {
-        line = line.substr(0, line.find('#'));
-        line.erase(line.find_last_not_of(" \t\r") + 1);
-        if (!line.empty()) {
-            names.push_back(line);
+    std::map<std::string, std::string> listOf;   // picture name -> the list naming it
+    for (const fs::directory_entry& entry : fs::directory_iterator(QV_ATLAS_LISTS)) {
+        const std::string list = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" || list == "CMakeLists.txt") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            line = line.substr(0, line.find('#'));
+            line.erase(line.find_last_not_of(" \t\r") + 1);
+            if (!line.empty()) {
+                const auto [at, added] = listOf.emplace(line, list);
+                EXPECT_TRUE(added) << line << " is on " << at->second << " and on " << list;
+            }
         }
     }
+    ASSERT_GT(listOf.count("puzzlebox.png"), 0u) << "the battle list was not read";
+    ASSERT_GT(listOf.count("vs.png"), 0u) << "the versus list was not read";
     for (const fs::path& folder : pictureFolders()) {
         const std::map<std::string, Placement> index =
             fs::exists(root / folder / "atlases.txt") ? readIndex(root / folder / "atlases.txt")
                                                       : std::map<std::string, Placement>{};
-        for (const std::string& name : names) {
+        for (const auto& [name, list] : listOf) {
             if (fs::exists(root / folder / name)) {
-                EXPECT_EQ(index.count(name), 1u) << (folder / name).string() << " is not on a page";
+                EXPECT_EQ(index.count(name), 1u) << (folder / name).string() << " of " << list << " is not on a page";
             }
         }
     }

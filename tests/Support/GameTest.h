@@ -54,13 +54,16 @@ protected:
     void SetUp() override { launch(HeadlessGame::Config{}); }
     void TearDown() override { game.reset(); }
 
-    // Launches a fresh game over the test's writable folder, or the config's when it names one,
+    // Launches a fresh game over the build's packaged resources (or the config's, when it names
+    // others) and the test's writable folder (or the config's, when it names one),
     // with the wall clock standing at the config's time (kStartSeconds when it names none);
     // `beforeLaunch` prepares the game's fakes first (a store that remembers an earlier run).
     void launch(HeadlessGame::Config config, const std::function<void(HeadlessGame&)>& beforeLaunch = {})
     {
         game.reset();
-        config.resourceRoot = QV_RESOURCES_DIR;
+        if (config.resourceRoot.empty()) {
+            config.resourceRoot = QV_RESOURCES_DIR;
+        }
         if (config.writablePath.empty()) {
             config.writablePath = writable.path();
         }

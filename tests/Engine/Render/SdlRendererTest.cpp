@@ -211,6 +211,37 @@ TEST_F(SdlRendererTest, PicturesOfOneAtlasPageAreOneDrawCallShowingTheirOwnPixel
     EXPECT_TRUE(pixelIs(*frame, 70, 80, 0x0000FFFF));
 }
 
+// Rows of distinct greys, drawn at their own size, come out row for row: a picture 41 rows high
+// on its own, and one of 23 rows from row 2 of a 25-row page (each side one where the row's
+// coordinate, the nearest quotient, comes back a hair under the row when multiplied out).
+TEST_F(SdlRendererTest, APictureDrawnAtItsOwnSizeShowsEachOfItsRowsOnce)
+{
+    struct Case {
+        int pageRows, firstRow, rows;
+    };
+    for (const Case c : {Case{41, 0, 41}, Case{25, 2, 23}}) {
+        std::unique_ptr<Image> pixels = Image::filled(4, c.pageRows, 0);
+        for (int y = 0; y < c.pageRows; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                pixels->setPixel(x, y, unsigned(y * 6) << 24 | unsigned(y * 6) << 16 | unsigned(y * 6) << 8 | 0xFF);
+            }
+        }
+        const RefPtr<Texture> page = Texture::create(std::move(pixels), 1);
+        const RefPtr<Texture> picture =
+            c.firstRow == 0 ? page : Texture::createRegion(page, 0, c.firstRow, 4, c.rows);
+        renderer->beginFrame({0, 0, 0, 255});
+        renderer->drawQuad(picture.get(),
+                           Quad::make(AffineTransform::identity(), Rect(0, float(100 - c.rows), 4, float(c.rows)),
+                                      picture->texCoordsOf(Rect(Point(), picture->getContentSize())), {255, 255, 255, 255}),
+                           BlendMode::Alpha);
+        const std::unique_ptr<Image> frame = finish();
+        for (int row = 0; row < c.rows; ++row) {
+            EXPECT_EQ(frame->getPixel(1, row), page->getImage().getPixel(1, c.firstRow + row))
+                << "row " << row << " of " << c.rows << " from row " << c.firstRow;
+        }
+    }
+}
+
 // A 4 x 2 page: the left half opaque red, the right half blue at half opacity, each half a
 // picture of its own.
 struct HalfClearPage {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +42,51 @@ private:
     bool mGivesBack;
     std::optional<unsigned> mCopyColour; // none: the copy cannot be read
 };
+
+// The pixels a renderer that multiplies texture coordinates by the texture's size and truncates
+// (SDL's software renderer) takes for a quad from `from` to `from + size`: the first and how many.
+std::pair<int, int> truncatedSpan(float from, float size, int extent)
+{
+    const float far = from + size;   // as a quad's far edge is found
+    const int first = int(from * float(extent));
+    return {first, int(far * float(extent) - float(first))};
+}
+
+// On sides where pixel / extent rounds a hair under the pixel (a picture 41 pixels high alone, or
+// 100 rows from row 4 of a 108-row page), the coordinates still name exactly the picture's pixels,
+// at either content scale.
+TEST(TextureCoordinates, NameExactlyThePicturesPixelsWhenTruncatedBack)
+{
+    for (const float scale : {1.0f, 2.0f}) {
+        int wrong = 0;
+        std::string first;
+        for (int extent = 1; extent <= 1100; ++extent) {
+            const RefPtr<Texture> page = Texture::create(Image::filled(extent, extent <= 64 ? extent : 1, 0), scale);
+            for (int x = 0; x < extent; ++x) {
+                // To the page's end, and (on the small pages) every width in both directions.
+                for (int width = extent <= 64 ? 1 : extent - x; x + width <= extent; ++width) {
+                    const RefPtr<Texture> picture =
+                        Texture::createRegion(page, x, 0, width, page->getPixelsHigh() == extent ? width : 1);
+                    const Rect coords = picture->texCoordsOf(Rect(Point(), picture->getContentSize()));
+                    const std::pair<int, int> across = truncatedSpan(coords.origin.x, coords.size.width, extent);
+                    const std::pair<int, int> down = truncatedSpan(coords.origin.y, coords.size.height, page->getPixelsHigh());
+                    const std::pair<int, int> wantDown{0, picture->getPixelsHigh()};
+                    if (across != std::pair{x, width} || down != wantDown) {
+                        if (wrong++ == 0) {
+                            first = std::to_string(width) + " from " + std::to_string(x) + " of " + std::to_string(extent);
+                        }
+                    }
+                }
+            }
+            const RefPtr<Texture> alone = Texture::create(Image::filled(extent, 1, 0), scale);
+            const Rect whole = alone->texCoordsOf(Rect(Point(), alone->getContentSize()));
+            if (truncatedSpan(whole.origin.x, whole.size.width, extent) != std::pair{0, extent} && wrong++ == 0) {
+                first = "the whole of " + std::to_string(extent);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at scale " << scale << ", the first: " << first;
+    }
+}
 
 TEST(TextureCopies, AreAskedForThePixelsOnlyWhenTheTextureGaveThemUp)
 {
