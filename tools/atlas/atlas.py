@@ -9,7 +9,8 @@ that the folder holds are packed onto pages `atlas_<atlas>_<n>.png` (in a langua
 their folders as they are; the engine's texture cache serves a listed picture from its page.
 
 The packing is decided once in points, from the 1x folder, and drawn at both sizes, so a 2x page
-is exactly twice its 1x page, like every other picture. Each picture gets a margin of one point
+is exactly twice its 1x page, like every other picture; of the page widths it tries, it keeps the
+one that needs the fewest pages and, among those, the least area. Each picture gets a margin of one point
 filled with copies of its own edge pixels (then one more of nothing), so filtering at a picture's
 edge never picks up its neighbour on the page.
 
@@ -127,31 +128,58 @@ def read_list(path):
     return names
 
 
-def pack(sizes):
-    """Shelf packing, tallest first: {name: (page, x, y)} in points, and each page's size."""
+def pack_within(sizes, order, width_limit):
+    """Shelf packing into pages at most `width_limit` points wide: {name: (page, x, y)} in points,
+    and each page's size. A shelf is as high as its first (tallest) picture; the pictures after it
+    stand in columns along it, and one that fits under the last picture of the shelf's last
+    column, no wider than that column's first, goes there rather than beside it."""
     margin = EXTRUDE + GAP
-    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
     placed = {}
-    pages = []   # [width, height] used
-    shelf = None  # (page, y, height, next x)
+    pages = []    # [width, height] used
+    shelf = None  # [page, y, height, next x]
+    column = None  # [x, width, next y]
     for name in order:
         width, height = sizes[name][0] + 2 * margin, sizes[name][1] + 2 * margin
-        if width > MAX_PAGE_WIDTH or height > MAX_PAGE_HEIGHT:
+        if width > width_limit or height > MAX_PAGE_HEIGHT:
             raise ValueError(f"{name} is larger than a page")
-        if shelf is None or shelf[3] + width > MAX_PAGE_WIDTH:
-            page = shelf[0] if shelf else 0
-            y = shelf[1] + shelf[2] if shelf else 0
-            if shelf is None or y + height > MAX_PAGE_HEIGHT:
-                page = len(pages)
-                pages.append([0, 0])
-                y = 0
-            shelf = (page, y, height, 0)
-        page, y, shelf_height, x = shelf
+        if shelf is not None and column is not None and width <= column[1] and column[2] + height <= shelf[1] + shelf[2]:
+            x, y = column[0], column[2]
+            column[2] += height
+        else:
+            if shelf is None or shelf[3] + width > width_limit:
+                page = shelf[0] if shelf else 0
+                y = shelf[1] + shelf[2] if shelf else 0
+                if shelf is None or y + height > MAX_PAGE_HEIGHT:
+                    page = len(pages)
+                    pages.append([0, 0])
+                    y = 0
+                shelf = [page, y, height, 0]
+            x, y = shelf[3], shelf[1]
+            column = [x, width, y + height]
+            shelf[3] += width
+        page = shelf[0]
         placed[name] = (page, x + margin, y + margin)
         pages[page][0] = max(pages[page][0], x + width)
-        pages[page][1] = max(pages[page][1], y + shelf_height)
-        shelf = (page, y, shelf_height, x + width)
+        pages[page][1] = max(pages[page][1], y + height)
     return placed, pages
+
+
+def pack(sizes):
+    """The packing of `sizes` ({name: (width, height)} in points) with the least page area: shelf
+    packing (tallest first) tried at every page width from the widest picture's to the largest
+    page's, in steps of 8 points. {name: (page, x, y)} in points, and each page's size."""
+    margin = EXTRUDE + GAP
+    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+    widest = max(sizes[n][0] for n in sizes) + 2 * margin
+    if widest > MAX_PAGE_WIDTH:
+        raise ValueError(f"{max(sizes, key=lambda n: sizes[n][0])} is larger than a page")
+    best = None
+    for limit in list(range(widest, MAX_PAGE_WIDTH, 8)) + [MAX_PAGE_WIDTH]:
+        placed, pages = pack_within(sizes, order, limit)
+        area = sum(w * h for w, h in pages)
+        if best is None or (len(pages), area) < (len(best[1]), best[2]):
+            best = (placed, pages, area)
+    return best[0], best[1]
 
 
 def draw_page(size, scale, pictures, placed, page):
@@ -230,8 +258,15 @@ def main():
     args = parser.parse_args()
     try:
         atlases = []
+        listed = {}
         for path in sorted(args.lists):
-            atlases.append((os.path.splitext(os.path.basename(path))[0], read_list(path)))
+            atlas = os.path.splitext(os.path.basename(path))[0]
+            names = read_list(path)
+            for name in names:
+                # A folder's index holds one place for a name.
+                if listed.setdefault(name, atlas) != atlas:
+                    raise ValueError(f"{path}: {name} is on the {listed[name]} list already")
+            atlases.append((atlas, names))
         for prefix in [""] + [language + "/" for language in LANGUAGES]:
             build_folder_pair(args.resources, prefix, atlases)
     except (OSError, ValueError) as error:
