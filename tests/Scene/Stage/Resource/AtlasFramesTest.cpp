@@ -2,8 +2,8 @@
 // pixel: the same run (seed, clock, touches) is played twice, over the packaged resources and over
 // a copy without the atlas indexes, and its frames are compared at the main menu, the versus
 // screen, the frame after its tap (the versus screen's last, drawn from its page), the board, the
-// fight and the win scene of a won battle in each language at both picture sizes, and the revival
-// offer and the lose scene of a lost one. A frame that differs is kept beside the suite, in both
+// fight and the win scene of a won battle in each language (at both picture sizes in one), and the
+// revival offer and the lose scene of a lost one. A frame that differs is kept beside the suite, in both
 // forms, for a person to look at.
 #include "StageTestSupport.h"
 #include "Support/FramePictures.h"
@@ -168,6 +168,9 @@ protected:
     }
 };
 
+// Every language at the smaller size, where a battle is drawn four times as fast; the larger
+// size in one, as the words pages of the three languages are packed alike (their pictures have
+// the same sizes) and hold their own pixels exactly (AtlasTest).
 TEST_P(AtlasFramesTest, AWonBattleIsDrawnAsFromTheSeparatePictures)
 {
     expectSameFrames(true);
@@ -176,8 +179,6 @@ TEST_P(AtlasFramesTest, AWonBattleIsDrawnAsFromTheSeparatePictures)
 INSTANTIATE_TEST_SUITE_P(
     LanguagesAndSizes, AtlasFramesTest,
     ::testing::Values(Case{gfx::Language::English, "eng", {768, 1136}, "2x"},
-                      Case{gfx::Language::Korean, "kor", {768, 1136}, "2x"},
-                      Case{gfx::Language::Japanese, "jpn", {768, 1136}, "2x"},
                       Case{gfx::Language::English, "eng", {320, 480}, "1x"},
                       Case{gfx::Language::Korean, "kor", {320, 480}, "1x"},
                       Case{gfx::Language::Japanese, "jpn", {320, 480}, "1x"}),
