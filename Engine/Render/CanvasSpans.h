@@ -43,7 +43,7 @@ using SpanFunction = void (*)(const SpanSource&, Span);
 // No picture: white, so that the colour is the fill.
 struct SolidSampler {
     explicit SolidSampler(const SpanSource&, const Span&) {}
-    std::uint32_t at(const SpanSource&, Span&) const { return 0xFFFFFFFFu; }
+    [[gnu::always_inline]] std::uint32_t at(const SpanSource&, Span&) const { return 0xFFFFFFFFu; }
 };
 
 // An upright, unscaled picture: pixel for pixel along one row.
@@ -53,13 +53,13 @@ struct ExactSampler {
         : row(source.picture->getRow(std::clamp(span.v >> 16, source.minY, source.maxY)) + (span.u >> 16))
     {
     }
-    std::uint32_t at(const SpanSource&, Span&) { return *row++; }
+    [[gnu::always_inline]] std::uint32_t at(const SpanSource&, Span&) { return *row++; }
 };
 
 // The pixel whose square holds the sample point.
 struct NearestSampler {
     explicit NearestSampler(const SpanSource&, const Span&) {}
-    std::uint32_t at(const SpanSource& source, Span& span) const
+    [[gnu::always_inline]] std::uint32_t at(const SpanSource& source, Span& span) const
     {
         const int x = std::clamp(span.u >> 16, source.minX, source.maxX);
         const int y = std::clamp(span.v >> 16, source.minY, source.maxY);
@@ -74,7 +74,7 @@ struct NearestSampler {
 struct BilinearSampler {
     explicit BilinearSampler(const SpanSource&, const Span&) {}
 
-    static std::uint32_t mix(std::uint32_t p0, std::uint32_t p1, std::uint32_t f1)
+    [[gnu::always_inline]] static std::uint32_t mix(std::uint32_t p0, std::uint32_t p1, std::uint32_t f1)
     {
         const std::uint32_t f0 = 128 - f1;
         const std::uint32_t rb = (((p0 & 0x00FF00FFu) * f0 + (p1 & 0x00FF00FFu) * f1) >> 7) & 0x00FF00FFu;
@@ -82,7 +82,7 @@ struct BilinearSampler {
         return rb | ag;
     }
 
-    std::uint32_t at(const SpanSource& source, Span& span) const
+    [[gnu::always_inline]] std::uint32_t at(const SpanSource& source, Span& span) const
     {
         const int x = span.u >> 16, y = span.v >> 16;
         const std::uint32_t fx = std::uint32_t(span.u) >> 9 & 127, fy = std::uint32_t(span.v) >> 9 & 127;
@@ -97,7 +97,11 @@ struct BilinearSampler {
 
 // --- Colours: the modulation of a span's i-th pixel. ---
 
+// One colour over the quad. `kTinted` is false when it is white, which leaves the picture's
+// colours as they are.
+template <bool Tinted>
 struct ConstantColor {
+    static constexpr bool kTinted = Tinted;
     std::uint32_t r, g, b, a;
     explicit ConstantColor(const SpanSource& source, const Span&)
         : r(source.color.r), g(source.color.g), b(source.color.b), a(source.color.a)
@@ -108,17 +112,18 @@ struct ConstantColor {
 
 // The corners' colours interpolated across the quad.
 struct InterpolatedColor {
+    static constexpr bool kTinted = true;
     std::uint32_t r = 0, g = 0, b = 0, a = 0;
     Span& span;
     explicit InterpolatedColor(const SpanSource&, Span& s) : span(s) { load(); }
-    void load()
+    [[gnu::always_inline]] void load()
     {
         r = std::uint32_t(std::clamp(span.r >> 16, 0, 255));
         g = std::uint32_t(std::clamp(span.g >> 16, 0, 255));
         b = std::uint32_t(std::clamp(span.b >> 16, 0, 255));
         a = std::uint32_t(std::clamp(span.a >> 16, 0, 255));
     }
-    void step()
+    [[gnu::always_inline]] void step()
     {
         span.r += span.dr;
         span.g += span.dg;
@@ -129,29 +134,53 @@ struct InterpolatedColor {
 };
 
 // --- Blenders: a modulated source pixel onto the canvas's. ---
+//
+// Two channels at a time, in the 16-bit halves of a word (0x00RR00BB, 0x00AA00GG): a product
+// of two channels and the sums below stay inside their half, so the exact division by 255 works
+// on both halves at once.
 
-template <CanvasBlend Blend>
-inline std::uint32_t blend(std::uint32_t source, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a,
-                           std::uint32_t destination)
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+// Each half of `x` (at most 255 x 255) divided by 255, truncated.
+[[gnu::always_inline]] inline std::uint32_t div255Lanes(std::uint32_t x)
 {
-    const std::uint32_t sa = div255((source >> 24) * a);
-    std::uint32_t sr = div255((source >> 16 & 255) * r);
-    std::uint32_t sg = div255((source >> 8 & 255) * g);
-    std::uint32_t sb = div255((source & 255) * b);
+    return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// Each half of `x` (at most 510) held at 255.
+[[gnu::always_inline]] inline std::uint32_t saturateLanes(std::uint32_t x)
+{
+    const std::uint32_t over = x & 0x01000100u;
+    return (x | (over - (over >> 8))) & kLanes;
+}
+
+// `source` (straight alpha) tinted by `colors`, then drawn onto `destination` as SDL's blitter
+// does: colour x tint / 255 and alpha x opacity / 255; for blending, the colour premultiplied
+// by that alpha; then copied, laid over (destination x (255 - alpha) / 255 added) or added.
+template <CanvasBlend Blend, class Colors>
+[[gnu::always_inline]] inline std::uint32_t blend(std::uint32_t source, const Colors& colors, std::uint32_t destination)
+{
+    const std::uint32_t sa = div255((source >> 24) * colors.a);
+    std::uint32_t rb = source & kLanes;
+    std::uint32_t g = source >> 8 & 255;
+    if constexpr (Colors::kTinted) {
+        rb = div255(((rb >> 16) * colors.r)) << 16 | div255((rb & 255) * colors.b);
+        g = div255(g * colors.g);
+    }
     if constexpr (Blend == CanvasBlend::Copy) {
-        return sa << 24 | sr << 16 | sg << 8 | sb;
+        return sa << 24 | rb | g << 8;
     } else {
-        sr = div255(sr * sa);
-        sg = div255(sg * sa);
-        sb = div255(sb * sa);
-        const std::uint32_t dr = destination >> 16 & 255, dg = destination >> 8 & 255, db = destination & 255;
-        const std::uint32_t da = destination >> 24;
+        rb = div255Lanes(rb * sa);
+        g = div255(g * sa);
         if constexpr (Blend == CanvasBlend::Alpha) {
             const std::uint32_t keep = 255 - sa;
-            return (sa + div255(da * keep)) << 24 | (sr + div255(dr * keep)) << 16 | (sg + div255(dg * keep)) << 8 |
-                   (sb + div255(db * keep));
+            const std::uint32_t keptRb = div255Lanes((destination & kLanes) * keep);
+            const std::uint32_t keptAg = div255Lanes((destination >> 8 & kLanes) * keep);
+            return ((sa << 16 | g) + keptAg) << 8 | (rb + keptRb);
         } else {
-            return da << 24 | std::min(sr + dr, 255u) << 16 | std::min(sg + dg, 255u) << 8 | std::min(sb + db, 255u);
+            const std::uint32_t sumRb = saturateLanes(rb + (destination & kLanes));
+            const std::uint32_t sumG = std::min(g + (destination >> 8 & 255), 255u);
+            return (destination & 0xFF000000u) | sumG << 8 | sumRb;
         }
     }
 }
@@ -164,9 +193,14 @@ void drawSpan(const SpanSource& source, Span span)
     std::uint32_t* out = span.out;
     for (int i = 0; i < span.count; ++i) {
         const std::uint32_t texel = sampler.at(source, span);
-        // A transparent pixel leaves the canvas as it is, blended or added.
-        if (Blend == CanvasBlend::Copy || texel >= 0x01000000u) {
-            out[i] = blend<Blend>(texel, colors.r, colors.g, colors.b, colors.a, out[i]);
+        if constexpr (Blend == CanvasBlend::Copy) {
+            out[i] = blend<Blend>(texel, colors, out[i]);
+        } else if (texel >= 0x01000000u) { // a transparent pixel leaves the canvas as it is
+            if (Blend == CanvasBlend::Alpha && !Colors::kTinted && texel >= 0xFF000000u && colors.a == 255) {
+                out[i] = texel; // an opaque one covers it
+            } else {
+                out[i] = blend<Blend>(texel, colors, out[i]);
+            }
         }
         colors.step();
     }

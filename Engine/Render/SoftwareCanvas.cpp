@@ -96,7 +96,7 @@ constexpr double kFixed = 65536.0;
 
 std::int32_t toFixed(double value)
 {
-    return std::int32_t(std::llround(std::clamp(value * kFixed, -2147483000.0, 2147483000.0)));
+    return std::int32_t(std::floor(std::clamp(value * kFixed, -2147483000.0, 2147483000.0) + 0.5));
 }
 
 // The x where the edge from `p` to `q` crosses the row centre `y`. Both triangles sharing an
@@ -135,12 +135,26 @@ public:
     {
     }
 
-    void draw(const Corner& c0, const Corner& c1, const Corner& c2) const
+    // An upright quad from `topLeft` to `bottomRight`: the pixels both its triangles would draw,
+    // one run a row.
+    void drawRectangle(const Corner& topLeft, const Corner& bottomRight, const Corner& bottomLeft) const
     {
-        const double det = (c1.x - c0.x) * (c2.y - c0.y) - (c2.x - c0.x) * (c1.y - c0.y);
-        if (det == 0 || !std::isfinite(det)) {
+        TriangleGradients g = gradients(bottomLeft, bottomRight, topLeft);
+        const int firstRow = std::max(firstCentreFrom(std::min(topLeft.y, bottomRight.y)), mClipTop);
+        const int endRow = std::min(firstCentreFrom(std::max(topLeft.y, bottomRight.y)), mClipBottom);
+        const int first = std::max(firstCentreFrom(std::min(topLeft.x, bottomRight.x)), mClipLeft);
+        const int end = std::min(firstCentreFrom(std::max(topLeft.x, bottomRight.x)), mClipRight);
+        if (first >= end) {
             return;
         }
+        for (int row = firstRow; row < endRow; ++row) {
+            drawRun(row, first, end, bottomLeft, g);
+        }
+    }
+
+    TriangleGradients gradients(const Corner& c0, const Corner& c1, const Corner& c2) const
+    {
+        const double det = (c1.x - c0.x) * (c2.y - c0.y) - (c2.x - c0.x) * (c1.y - c0.y);
         const auto gradient = [&](double q0, double q1, double q2) {
             return Gradient{q0, ((q1 - q0) * (c2.y - c0.y) - (q2 - q0) * (c1.y - c0.y)) / det,
                             ((q2 - q0) * (c1.x - c0.x) - (q1 - q0) * (c2.x - c0.x)) / det};
@@ -151,6 +165,16 @@ public:
                 g.rgba[k] = gradient(c0.rgba[k], c1.rgba[k], c2.rgba[k]);
             }
         }
+        return g;
+    }
+
+    void draw(const Corner& c0, const Corner& c1, const Corner& c2) const
+    {
+        const double det = (c1.x - c0.x) * (c2.y - c0.y) - (c2.x - c0.x) * (c1.y - c0.y);
+        if (det == 0 || !std::isfinite(det)) {
+            return;
+        }
+        const TriangleGradients g = gradients(c0, c1, c2);
 
         std::array<const Corner*, 3> byY{&c0, &c1, &c2};
         std::sort(byY.begin(), byY.end(), [](const Corner* a, const Corner* b) { return a->y < b->y; });
@@ -219,31 +243,33 @@ constexpr std::array<SpanFunction, 3> kBlends{drawSpan<Sampler, Colors, CanvasBl
 
 enum class Sampling { Solid, Exact, Nearest, Bilinear };
 
-SpanFunction spanFunction(Sampling sampling, bool interpolatesColor, CanvasBlend blend)
+template <class Colors>
+SpanFunction spanFunction(Sampling sampling, CanvasBlend blend)
 {
     const std::size_t b = std::size_t(blend);
-    if (interpolatesColor) {
-        switch (sampling) {
-        case Sampling::Solid:
-            return kBlends<SolidSampler, InterpolatedColor>[b];
-        case Sampling::Exact:
-        case Sampling::Nearest:
-            return kBlends<NearestSampler, InterpolatedColor>[b];
-        case Sampling::Bilinear:
-            return kBlends<BilinearSampler, InterpolatedColor>[b];
-        }
-    }
     switch (sampling) {
     case Sampling::Solid:
-        return kBlends<SolidSampler, ConstantColor>[b];
+        return kBlends<SolidSampler, Colors>[b];
     case Sampling::Exact:
-        return kBlends<ExactSampler, ConstantColor>[b];
+        return kBlends<ExactSampler, Colors>[b];
     case Sampling::Nearest:
-        return kBlends<NearestSampler, ConstantColor>[b];
+        return kBlends<NearestSampler, Colors>[b];
     case Sampling::Bilinear:
-        return kBlends<BilinearSampler, ConstantColor>[b];
+        return kBlends<BilinearSampler, Colors>[b];
     }
     return nullptr;
+}
+
+SpanFunction spanFunction(Sampling sampling, Color4B color, bool interpolatesColor, CanvasBlend blend)
+{
+    if (interpolatesColor) {
+        // The corners differ only on the triangle filler's path, which samples the nearest pixel.
+        return spanFunction<InterpolatedColor>(sampling == Sampling::Exact ? Sampling::Nearest : sampling, blend);
+    }
+    if (color.r == 255 && color.g == 255 && color.b == 255) {
+        return spanFunction<ConstantColor<false>>(sampling, blend);
+    }
+    return spanFunction<ConstantColor<true>>(sampling, blend);
 }
 
 constexpr double kSnap = 1.0 / 512; // below anything that changes which pixel is drawn or sampled
@@ -251,13 +277,6 @@ constexpr double kSnap = 1.0 / 512; // below anything that changes which pixel i
 bool near(double a, double b)
 {
     return std::abs(a - b) < kSnap;
-}
-
-// Whether the picture's pixel centres fall on the canvas's pixel centres.
-bool onPixelCentres(double canvasEdge, double pictureEdge)
-{
-    const double offset = (pictureEdge - canvasEdge) - std::floor(pictureEdge - canvasEdge);
-    return near(offset, 0) || near(offset, 1);
 }
 
 } // namespace
@@ -284,6 +303,9 @@ void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& 
     drawing.interpolatesColor = !(bottomLeft.color == bottomRight.color && bottomLeft.color == topLeft.color &&
                                   bottomLeft.color == topRight.color);
 
+    // Upright: the quad's sides follow the canvas's axes and so do the picture's.
+    const bool upright = near(bl.y, br.y) && near(tl.y, tr.y) && near(bl.x, tl.x) && near(br.x, tr.x) &&
+                         near(bl.v, br.v) && near(tl.v, tr.v) && near(bl.u, tl.u) && near(br.u, tr.u);
     Sampling sampling = Sampling::Solid;
     if (picture != nullptr) {
         // The rectangle of the picture the quad shows, in whole pixels.
@@ -294,26 +316,27 @@ void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& 
         drawing.source.minY = std::clamp(int(std::floor(minV + kSnap)), 0, picture->getHeight() - 1);
         drawing.source.maxY = std::clamp(int(std::ceil(maxV - kSnap)) - 1, drawing.source.minY, picture->getHeight() - 1);
 
-        // Upright: the quad's sides follow the canvas's axes and so do the picture's.
-        const bool upright = near(bl.y, br.y) && near(tl.y, tr.y) && near(bl.x, tl.x) && near(br.x, tr.x) &&
-                             near(bl.v, br.v) && near(tl.v, tr.v) && near(bl.u, tl.u) && near(br.u, tr.u);
         if (!upright || drawing.interpolatesColor) {
             sampling = Sampling::Nearest;
         } else {
-            const bool unscaled = near(br.x - bl.x, br.u - bl.u) && near(bl.y - tl.y, bl.v - tl.v) &&
-                                  onPixelCentres(bl.x, bl.u) && onPixelCentres(tl.y, tl.v);
+            // Unscaled, it is copied pixel for pixel wherever it lands, as SDL's blit does.
+            const bool unscaled = near(br.x - bl.x, br.u - bl.u) && near(bl.y - tl.y, bl.v - tl.v);
             sampling = unscaled ? Sampling::Exact : Sampling::Bilinear;
         }
     }
     drawing.exact = sampling == Sampling::Exact;
     drawing.sampleOffset = sampling == Sampling::Bilinear ? 0.5 : 0.0;
-    drawing.function = spanFunction(sampling, drawing.interpolatesColor, blend);
-    drawing.exactFallback = spanFunction(Sampling::Nearest, drawing.interpolatesColor, blend);
+    drawing.function = spanFunction(sampling, drawing.source.color, drawing.interpolatesColor, blend);
+    drawing.exactFallback = spanFunction(Sampling::Nearest, drawing.source.color, drawing.interpolatesColor, blend);
     if (drawing.exact && blend == CanvasBlend::Copy && bottomLeft.color == Color4B{255, 255, 255, 255}) {
         drawing.function = copyRow;
     }
 
     const TriangleRasterizer rasterizer(drawing, mPixels, mPitch, mClipLeft, mClipTop, mClipRight, mClipBottom);
+    if (upright && !drawing.interpolatesColor && !near(bl.x, br.x) && !near(bl.y, tl.y)) {
+        rasterizer.drawRectangle(tl, br, bl);
+        return;
+    }
     rasterizer.draw(bl, br, tl);
     rasterizer.draw(tl, br, tr);
 }
