@@ -318,3 +318,40 @@ TEST(SoftwareCanvasAgainstSdl, FramesMatchSdlsSoftwareRenderer)
 
 } // namespace
 } // namespace gfx
+
+namespace gfx {
+namespace {
+
+TEST(SoftwareCanvasAgainstSdl, TheRasterizersCopiesGiveThePixelsBack)
+{
+    // Drawn by the rasterizer, a page's pixels live in its own copy only; the pixels, a
+    // picture's opacity and a picture cut from the page later come back from it unchanged, and
+    // stay once the renderer has gone.
+    std::unique_ptr<Image> pixels = Image::filled(4, 2, 0xFF0000FFu);
+    for (int y = 0; y < 2; ++y) {
+        pixels->setPixel(2, y, 0x0000FF80u);
+        pixels->setPixel(3, y, 0x0000FF80u);
+    }
+    const RefPtr<Texture> page = Texture::create(std::move(pixels), 1);
+    const RefPtr<Texture> opaque = Texture::createRegion(page, 0, 0, 2, 2);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(10, 10);
+    renderer->setRasterizes(true);
+    renderer->setView({10, 10}, {10, 10});
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawQuad(opaque.get(), Quad::make({}, Rect(0, 0, 10, 10), Rect(0, 0, 0.5f, 1), {255, 255, 255, 255}),
+                       BlendMode::Alpha);
+    renderer->captureNextFrame();
+    renderer->endFrame();
+    const std::unique_ptr<Image> frame = renderer->takeCapturedFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getPixel(5, 5), 0xFF0000FFu);
+    EXPECT_FALSE(Texture::createRegion(page, 1, 0, 2, 2)->isOpaque());
+    EXPECT_TRUE(Texture::createRegion(page, 0, 0, 1, 2)->isOpaque());
+    EXPECT_EQ(page->getImage().getPixel(3, 0), 0x0000FF80u);
+    renderer.reset();
+    EXPECT_EQ(page->getImage().getPixel(0, 1), 0xFF0000FFu);
+    EXPECT_EQ(page->getImage().getPixel(3, 1), 0x0000FF80u);
+}
+
+} // namespace
+} // namespace gfx
