@@ -6,8 +6,10 @@
 #include "Engine/Render/SoftwareCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace gfx::canvas {
 
@@ -71,28 +73,10 @@ struct NearestSampler {
 
 // The four pixels around the sample point (coordinates already less half a pixel), mixed with
 // 7-bit weights, the column pair first, then across; each channel truncated, as SDL's scaler.
+// Both pixels of a row go in one vector (see the vectors below).
 struct BilinearSampler {
     explicit BilinearSampler(const SpanSource&, const Span&) {}
-
-    [[gnu::always_inline]] static std::uint32_t mix(std::uint32_t p0, std::uint32_t p1, std::uint32_t f1)
-    {
-        const std::uint32_t f0 = 128 - f1;
-        const std::uint32_t rb = (((p0 & 0x00FF00FFu) * f0 + (p1 & 0x00FF00FFu) * f1) >> 7) & 0x00FF00FFu;
-        const std::uint32_t ag = (((p0 >> 8 & 0x00FF00FFu) * f0 + (p1 >> 8 & 0x00FF00FFu) * f1) << 1) & 0xFF00FF00u;
-        return rb | ag;
-    }
-
-    [[gnu::always_inline]] std::uint32_t at(const SpanSource& source, Span& span) const
-    {
-        const int x = span.u >> 16, y = span.v >> 16;
-        const std::uint32_t fx = std::uint32_t(span.u) >> 9 & 127, fy = std::uint32_t(span.v) >> 9 & 127;
-        span.u += span.du;
-        span.v += span.dv;
-        const int x0 = std::clamp(x, source.minX, source.maxX), x1 = std::clamp(x + 1, source.minX, source.maxX);
-        const std::uint32_t* row0 = source.picture->getRow(std::clamp(y, source.minY, source.maxY));
-        const std::uint32_t* row1 = source.picture->getRow(std::clamp(y + 1, source.minY, source.maxY));
-        return mix(mix(row0[x0], row1[x0], fy), mix(row0[x1], row1[x1], fy), fx);
-    }
+    [[gnu::always_inline]] std::uint32_t at(const SpanSource& source, Span& span) const;
 };
 
 // --- Colours: the modulation of a span's i-th pixel. ---
@@ -185,24 +169,163 @@ template <CanvasBlend Blend, class Colors>
     }
 }
 
+// --- Several pixels at a time: two, each channel in a 16-bit lane of a vector. ---
+//
+// The vectors are the compiler's own (GCC and Clang), so the same code is SSE2 on a desktop and
+// NEON on a phone. Lanes are in memory order, which for 0xAARRGGBB on a little-endian machine is
+// blue, green, red, alpha.
+
+static_assert(std::endian::native == std::endian::little, "lanes are laid out for little-endian pixels");
+
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+constexpr int kVectorPixels = 2;
+
+[[gnu::always_inline]] inline Lanes8 div255(Lanes8 x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+[[gnu::always_inline]] inline Lanes8 load(const std::uint32_t* pixels)
+{
+    Bytes8 bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes8);
+}
+
+[[gnu::always_inline]] inline void store(std::uint32_t* pixels, Lanes8 lanes)
+{
+    const Bytes8 bytes = __builtin_convertvector(lanes, Bytes8);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+// Every lane of a pixel set to its alpha.
+[[gnu::always_inline]] inline Lanes8 alphas(Lanes8 x)
+{
+    return __builtin_shufflevector(x, x, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+constexpr Lanes8 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+
+// The lanes of `alpha` where alpha goes, the rest from `colour`.
+[[gnu::always_inline]] inline Lanes8 withAlpha(Lanes8 colour, Lanes8 alpha)
+{
+    return (colour & ~kAlphaLanes) | (alpha & kAlphaLanes);
+}
+
+[[gnu::always_inline]] inline Lanes8 pair(std::uint32_t left, std::uint32_t right)
+{
+    const std::uint64_t both = std::uint64_t(right) << 32 | left;
+    Bytes8 bytes;
+    std::memcpy(&bytes, &both, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes8);
+}
+
+[[gnu::always_inline]] inline std::uint32_t BilinearSampler::at(const SpanSource& source, Span& span) const
+{
+    const int x = span.u >> 16, y = span.v >> 16;
+    const std::uint16_t fx = std::uint16_t(std::uint32_t(span.u) >> 9 & 127);
+    const std::uint16_t fy = std::uint16_t(std::uint32_t(span.v) >> 9 & 127);
+    span.u += span.du;
+    span.v += span.dv;
+    const int x0 = std::clamp(x, source.minX, source.maxX), x1 = std::clamp(x + 1, source.minX, source.maxX);
+    const std::uint32_t* row0 = source.picture->getRow(std::clamp(y, source.minY, source.maxY));
+    const std::uint32_t* row1 = source.picture->getRow(std::clamp(y + 1, source.minY, source.maxY));
+    // Down each column, then across.
+    const Lanes8 columns = (pair(row0[x0], row0[x1]) * std::uint16_t(128 - fy) + pair(row1[x0], row1[x1]) * fy) >> 7;
+    const Lanes8 across = Lanes8{std::uint16_t(128 - fx), std::uint16_t(128 - fx), std::uint16_t(128 - fx),
+                                 std::uint16_t(128 - fx), fx, fx, fx, fx};
+    const Lanes8 weighted = columns * across;
+    const Lanes8 mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 7;
+    const Bytes8 bytes = __builtin_convertvector(mixed, Bytes8);
+    std::uint32_t pixel;
+    std::memcpy(&pixel, &bytes, sizeof pixel);
+    return pixel;
+}
+
+// blend() for two pixels, with one colour for both.
+template <CanvasBlend Blend, bool Tinted>
+[[gnu::always_inline]] inline Lanes8 blendFour(Lanes8 source, Lanes8 tint, Lanes8 opacity, Lanes8 destination)
+{
+    const Lanes8 sa = div255(alphas(source) * opacity);
+    if constexpr (Tinted) {
+        source = div255(source * tint);
+    }
+    if constexpr (Blend == CanvasBlend::Copy) {
+        return withAlpha(source, sa);
+    } else {
+        const Lanes8 premultiplied = withAlpha(div255(source * sa), sa);
+        if constexpr (Blend == CanvasBlend::Alpha) {
+            return premultiplied + div255(destination * (255 - sa));
+        } else {
+            const Lanes8 sum = premultiplied + destination;
+            const Lanes8 over = Lanes8(sum > 255);
+            return withAlpha((sum & ~over) | (255 & over), destination);
+        }
+    }
+}
+
+// `count` pixels of `source` onto `out`, tinted by `colors` (one colour for all).
+template <CanvasBlend Blend, class Colors>
+[[gnu::always_inline]] inline void blendRun(const std::uint32_t* source, std::uint32_t* out, int count, const Colors& colors)
+{
+    const std::uint16_t b = std::uint16_t(colors.b), g = std::uint16_t(colors.g), r = std::uint16_t(colors.r);
+    const Lanes8 tint = {b, g, r, 255, b, g, r, 255};
+    const Lanes8 opacity = Lanes8{} + std::uint16_t(colors.a);
+    int i = 0;
+    for (; i + kVectorPixels <= count; i += kVectorPixels) {
+        store(out + i, blendFour<Blend, Colors::kTinted>(load(source + i), tint, opacity, load(out + i)));
+    }
+    for (; i < count; ++i) {
+        out[i] = blend<Blend>(source[i], colors, out[i]);
+    }
+}
+
+constexpr int kChunkPixels = 64;
+
 template <class Sampler, class Colors, CanvasBlend Blend>
 void drawSpan(const SpanSource& source, Span span)
 {
     Sampler sampler(source, span);
     Colors colors(source, span);
     std::uint32_t* out = span.out;
-    for (int i = 0; i < span.count; ++i) {
-        const std::uint32_t texel = sampler.at(source, span);
-        if constexpr (Blend == CanvasBlend::Copy) {
-            out[i] = blend<Blend>(texel, colors, out[i]);
-        } else if (texel >= 0x01000000u) { // a transparent pixel leaves the canvas as it is
-            if (Blend == CanvasBlend::Alpha && !Colors::kTinted && texel >= 0xFF000000u && colors.a == 255) {
-                out[i] = texel; // an opaque one covers it
-            } else {
-                out[i] = blend<Blend>(texel, colors, out[i]);
-            }
+    if constexpr (std::is_same_v<Colors, InterpolatedColor>) {
+        for (int i = 0; i < span.count; ++i) {
+            out[i] = blend<Blend>(sampler.at(source, span), colors, out[i]);
+            colors.step();
         }
-        colors.step();
+    } else {
+        // In chunks: the picture's pixels first (an unscaled picture's straight from its row),
+        // then blended several at a time. A chunk with nothing to add is skipped, and an opaque
+        // one laid over in white at full opacity is copied.
+        std::uint32_t sampled[kChunkPixels];
+        for (int start = 0; start < span.count; start += kChunkPixels) {
+            const int n = std::min(kChunkPixels, span.count - start);
+            const std::uint32_t* texels = sampled;
+            if constexpr (std::is_same_v<Sampler, ExactSampler>) {
+                texels = sampler.row + start;
+            } else {
+                for (int j = 0; j < n; ++j) {
+                    sampled[j] = sampler.at(source, span);
+                }
+            }
+            if constexpr (Blend != CanvasBlend::Copy) {
+                std::uint32_t any = 0, all = 0xFFFFFFFFu;
+                for (int j = 0; j < n; ++j) {
+                    any |= texels[j];
+                    all &= texels[j];
+                }
+                if (any < 0x01000000u || colors.a == 0) {
+                    continue;
+                }
+                if (Blend == CanvasBlend::Alpha && !Colors::kTinted && all >= 0xFF000000u && colors.a == 255) {
+                    std::memcpy(out + start, texels, std::size_t(n) * sizeof(std::uint32_t));
+                    continue;
+                }
+            }
+            blendRun<Blend>(texels, out + start, n, colors);
+        }
     }
 }
 
