@@ -245,10 +245,13 @@ constexpr Lanes8 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
 }
 
 // blend() for two pixels, with one colour for both.
-template <CanvasBlend Blend, bool Tinted>
-[[gnu::always_inline]] inline Lanes8 blendFour(Lanes8 source, Lanes8 tint, Lanes8 opacity, Lanes8 destination)
+template <CanvasBlend Blend, bool Tinted, bool Faded>
+[[gnu::always_inline]] inline Lanes8 blendTwo(Lanes8 source, Lanes8 tint, Lanes8 opacity, Lanes8 destination)
 {
-    const Lanes8 sa = div255(alphas(source) * opacity);
+    Lanes8 sa = alphas(source);
+    if constexpr (Faded) {
+        sa = div255(sa * opacity);
+    }
     if constexpr (Tinted) {
         source = div255(source * tint);
     }
@@ -266,8 +269,9 @@ template <CanvasBlend Blend, bool Tinted>
     }
 }
 
-// `count` pixels of `source` onto `out`, tinted by `colors` (one colour for all).
-template <CanvasBlend Blend, class Colors>
+// `count` pixels of `source` onto `out`, tinted by `colors` (one colour for all), at `Faded`
+// when the opacity is below full.
+template <CanvasBlend Blend, bool Faded, class Colors>
 [[gnu::always_inline]] inline void blendRun(const std::uint32_t* source, std::uint32_t* out, int count, const Colors& colors)
 {
     const std::uint16_t b = std::uint16_t(colors.b), g = std::uint16_t(colors.g), r = std::uint16_t(colors.r);
@@ -275,10 +279,44 @@ template <CanvasBlend Blend, class Colors>
     const Lanes8 opacity = Lanes8{} + std::uint16_t(colors.a);
     int i = 0;
     for (; i + kVectorPixels <= count; i += kVectorPixels) {
-        store(out + i, blendFour<Blend, Colors::kTinted>(load(source + i), tint, opacity, load(out + i)));
+        store(out + i, blendTwo<Blend, Colors::kTinted, Faded>(load(source + i), tint, opacity, load(out + i)));
     }
     for (; i < count; ++i) {
         out[i] = blend<Blend>(source[i], colors, out[i]);
+    }
+}
+
+// Pixels looked at together to find what a stretch of them needs: nothing (all transparent),
+// a copy (all opaque, drawn over in white at full opacity) or blending.
+constexpr int kGroupPixels = 8;
+
+template <CanvasBlend Blend, class Colors>
+[[gnu::always_inline]] inline void blendChunk(const std::uint32_t* texels, std::uint32_t* out, int count,
+                                              const Colors& colors)
+{
+    if constexpr (Blend == CanvasBlend::Copy) {
+        blendRun<Blend, false>(texels, out, count, colors);
+    } else {
+        const bool faded = colors.a != 255;
+        const bool copiesOpaque = Blend == CanvasBlend::Alpha && !Colors::kTinted && !faded;
+        for (int start = 0; start < count; start += kGroupPixels) {
+            const int n = std::min(kGroupPixels, count - start);
+            std::uint32_t any = 0, all = 0xFFFFFFFFu;
+            for (int j = 0; j < n; ++j) {
+                any |= texels[start + j];
+                all &= texels[start + j];
+            }
+            if (any < 0x01000000u) {
+                continue;
+            }
+            if (copiesOpaque && all >= 0xFF000000u) {
+                std::memcpy(out + start, texels + start, std::size_t(n) * sizeof(std::uint32_t));
+            } else if (faded) {
+                blendRun<Blend, true>(texels + start, out + start, n, colors);
+            } else {
+                blendRun<Blend, false>(texels + start, out + start, n, colors);
+            }
+        }
     }
 }
 
@@ -296,9 +334,11 @@ void drawSpan(const SpanSource& source, Span span)
             colors.step();
         }
     } else {
+        if (colors.a == 0 && Blend != CanvasBlend::Copy) {
+            return; // nothing to add
+        }
         // In chunks: the picture's pixels first (an unscaled picture's straight from its row),
-        // then blended several at a time. A chunk with nothing to add is skipped, and an opaque
-        // one laid over in white at full opacity is copied.
+        // then blended several at a time.
         std::uint32_t sampled[kChunkPixels];
         for (int start = 0; start < span.count; start += kChunkPixels) {
             const int n = std::min(kChunkPixels, span.count - start);
@@ -310,21 +350,7 @@ void drawSpan(const SpanSource& source, Span span)
                     sampled[j] = sampler.at(source, span);
                 }
             }
-            if constexpr (Blend != CanvasBlend::Copy) {
-                std::uint32_t any = 0, all = 0xFFFFFFFFu;
-                for (int j = 0; j < n; ++j) {
-                    any |= texels[j];
-                    all &= texels[j];
-                }
-                if (any < 0x01000000u || colors.a == 0) {
-                    continue;
-                }
-                if (Blend == CanvasBlend::Alpha && !Colors::kTinted && all >= 0xFF000000u && colors.a == 255) {
-                    std::memcpy(out + start, texels, std::size_t(n) * sizeof(std::uint32_t));
-                    continue;
-                }
-            }
-            blendRun<Blend>(texels, out + start, n, colors);
+            blendChunk<Blend>(texels, out + start, n, colors);
         }
     }
 }

@@ -105,7 +105,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
     : mRenderer(renderer), mWindow(window), mSurface(surface), mSoftware(isSoftware(renderer)), mCopiesOpaque(mSoftware),
-      mRasterizes(false)
+      mRasterizes(mSoftware)
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;

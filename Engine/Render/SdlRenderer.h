@@ -21,15 +21,15 @@ struct SDL_Window;
 namespace gfx {
 
 // The renderer over SDL2. Quads are collected into runs of one texture and blend mode, each run
-// one draw call: a single SDL_RenderGeometry call, or, where SDL would draw in software and the
-// renderer is asked to (setRasterizes), drawn by SoftwareCanvas straight into the output surface,
-// sampling and rounding as SDL's software renderer does. With SDL's software renderer, whose
-// cost is the pixels it fills, opaque pictures at full opacity are copied rather than blended
-// (the same pixels, several times faster), from textures kept in the output's pixel format so
-// that the copy converts nothing. A texture the software renderer has copied gives up its decoded
-// pixels: the copy is in memory the process owns too, and gives them back when they are asked
-// for. It draws either into a window (with the best renderer SDL offers) or into a surface of
-// its own with SDL's software renderer, which needs no display, so a frame can be read back and
+// one draw call. On a graphics card a run is a single SDL_RenderGeometry call. Where SDL would
+// draw in software (offscreen, or a window without a GPU) the renderer draws the runs itself with
+// SoftwareCanvas, straight into the output surface, sampling and rounding as SDL's software
+// renderer does at a fraction of its cost; SDL's own software path stays available
+// (setRasterizes) as the baseline. Drawing in software, opaque pictures at full opacity are copied
+// rather than blended (the same pixels, several times faster). A texture the software renderer
+// has copied gives up its decoded pixels: the copy is in memory the process owns too, and gives
+// them back when they are asked for. It draws either into a window (with the best renderer SDL
+// offers) or into a surface of its own, which needs no display, so a frame can be read back and
 // saved. Owned by the backend that made it. It makes its own copy of each texture it draws on
 // first use and frees it when the texture goes, or with the renderer.
 class SdlRenderer : public Renderer, private TextureCopyOwner {
@@ -61,10 +61,10 @@ public:
     // uploaded from then on follow the setting. For benchmarks that measure the difference.
     void setCopiesOpaque(bool copies) { mCopiesOpaque = copies; }
 
-    // Whether drawing in software goes through the renderer's own rasterizer (SoftwareCanvas) or
-    // through SDL's software renderer (the default: the rasterizer does not yet beat it, see
-    // docs/engine.md). Only where SDL draws in software into a 32-bit surface the rasterizer can
-    // draw into. A change lets go of the copies of the textures, made again as they are drawn.
+    // Whether drawing in software goes through the renderer's own rasterizer (SoftwareCanvas, the
+    // default wherever SDL draws in software into a 32-bit surface it can draw into) or through
+    // SDL's software renderer. A change lets go of the copies of the textures, made again as they
+    // are drawn. For benchmarks and tests that compare the two.
     void setRasterizes(bool rasterizes);
     bool rasterizes() const { return mRasterizes; }
 

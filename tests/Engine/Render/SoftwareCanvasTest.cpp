@@ -126,6 +126,8 @@ TEST(SoftwareCanvas, BlendsAsSdlRounds)
         // Tinted half green: 128*128/255 = 64 green, premultiplied 32.
         {"alpha tinted", CanvasBlend::Alpha, {255, 128, 255, 255}, 0x80FF8000u, 0xFF8F3F5Fu},
         {"additive", CanvasBlend::Additive, {255, 255, 255, 255}, 0x80FF8000u, 0xFFA080C0u},
+        // A white picture is a solid quad: 90 x 100 / 255 = 35 red and green added, blue held at 255.
+        {"additive, solid", CanvasBlend::Additive, {90, 90, 200, 100}, 0xFFFFFFFFu, 0xFF4363FFu},
         {"additive saturates", CanvasBlend::Additive, {255, 255, 255, 255}, 0xFFFFFFFFu, 0xFFFFFFFFu},
         {"copy", CanvasBlend::Copy, {255, 255, 255, 255}, 0xFF123456u, 0xFF123456u},
         {"copy tinted", CanvasBlend::Copy, {128, 255, 0, 255}, 0xFF808080u, 0xFF408000u},
@@ -220,8 +222,9 @@ TEST(SoftwareCanvasAgainstSdl, FramesMatchSdlsSoftwareRenderer)
     // pixel is compared: at most `apart` of them (a share) may differ by more than `tolerance`
     // levels in a channel, and none by more than `largest`. The bounds are what was measured:
     // upright pictures match within a level; turned ones are sampled at points SDL's triangle
-    // filler does not share (up to half the pixels of a soft glow differ), and SDL adds a solid
-    // quad's colour with a weighting of its own.
+    // filler does not share (it maps the corners to the first and last pixel's corner, not to the
+    // picture's edges, and truncates), so up to half the pixels of a steep soft glow differ. An
+    // upright solid quad asked to add is left out: SDL's rectangle fill blends it instead.
     const RefPtr<Texture> detailed = detailedTexture(32, 32);
     const RefPtr<Texture> opaque = opaqueTexture(24, 24);
     const RefPtr<Texture> page = opaqueTexture(40, 20);
@@ -276,11 +279,6 @@ TEST(SoftwareCanvasAgainstSdl, FramesMatchSdlsSoftwareRenderer)
                         BlendMode::Alpha);
          },
          1, 0, 1},
-        {"solid additive",
-         [&](Renderer& r) {
-             r.drawQuad(nullptr, Quad::solid({}, Rect(50, 10, 30, 30), {90, 90, 200, 100}), BlendMode::Additive);
-         },
-         0, 0.1, 58},
         {"clipped to a letterboxed frame",
          [&](Renderer& r) {
              r.drawQuad(opaque.get(), Quad::make({}, Rect(-20, -10, 100, 120), whole, white), BlendMode::Alpha);
