@@ -73,9 +73,18 @@ struct NearestSampler {
 
 // The four pixels around the sample point (coordinates already less half a pixel), mixed with
 // 7-bit weights, the column pair first, then across; each channel truncated, as SDL's scaler.
-// Both pixels of a row go in one vector (see the vectors below).
+// Both pixels of a row go in one vector (see the vectors below). It serves upright quads only,
+// whose runs keep to one row of the picture, so the two rows and their weight are found once.
 struct BilinearSampler {
-    explicit BilinearSampler(const SpanSource&, const Span&) {}
+    const std::uint32_t* row0;
+    const std::uint32_t* row1;
+    std::uint16_t fy;
+    explicit BilinearSampler(const SpanSource& source, const Span& span)
+        : row0(source.picture->getRow(std::clamp(span.v >> 16, source.minY, source.maxY))),
+          row1(source.picture->getRow(std::clamp((span.v >> 16) + 1, source.minY, source.maxY))),
+          fy(std::uint16_t(std::uint32_t(span.v) >> 9 & 127))
+    {
+    }
     [[gnu::always_inline]] std::uint32_t at(const SpanSource& source, Span& span) const;
 };
 
@@ -224,14 +233,10 @@ constexpr Lanes8 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
 
 [[gnu::always_inline]] inline std::uint32_t BilinearSampler::at(const SpanSource& source, Span& span) const
 {
-    const int x = span.u >> 16, y = span.v >> 16;
+    const int x = span.u >> 16;
     const std::uint16_t fx = std::uint16_t(std::uint32_t(span.u) >> 9 & 127);
-    const std::uint16_t fy = std::uint16_t(std::uint32_t(span.v) >> 9 & 127);
     span.u += span.du;
-    span.v += span.dv;
     const int x0 = std::clamp(x, source.minX, source.maxX), x1 = std::clamp(x + 1, source.minX, source.maxX);
-    const std::uint32_t* row0 = source.picture->getRow(std::clamp(y, source.minY, source.maxY));
-    const std::uint32_t* row1 = source.picture->getRow(std::clamp(y + 1, source.minY, source.maxY));
     // Down each column, then across.
     const Lanes8 columns = (pair(row0[x0], row0[x1]) * std::uint16_t(128 - fy) + pair(row1[x0], row1[x1]) * fy) >> 7;
     const Lanes8 across = Lanes8{std::uint16_t(128 - fx), std::uint16_t(128 - fx), std::uint16_t(128 - fx),

@@ -193,7 +193,7 @@ void SdlRenderer::beginFrame(Color4B clearColor)
             mCanvas = std::make_unique<SoftwareCanvas>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
                                                        surface->h, surface->pitch);
             mCanvas->setClip(clip.x, clip.y, clip.w, clip.h);
-            mCanvas->clear({0, 0, 0, 255}, clearColor);
+            mPendingClear = clearColor;
             return;
         }
     }
@@ -269,11 +269,29 @@ void SdlRenderer::drawRunOnCanvas()
         picture = copy->own.get();
     }
     const CanvasBlend blend = toCanvas(mBatchBlend, mBatchCopies);
+    // The frame's background is only filled if the first thing drawn does not cover it anyway
+    // (a picture filling the screen, as most screens begin).
+    const bool covered = blend == CanvasBlend::Copy &&
+                         mCanvas->coversClip(mVertices[0], mVertices[1], mVertices[2], mVertices[3]);
+    clearPending(covered);
     for (std::size_t quad = 0; quad < mVertices.size(); quad += 4) {
         mCanvas->drawQuad(picture, mVertices[quad], mVertices[quad + 1], mVertices[quad + 2], mVertices[quad + 3],
                           blend);
     }
     ++mStats.drawCalls;
+}
+
+void SdlRenderer::clearPending(bool frameCovered)
+{
+    if (!mPendingClear) {
+        return;
+    }
+    if (frameCovered) {
+        mCanvas->clearOutsideClip({0, 0, 0, 255});
+    } else {
+        mCanvas->clear({0, 0, 0, 255}, *mPendingClear);
+    }
+    mPendingClear.reset();
 }
 
 void SdlRenderer::drawRunWithSdl()
@@ -300,6 +318,9 @@ void SdlRenderer::drawRunWithSdl()
 void SdlRenderer::endFrame()
 {
     flush();
+    if (mCanvas != nullptr) {
+        clearPending(false);
+    }
     mCanvas.reset();
     if (mLockedSurface != nullptr) {
         SDL_UnlockSurface(mLockedSurface);

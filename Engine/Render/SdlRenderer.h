@@ -7,6 +7,7 @@
 #include "Engine/Resources/Texture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -94,6 +95,9 @@ private:
     void flush();
     void drawRunWithSdl();
     void drawRunOnCanvas();
+    // Fills the frame's background if it is still to be filled; only the bars when the frame is
+    // about to be covered.
+    void clearPending(bool frameCovered);
     // The surface SDL's software renderer draws into, when the rasterizer can draw there too.
     SDL_Surface* canvasSurface() const;
     // Lets go of every copy, handing back the pixels only they hold.
@@ -138,6 +142,7 @@ private:
     // The frame being drawn by the rasterizer, into the output surface (locked if it must be).
     std::unique_ptr<SoftwareCanvas> mCanvas;
     SDL_Surface* mLockedSurface = nullptr;
+    std::optional<Color4B> mPendingClear; // the frame's background, until something is drawn
 
     std::unordered_map<Texture*, Copy> mUploads; // this renderer's copy of each texture
     bool mCaptureRequested = false;

@@ -56,7 +56,17 @@ std::uint32_t packed(Color4B c)
 
 void SoftwareCanvas::clear(Color4B outside, Color4B inside)
 {
-    const std::uint32_t bar = packed(outside), frame = packed(inside);
+    fillRows(outside, &inside);
+}
+
+void SoftwareCanvas::clearOutsideClip(Color4B outside)
+{
+    fillRows(outside, nullptr);
+}
+
+void SoftwareCanvas::fillRows(Color4B outside, const Color4B* inside)
+{
+    const std::uint32_t bar = packed(outside);
     for (int y = 0; y < mHeight; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(mPixels + std::size_t(y) * std::size_t(mPitch));
         if (y < mClipTop || y >= mClipBottom) {
@@ -64,7 +74,9 @@ void SoftwareCanvas::clear(Color4B outside, Color4B inside)
             continue;
         }
         std::fill(row, row + mClipLeft, bar);
-        std::fill(row + mClipLeft, row + mClipRight, frame);
+        if (inside != nullptr) {
+            std::fill(row + mClipLeft, row + mClipRight, packed(*inside));
+        }
         std::fill(row + mClipRight, row + mWidth, bar);
     }
 }
@@ -280,6 +292,17 @@ bool near(double a, double b)
 }
 
 } // namespace
+
+bool SoftwareCanvas::coversClip(const CanvasVertex& bottomLeft, const CanvasVertex& bottomRight,
+                                const CanvasVertex& topLeft, const CanvasVertex& topRight) const
+{
+    const bool upright = near(bottomLeft.y, bottomRight.y) && near(topLeft.y, topRight.y) &&
+                         near(bottomLeft.x, topLeft.x) && near(bottomRight.x, topRight.x);
+    return upright && firstCentreFrom(std::min(topLeft.x, bottomRight.x)) <= mClipLeft &&
+           firstCentreFrom(std::max(topLeft.x, bottomRight.x)) >= mClipRight &&
+           firstCentreFrom(std::min(topLeft.y, bottomRight.y)) <= mClipTop &&
+           firstCentreFrom(std::max(topLeft.y, bottomRight.y)) >= mClipBottom;
+}
 
 void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& bottomLeft,
                               const CanvasVertex& bottomRight, const CanvasVertex& topLeft, const CanvasVertex& topRight,

@@ -72,12 +72,20 @@ public:
     // Fills the whole buffer with `outside` and the clip rectangle with `inside`, ignoring the
     // clip for the outside: the bars around a letterboxed frame and the frame's background.
     void clear(Color4B outside, Color4B inside);
+    // Fills what lies outside the clip rectangle with `outside`.
+    void clearOutsideClip(Color4B outside);
+    // Whether drawing the quad as a copy would cover every pixel of the clip rectangle (an
+    // upright quad containing it), so that what was there before does not matter.
+    bool coversClip(const CanvasVertex& bottomLeft, const CanvasVertex& bottomRight, const CanvasVertex& topLeft,
+                    const CanvasVertex& topRight) const;
 
     // Draws a quad showing `picture` (null: filled with the corners' colours).
     void drawQuad(const CanvasPicture* picture, const CanvasVertex& bottomLeft, const CanvasVertex& bottomRight,
                   const CanvasVertex& topLeft, const CanvasVertex& topRight, CanvasBlend blend);
 
 private:
+    void fillRows(Color4B outside, const Color4B* inside);
+
     std::uint8_t* mPixels;
     int mWidth;
     int mHeight;
