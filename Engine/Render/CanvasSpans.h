@@ -239,8 +239,8 @@ constexpr Lanes8 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
     const int x0 = std::clamp(x, source.minX, source.maxX), x1 = std::clamp(x + 1, source.minX, source.maxX);
     // Down each column, then across.
     const Lanes8 columns = (pair(row0[x0], row0[x1]) * std::uint16_t(128 - fy) + pair(row1[x0], row1[x1]) * fy) >> 7;
-    const Lanes8 across = Lanes8{std::uint16_t(128 - fx), std::uint16_t(128 - fx), std::uint16_t(128 - fx),
-                                 std::uint16_t(128 - fx), fx, fx, fx, fx};
+    const std::uint16_t left = std::uint16_t(128 - fx);
+    const Lanes8 across = {left, left, left, left, fx, fx, fx, fx};
     const Lanes8 weighted = columns * across;
     const Lanes8 mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 7;
     const Bytes8 bytes = __builtin_convertvector(mixed, Bytes8);
@@ -277,7 +277,8 @@ template <CanvasBlend Blend, bool Tinted, bool Faded>
 // `count` pixels of `source` onto `out`, tinted by `colors` (one colour for all), at `Faded`
 // when the opacity is below full.
 template <CanvasBlend Blend, bool Faded, class Colors>
-[[gnu::always_inline]] inline void blendRun(const std::uint32_t* source, std::uint32_t* out, int count, const Colors& colors)
+[[gnu::always_inline]] inline void blendRun(const std::uint32_t* source, std::uint32_t* out, int count,
+                                            const Colors& colors)
 {
     const std::uint16_t b = std::uint16_t(colors.b), g = std::uint16_t(colors.g), r = std::uint16_t(colors.r);
     const Lanes8 tint = {b, g, r, 255, b, g, r, 255};

@@ -104,8 +104,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : mRenderer(renderer), mWindow(window), mSurface(surface), mSoftware(isSoftware(renderer)), mCopiesOpaque(mSoftware),
-      mRasterizes(mSoftware)
+    : mRenderer(renderer), mWindow(window), mSurface(surface), mSoftware(isSoftware(renderer)),
+      mCopiesOpaque(mSoftware), mRasterizes(mSoftware)
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;

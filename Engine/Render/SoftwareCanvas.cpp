@@ -305,13 +305,14 @@ bool SoftwareCanvas::coversClip(const CanvasVertex& bottomLeft, const CanvasVert
 }
 
 void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& bottomLeft,
-                              const CanvasVertex& bottomRight, const CanvasVertex& topLeft, const CanvasVertex& topRight,
-                              CanvasBlend blend)
+                              const CanvasVertex& bottomRight, const CanvasVertex& topLeft,
+                              const CanvasVertex& topRight, CanvasBlend blend)
 {
     const double width = picture != nullptr ? picture->getWidth() : 0;
     const double height = picture != nullptr ? picture->getHeight() : 0;
     const auto corner = [&](const CanvasVertex& c) {
-        return Corner{c.x, c.y, c.u * width, c.v * height, {double(c.color.r), double(c.color.g), double(c.color.b), double(c.color.a)}};
+        const Color4B& k = c.color;
+        return Corner{c.x, c.y, c.u * width, c.v * height, {double(k.r), double(k.g), double(k.b), double(k.a)}};
     };
     const Corner bl = corner(bottomLeft), br = corner(bottomRight), tl = corner(topLeft), tr = corner(topRight);
     for (const Corner* c : {&bl, &br, &tl, &tr}) {
@@ -335,9 +336,11 @@ void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& 
         const double minU = std::min({bl.u, br.u, tl.u, tr.u}), maxU = std::max({bl.u, br.u, tl.u, tr.u});
         const double minV = std::min({bl.v, br.v, tl.v, tr.v}), maxV = std::max({bl.v, br.v, tl.v, tr.v});
         drawing.source.minX = std::clamp(int(std::floor(minU + kSnap)), 0, picture->getWidth() - 1);
-        drawing.source.maxX = std::clamp(int(std::ceil(maxU - kSnap)) - 1, drawing.source.minX, picture->getWidth() - 1);
+        drawing.source.maxX =
+            std::clamp(int(std::ceil(maxU - kSnap)) - 1, drawing.source.minX, picture->getWidth() - 1);
         drawing.source.minY = std::clamp(int(std::floor(minV + kSnap)), 0, picture->getHeight() - 1);
-        drawing.source.maxY = std::clamp(int(std::ceil(maxV - kSnap)) - 1, drawing.source.minY, picture->getHeight() - 1);
+        drawing.source.maxY =
+            std::clamp(int(std::ceil(maxV - kSnap)) - 1, drawing.source.minY, picture->getHeight() - 1);
 
         if (!upright || drawing.interpolatesColor) {
             sampling = Sampling::Nearest;

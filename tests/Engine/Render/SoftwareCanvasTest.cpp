@@ -177,7 +177,8 @@ RefPtr<Texture> detailedTexture(int width, int height)
         for (int x = 0; x < width; ++x) {
             const double d = std::hypot(x + 0.5 - width / 2.0, y + 0.5 - height / 2.0) / (width / 2.0);
             const unsigned alpha = d >= 1 ? 0 : unsigned(std::min(255.0, (1 - d) * 400));
-            const unsigned r = unsigned(x * 255 / width), g = unsigned(y * 255 / height), b = unsigned((x ^ y) * 8 & 255);
+            const unsigned r = unsigned(x * 255 / width), g = unsigned(y * 255 / height),
+                           b = unsigned((x ^ y) * 8 & 255);
             image->setPixel(x, y, r << 24 | g << 16 | b << 8 | alpha);
         }
     }
@@ -191,7 +192,8 @@ RefPtr<Texture> opaqueTexture(int width, int height)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned check = ((x / 2 + y / 2) % 2) * 120;
-            image->setPixel(x, y, unsigned(x * 255 / width) << 24 | (check + 60) << 16 | unsigned(y * 255 / height) << 8 | 255);
+            image->setPixel(
+                x, y, unsigned(x * 255 / width) << 24 | (check + 60) << 16 | unsigned(y * 255 / height) << 8 | 255);
         }
     }
     return Texture::create(std::move(image), 1);
@@ -241,16 +243,24 @@ TEST(SoftwareCanvasAgainstSdl, FramesMatchSdlsSoftwareRenderer)
     };
     const Case cases[] = {
         {"opaque copy, unscaled",
-         [&](Renderer& r) { r.drawQuad(opaque.get(), Quad::make({}, Rect(10, 20, 24, 24), whole, white), BlendMode::Alpha); },
+         [&](Renderer& r) {
+             r.drawQuad(opaque.get(), Quad::make({}, Rect(10, 20, 24, 24), whole, white), BlendMode::Alpha);
+         },
          0, 0, 0},
         {"alpha blend, unscaled",
-         [&](Renderer& r) { r.drawQuad(detailed.get(), Quad::make({}, Rect(40, 30, 32, 32), whole, white), BlendMode::Alpha); },
+         [&](Renderer& r) {
+             r.drawQuad(detailed.get(), Quad::make({}, Rect(40, 30, 32, 32), whole, white), BlendMode::Alpha);
+         },
          1, 0, 1},
         {"scaled up, bilinear",
-         [&](Renderer& r) { r.drawQuad(detailed.get(), Quad::make({}, Rect(4, 4, 88, 80), whole, white), BlendMode::Alpha); },
+         [&](Renderer& r) {
+             r.drawQuad(detailed.get(), Quad::make({}, Rect(4, 4, 88, 80), whole, white), BlendMode::Alpha);
+         },
          2, 0.01},
         {"scaled down",
-         [&](Renderer& r) { r.drawQuad(opaque.get(), Quad::make({}, Rect(10, 10, 17, 13), whole, white), BlendMode::Alpha); },
+         [&](Renderer& r) {
+             r.drawQuad(opaque.get(), Quad::make({}, Rect(10, 10, 17, 13), whole, white), BlendMode::Alpha);
+         },
          2, 0.02},
         {"mirrored and scaled",
          [&](Renderer& r) {
