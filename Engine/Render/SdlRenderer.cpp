@@ -105,7 +105,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
     : mRenderer(renderer), mWindow(window), mSurface(surface), mSoftware(isSoftware(renderer)),
-      mCopiesOpaque(mSoftware), mRasterizes(mSoftware)
+      mCopiesOpaque(mSoftware), mRasterizes(mSoftware), mRasterizesNext(mSoftware)
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;
@@ -163,13 +163,19 @@ void SdlRenderer::releaseCopies()
 
 void SdlRenderer::setRasterizes(bool rasterizes)
 {
-    rasterizes = rasterizes && mSoftware;
-    if (rasterizes == mRasterizes) {
-        return;
+    mRasterizesNext = rasterizes && mSoftware;
+    if (mCanvas == nullptr && mVertices.empty()) {
+        switchRasterizing(mRasterizesNext); // between frames: at once, so getSdlTexture follows
     }
-    flush();
-    releaseCopies();
-    mRasterizes = rasterizes;
+}
+
+void SdlRenderer::switchRasterizing(bool rasterizes)
+{
+    // The copies are of one kind or the other.
+    if (rasterizes != mRasterizes) {
+        releaseCopies();
+        mRasterizes = rasterizes;
+    }
 }
 
 SDL_Surface* SdlRenderer::canvasSurface() const
@@ -185,9 +191,15 @@ void SdlRenderer::beginFrame(Color4B clearColor)
     const Rect& frame = mViewport.getFrameInOutput();
     const SDL_Rect clip{int(std::lround(frame.origin.x)), int(std::lround(frame.origin.y)),
                         int(std::lround(frame.size.width)), int(std::lround(frame.size.height))};
-    if (SDL_Surface* surface = mRasterizes ? canvasSurface() : nullptr) {
-        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot lock the output: %s", SDL_GetError());
+    switchRasterizing(mRasterizesNext);
+    if (mRasterizes) {
+        SDL_Surface* surface = canvasSurface();
+        if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+            // Drawn by SDL from now on, with copies of its own, rather than not at all.
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot draw into the output (%s); SDL draws it",
+                        surface == nullptr ? "not a 32-bit surface" : SDL_GetError());
+            mRasterizesNext = false;
+            switchRasterizing(false);
         } else {
             mLockedSurface = SDL_MUSTLOCK(surface) ? surface : nullptr;
             mCanvas = std::make_unique<SoftwareCanvas>(static_cast<std::uint32_t*>(surface->pixels), surface->w,

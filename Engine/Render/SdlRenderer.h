@@ -64,10 +64,11 @@ public:
 
     // Whether drawing in software goes through the renderer's own rasterizer (SoftwareCanvas, the
     // default wherever SDL draws in software into a 32-bit surface it can draw into) or through
-    // SDL's software renderer. A change lets go of the copies of the textures, made again as they
-    // are drawn. For benchmarks and tests that compare the two.
+    // SDL's software renderer. Asked during a frame, it takes effect from the next. A change lets
+    // go of the copies of the textures, made again as they are drawn. For benchmarks and tests
+    // that compare the two. An output the rasterizer cannot draw into (logged) goes back to SDL.
     void setRasterizes(bool rasterizes);
-    bool rasterizes() const { return mRasterizes; }
+    bool rasterizes() const { return mRasterizesNext; }
 
     // Asks for a copy of the next finished frame: `endFrame` reads the output back before it
     // presents it (a window's picture is undefined once presented). `takeCapturedFrame` then
@@ -98,6 +99,7 @@ private:
     // Fills the frame's background if it is still to be filled; only the bars when the frame is
     // about to be covered.
     void clearPending(bool frameCovered);
+    void switchRasterizing(bool rasterizes);
     // The surface SDL's software renderer draws into, when the rasterizer can draw there too.
     SDL_Surface* canvasSurface() const;
     // Lets go of every copy, handing back the pixels only they hold.
@@ -125,7 +127,8 @@ private:
     SDL_Surface* mSurface; // owned, offscreen only
     bool mSoftware;        // SDL's software renderer, into mSurface or a window
     bool mCopiesOpaque;    // see setCopiesOpaque
-    bool mRasterizes;      // see setRasterizes
+    bool mRasterizes;      // see setRasterizes: the kind of the copies held and of this frame
+    bool mRasterizesNext;  // asked for, from the next frame on
     Size mDesignSize;
     Size mFrameSize;
     Viewport mViewport;

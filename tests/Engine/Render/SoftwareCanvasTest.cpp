@@ -361,5 +361,34 @@ TEST(SoftwareCanvasAgainstSdl, TheRasterizersCopiesGiveThePixelsBack)
     EXPECT_EQ(page->getImage().getPixel(3, 1), 0x0000FF80u);
 }
 
+TEST(SoftwareCanvasAgainstSdl, SwitchingDuringAFrameTakesEffectFromTheNext)
+{
+    // Asked in the middle of a frame, the switch waits for the frame's end: the picture drawn
+    // after it is still drawn as a picture, and the next frame, drawn by the other, is the same.
+    const RefPtr<Texture> green = Texture::create(Image::filled(2, 2, 0x00FF00FFu), 1);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(20, 20);
+    renderer->setView({20, 20}, {20, 20});
+    for (const bool rasterizesFirst : {true, false}) {
+        SCOPED_TRACE(rasterizesFirst ? "from the rasterizer to SDL" : "from SDL to the rasterizer");
+        renderer->setRasterizes(rasterizesFirst);
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer->beginFrame({0, 0, 255, 255});
+            renderer->drawQuad(nullptr, Quad::solid({}, Rect(0, 0, 10, 20), {255, 0, 0, 255}), BlendMode::Alpha);
+            if (frame == 0) {
+                renderer->setRasterizes(!rasterizesFirst);
+                EXPECT_EQ(renderer->rasterizes(), !rasterizesFirst);
+            }
+            renderer->drawQuad(green.get(), Quad::make({}, Rect(10, 0, 10, 20), Rect(0, 0, 1, 1), {255, 255, 255, 255}),
+                               BlendMode::Alpha);
+            renderer->captureNextFrame();
+            renderer->endFrame();
+            const std::unique_ptr<Image> picture = renderer->takeCapturedFrame();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->getPixel(5, 10), 0xFF0000FFu);
+            EXPECT_EQ(picture->getPixel(15, 10), 0x00FF00FFu);
+        }
+    }
+}
+
 } // namespace
 } // namespace gfx
