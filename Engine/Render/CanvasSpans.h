@@ -48,14 +48,13 @@ struct SolidSampler {
     [[gnu::always_inline]] std::uint32_t at(const SpanSource&, Span&) const { return 0xFFFFFFFFu; }
 };
 
-// An upright, unscaled picture: pixel for pixel along one row.
+// An upright, unscaled picture: pixel for pixel along one row, read straight from it.
 struct ExactSampler {
     const std::uint32_t* row;
     explicit ExactSampler(const SpanSource& source, const Span& span)
         : row(source.picture->getRow(std::clamp(span.v >> 16, source.minY, source.maxY)) + (span.u >> 16))
     {
     }
-    [[gnu::always_inline]] std::uint32_t at(const SpanSource&, Span&) { return *row++; }
 };
 
 // The pixel whose square holds the sample point.

@@ -276,7 +276,9 @@ SpanFunction spanFunction(Sampling sampling, Color4B color, bool interpolatesCol
 {
     if (interpolatesColor) {
         // The corners differ only on the triangle filler's path, which samples the nearest pixel.
-        return spanFunction<InterpolatedColor>(sampling == Sampling::Exact ? Sampling::Nearest : sampling, blend);
+        const std::size_t b = std::size_t(blend);
+        return sampling == Sampling::Solid ? kBlends<SolidSampler, InterpolatedColor>[b]
+                                           : kBlends<NearestSampler, InterpolatedColor>[b];
     }
     if (color.r == 255 && color.g == 255 && color.b == 255) {
         return spanFunction<ConstantColor<false>>(sampling, blend);
