@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace gfx {
 
@@ -40,12 +42,30 @@ bool isSoftware(SDL_Renderer* renderer)
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Vertex toSdl(const Vertex& vertex, const AffineTransform& designToOutput)
+CanvasVertex toOutput(const Vertex& vertex, const AffineTransform& designToOutput)
 {
     const Point p = designToOutput.apply(vertex.position);
-    return SDL_Vertex{SDL_FPoint{p.x, p.y},
-                      SDL_Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                      SDL_FPoint{vertex.texCoord.x, vertex.texCoord.y}};
+    return CanvasVertex{p.x, p.y, vertex.texCoord.x, vertex.texCoord.y, vertex.color};
+}
+
+// SDL reads the corners straight from the run's vertex list.
+static_assert(sizeof(Color4B) == sizeof(SDL_Color) && offsetof(Color4B, r) == offsetof(SDL_Color, r) &&
+              offsetof(Color4B, a) == offsetof(SDL_Color, a));
+
+// Whether the rasterizer can draw into `surface`: 32-bit pixels 0x??RRGGBB.
+bool isCanvasFormat(const SDL_Surface* surface)
+{
+    const SDL_PixelFormat* format = surface->format;
+    return format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000u && format->Gmask == 0x0000FF00u &&
+           format->Bmask == 0x000000FFu;
+}
+
+CanvasBlend toCanvas(BlendMode blend, bool copies)
+{
+    if (copies) {
+        return CanvasBlend::Copy;
+    }
+    return blend == BlendMode::Additive ? CanvasBlend::Additive : CanvasBlend::Alpha;
 }
 
 } // namespace
@@ -64,7 +84,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, st
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "drawing with SDL's %s renderer", info.name);
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error)
@@ -80,11 +100,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, surface));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : mRenderer(renderer), mSurface(surface), mSoftware(isSoftware(renderer)), mCopiesOpaque(mSoftware)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : mRenderer(renderer), mWindow(window), mSurface(surface), mSoftware(isSoftware(renderer)),
+      mCopiesOpaque(mSoftware), mRasterizes(mSoftware), mRasterizesNext(mSoftware)
 {
     const Size output = currentOutputSize();
     mDesignSize = mFrameSize = output;
@@ -93,12 +114,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 
 SdlRenderer::~SdlRenderer()
 {
-    // One texture at a time, a texture whose only pixels are in its copy here takes them back
-    // before the copy goes, so the memory held stays the same throughout.
-    for (const auto& [texture, upload] : mUploads) {
-        texture->removeCopyOwner(this);
-        SDL_DestroyTexture(upload);
-    }
+    releaseCopies();
     SDL_DestroyRenderer(mRenderer);
     if (mSurface != nullptr) {
         SDL_FreeSurface(mSurface);
@@ -131,19 +147,74 @@ void SdlRenderer::followOutputSize()
     }
 }
 
+void SdlRenderer::releaseCopies()
+{
+    // One texture at a time, a texture whose only pixels are in its copy here takes them back
+    // before the copy goes, so the memory held stays the same throughout.
+    for (auto& [texture, copy] : mUploads) {
+        texture->removeCopyOwner(this);
+        if (copy.sdl != nullptr) {
+            SDL_DestroyTexture(copy.sdl);
+        }
+        copy.own.reset();
+    }
+    mUploads.clear();
+}
+
+void SdlRenderer::setRasterizes(bool rasterizes)
+{
+    mRasterizesNext = rasterizes && mSoftware;
+    if (mCanvas == nullptr && mVertices.empty()) {
+        switchRasterizing(mRasterizesNext); // between frames: at once, so getSdlTexture follows
+    }
+}
+
+void SdlRenderer::switchRasterizing(bool rasterizes)
+{
+    // The copies are of one kind or the other.
+    if (rasterizes != mRasterizes) {
+        releaseCopies();
+        mRasterizes = rasterizes;
+    }
+}
+
+SDL_Surface* SdlRenderer::canvasSurface() const
+{
+    SDL_Surface* surface = mSurface != nullptr ? mSurface : SDL_GetWindowSurface(mWindow);
+    return surface != nullptr && isCanvasFormat(surface) ? surface : nullptr;
+}
+
 void SdlRenderer::beginFrame(Color4B clearColor)
 {
     mStats = FrameStats{};
     followOutputSize();
+    const Rect& frame = mViewport.getFrameInOutput();
+    const SDL_Rect clip{int(std::lround(frame.origin.x)), int(std::lround(frame.origin.y)),
+                        int(std::lround(frame.size.width)), int(std::lround(frame.size.height))};
+    switchRasterizing(mRasterizesNext);
+    if (mRasterizes) {
+        SDL_Surface* surface = canvasSurface();
+        if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+            // Drawn by SDL from now on, with copies of its own, rather than not at all.
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot draw into the output (%s); SDL draws it",
+                        surface == nullptr ? "not a 32-bit surface" : SDL_GetError());
+            mRasterizesNext = false;
+            switchRasterizing(false);
+        } else {
+            mLockedSurface = SDL_MUSTLOCK(surface) ? surface : nullptr;
+            mCanvas = std::make_unique<SoftwareCanvas>(static_cast<std::uint32_t*>(surface->pixels), surface->w,
+                                                       surface->h, surface->pitch);
+            mCanvas->setClip(clip.x, clip.y, clip.w, clip.h);
+            mPendingClear = clearColor;
+            return;
+        }
+    }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
 
     // Nothing is drawn on the bars, even where the canvas is wider than the frame.
-    const Rect& frame = mViewport.getFrameInOutput();
-    const SDL_Rect clip{int(std::lround(frame.origin.x)), int(std::lround(frame.origin.y)),
-                        int(std::lround(frame.size.width)), int(std::lround(frame.size.height))};
     SDL_RenderSetClipRect(mRenderer, &clip);
     SDL_SetRenderDrawColor(mRenderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderFillRect(mRenderer, &clip);
@@ -161,14 +232,16 @@ void SdlRenderer::drawQuad(Texture* picture, const Quad& quad, BlendMode blend)
     mBatchBlend = blend;
     mBatchCopies = copies;
 
-    const AffineTransform& toOutput = mViewport.getDesignToOutput();
+    const AffineTransform& designToOutput = mViewport.getDesignToOutput();
     const int first = int(mVertices.size());
-    mVertices.push_back(toSdl(quad.bottomLeft, toOutput));
-    mVertices.push_back(toSdl(quad.bottomRight, toOutput));
-    mVertices.push_back(toSdl(quad.topLeft, toOutput));
-    mVertices.push_back(toSdl(quad.topRight, toOutput));
-    for (int corner : {0, 1, 2, 2, 1, 3}) {
-        mIndices.push_back(first + corner);
+    mVertices.push_back(toOutput(quad.bottomLeft, designToOutput));
+    mVertices.push_back(toOutput(quad.bottomRight, designToOutput));
+    mVertices.push_back(toOutput(quad.topLeft, designToOutput));
+    mVertices.push_back(toOutput(quad.topRight, designToOutput));
+    if (mCanvas == nullptr) {
+        for (int corner : {0, 1, 2, 2, 1, 3}) {
+            mIndices.push_back(first + corner);
+        }
     }
     ++mStats.quads;
 }
@@ -187,29 +260,84 @@ void SdlRenderer::flush()
     if (mVertices.empty()) {
         return;
     }
-    const SDL_BlendMode mode = mBatchCopies ? SDL_BLENDMODE_NONE : toSdl(mBatchBlend);
-    SDL_Texture* sdlTexture = nullptr;
-    if (mBatchTexture != nullptr) {
-        sdlTexture = getSdlTexture(*mBatchTexture);
-        if (sdlTexture != nullptr) {
-            SDL_SetTextureBlendMode(sdlTexture, mode);
-        }
+    if (mCanvas != nullptr) {
+        drawRunOnCanvas();
     } else {
-        SDL_SetRenderDrawBlendMode(mRenderer, mode);
-    }
-    // A texture that could not be uploaded (logged there) is left out rather than drawn solid.
-    if (mBatchTexture == nullptr || sdlTexture != nullptr) {
-        SDL_RenderGeometry(mRenderer, sdlTexture, mVertices.data(), int(mVertices.size()), mIndices.data(),
-                           int(mIndices.size()));
-        ++mStats.drawCalls;
+        drawRunWithSdl();
     }
     mVertices.clear();
     mIndices.clear();
 }
 
+void SdlRenderer::drawRunOnCanvas()
+{
+    const CanvasPicture* picture = nullptr;
+    if (mBatchTexture != nullptr) {
+        const Copy* copy = getCopy(*mBatchTexture);
+        // A texture that could not be copied (logged there) is left out rather than drawn solid.
+        if (copy == nullptr) {
+            return;
+        }
+        picture = copy->own.get();
+    }
+    const CanvasBlend blend = toCanvas(mBatchBlend, mBatchCopies);
+    // The frame's background is only filled if the first thing drawn does not cover it anyway
+    // (a picture filling the screen, as most screens begin).
+    const bool covered = blend == CanvasBlend::Copy &&
+                         mCanvas->coversClip(mVertices[0], mVertices[1], mVertices[2], mVertices[3]);
+    clearPending(covered);
+    for (std::size_t quad = 0; quad < mVertices.size(); quad += 4) {
+        mCanvas->drawQuad(picture, mVertices[quad], mVertices[quad + 1], mVertices[quad + 2], mVertices[quad + 3],
+                          blend);
+    }
+    ++mStats.drawCalls;
+}
+
+void SdlRenderer::clearPending(bool frameCovered)
+{
+    if (!mPendingClear) {
+        return;
+    }
+    if (frameCovered) {
+        mCanvas->clearOutsideClip({0, 0, 0, 255});
+    } else {
+        mCanvas->clear({0, 0, 0, 255}, *mPendingClear);
+    }
+    mPendingClear.reset();
+}
+
+void SdlRenderer::drawRunWithSdl()
+{
+    const SDL_BlendMode mode = mBatchCopies ? SDL_BLENDMODE_NONE : toSdl(mBatchBlend);
+    SDL_Texture* sdlTexture = nullptr;
+    if (mBatchTexture != nullptr) {
+        sdlTexture = getSdlTexture(*mBatchTexture);
+        if (sdlTexture == nullptr) {
+            return; // left out rather than drawn solid (logged there)
+        }
+        SDL_SetTextureBlendMode(sdlTexture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(mRenderer, mode);
+    }
+    constexpr int stride = sizeof(CanvasVertex);
+    const CanvasVertex& first = mVertices.front();
+    SDL_RenderGeometryRaw(mRenderer, sdlTexture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          stride, &first.u, stride, int(mVertices.size()), mIndices.data(), int(mIndices.size()),
+                          sizeof(int));
+    ++mStats.drawCalls;
+}
+
 void SdlRenderer::endFrame()
 {
     flush();
+    if (mCanvas != nullptr) {
+        clearPending(false);
+    }
+    mCanvas.reset();
+    if (mLockedSurface != nullptr) {
+        SDL_UnlockSurface(mLockedSurface);
+        mLockedSurface = nullptr;
+    }
     if (mCaptureRequested) {
         mCaptureRequested = false;
         mCapturedFrame = readPixels();
@@ -248,21 +376,49 @@ std::unique_ptr<Image> SdlRenderer::readPixels() const
 
 SDL_Texture* SdlRenderer::getSdlTexture(Texture& texture)
 {
-    if (SDL_Texture* copy = findCopy(texture)) {
+    if (mRasterizes) {
+        return nullptr;
+    }
+    const Copy* copy = getCopy(texture);
+    return copy != nullptr ? copy->sdl : nullptr;
+}
+
+const SdlRenderer::Copy* SdlRenderer::getCopy(Texture& texture)
+{
+    if (const Copy* copy = findCopy(texture)) {
         return copy;
     }
-    SDL_Texture* uploaded = upload(texture);
-    if (uploaded == nullptr) {
+    Copy made;
+    if (mRasterizes) {
+        made.own = copyForCanvas(texture);
+    } else {
+        made.sdl = upload(texture);
+        if (made.sdl != nullptr) {
+            SDL_SetTextureScaleMode(made.sdl, SDL_ScaleModeLinear);
+        }
+    }
+    if (made.sdl == nullptr && made.own == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot upload a %dx%d texture: %s", texture.getPixelsWide(),
                      texture.getPixelsHigh(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    mUploads.emplace(&texture, uploaded);
+    const Copy& kept = mUploads.emplace(&texture, std::move(made)).first->second;
     // The software renderer's copy gives the pixels back (readBackCopyOf): the texture gives up
     // its decoded ones here.
     texture.addCopyOwner(this);
-    return uploaded;
+    return &kept;
+}
+
+std::unique_ptr<CanvasPicture> SdlRenderer::copyForCanvas(const Texture& texture) const
+{
+    // The canvas draws from pixels in its own format, the output's, whatever the picture.
+    const SDL_Surface* pixels = texture.getImage().getSurface();
+    std::vector<std::uint32_t> argb(std::size_t(pixels->w) * std::size_t(pixels->h));
+    if (SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), pixels->w * 4) != 0) {
+        return nullptr;
+    }
+    return std::make_unique<CanvasPicture>(pixels->w, pixels->h, std::move(argb));
 }
 
 SDL_Texture* SdlRenderer::upload(const Texture& texture)
@@ -295,59 +451,104 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture)
     return uploaded;
 }
 
-SDL_Texture* SdlRenderer::findCopy(const Texture& texture) const
+const SdlRenderer::Copy* SdlRenderer::findCopy(const Texture& texture) const
 {
     // The table is keyed by the textures the renderer unlinks itself from; looking one up
     // changes nothing.
     const auto it = mUploads.find(const_cast<Texture*>(&texture));
-    return it != mUploads.end() ? it->second : nullptr;
+    return it != mUploads.end() ? &it->second : nullptr;
 }
 
-std::unique_ptr<Image> SdlRenderer::readBackCopyOf(const Texture& texture) const
-{
-    SDL_Texture* copy = findCopy(texture);
+namespace {
+
+// Pixels of a copy as they lie in memory.
+struct CopiedPixels {
     Uint32 format = 0;
     int width = 0, height = 0;
-    void* source = nullptr;
+    const void* pixels = nullptr;
     int pitch = 0;
-    if (copy == nullptr || SDL_QueryTexture(copy, &format, nullptr, &width, &height) != 0 ||
-        SDL_LockTexture(copy, nullptr, &source, &pitch) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a texture back: %s", SDL_GetError());
-        return nullptr;
+
+    const Uint32* row(int y) const
+    {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + std::ptrdiff_t(y) * pitch);
     }
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    const bool read = pixels != nullptr && SDL_ConvertPixels(width, height, format, source, pitch, SDL_PIXELFORMAT_RGBA32,
-                                                             pixels->pixels, pixels->pitch) == 0;
-    SDL_UnlockTexture(copy);
-    if (!read) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a %dx%d texture back: %s", width, height, SDL_GetError());
+};
+
+CopiedPixels pixelsOf(const CanvasPicture& picture)
+{
+    return CopiedPixels{SDL_PIXELFORMAT_ARGB8888, picture.getWidth(), picture.getHeight(), picture.getRow(0),
+                        picture.getWidth() * 4};
+}
+
+// SDL's copy, locked (the caller unlocks it); false if it cannot be read.
+bool lockPixelsOf(SDL_Texture* texture, CopiedPixels& pixels)
+{
+    void* source = nullptr;
+    if (SDL_QueryTexture(texture, &pixels.format, nullptr, &pixels.width, &pixels.height) != 0 ||
+        SDL_LockTexture(texture, nullptr, &source, &pixels.pitch) != 0) {
+        return false;
+    }
+    pixels.pixels = source;
+    return true;
+}
+
+std::unique_ptr<Image> imageOf(const CopiedPixels& copied)
+{
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, copied.width, copied.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr || SDL_ConvertPixels(copied.width, copied.height, copied.format, copied.pixels, copied.pitch,
+                                               SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a %dx%d texture back: %s", copied.width, copied.height,
+                     SDL_GetError());
         SDL_FreeSurface(pixels);
         return nullptr;
     }
     return Image::fromSurface(pixels);
 }
 
-bool SdlRenderer::isCopyOpaque(const Texture& texture, int x, int y, int width, int height) const
+bool isOpaque(const CopiedPixels& copied, int x, int y, int width, int height)
 {
-    SDL_Texture* copy = findCopy(texture);
-    Uint32 format = 0;
-    void* source = nullptr;
-    int pitch = 0;
-    const SDL_Rect area{x, y, width, height};
-    if (copy == nullptr || SDL_QueryTexture(copy, &format, nullptr, nullptr, nullptr) != 0 ||
-        SDL_LockTexture(copy, &area, &source, &pitch) != 0) {
-        return false; // blended, which is right whatever the pixels are
-    }
-    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    SDL_PixelFormat* layout = SDL_AllocFormat(copied.format);
     bool opaque = layout != nullptr;
-    for (int row = 0; opaque && row < height; ++row) {
-        const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source) + row * pitch);
+    for (int row = y; opaque && row < y + height; ++row) {
+        const Uint32* pixel = copied.row(row) + x;
         for (int column = 0; opaque && column < width; ++column) {
             opaque = (pixel[column] & layout->Amask) == layout->Amask;
         }
     }
     SDL_FreeFormat(layout);
-    SDL_UnlockTexture(copy);
+    return opaque;
+}
+
+} // namespace
+
+std::unique_ptr<Image> SdlRenderer::readBackCopyOf(const Texture& texture) const
+{
+    const Copy* copy = findCopy(texture);
+    if (copy != nullptr && copy->own != nullptr) {
+        return imageOf(pixelsOf(*copy->own));
+    }
+    CopiedPixels pixels;
+    if (copy == nullptr || !lockPixelsOf(copy->sdl, pixels)) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read a texture back: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Image> image = imageOf(pixels);
+    SDL_UnlockTexture(copy->sdl);
+    return image;
+}
+
+bool SdlRenderer::isCopyOpaque(const Texture& texture, int x, int y, int width, int height) const
+{
+    const Copy* copy = findCopy(texture);
+    if (copy != nullptr && copy->own != nullptr) {
+        return copy->own->isOpaque(x, y, width, height);
+    }
+    CopiedPixels pixels;
+    if (copy == nullptr || !lockPixelsOf(copy->sdl, pixels)) {
+        return false; // blended, which is right whatever the pixels are
+    }
+    const bool opaque = isOpaque(pixels, x, y, width, height);
+    SDL_UnlockTexture(copy->sdl);
     return opaque;
 }
 
@@ -363,7 +564,9 @@ void SdlRenderer::releaseCopyOf(Texture& texture)
         flush();
         mBatchTexture = nullptr;
     }
-    SDL_DestroyTexture(it->second);
+    if (it->second.sdl != nullptr) {
+        SDL_DestroyTexture(it->second.sdl);
+    }
     mUploads.erase(it);
 }
 

@@ -1,9 +1,10 @@
-// Drawing 2,000 sprites of one texture in a frame: through the renderer's batched path (one
-// SDL_RenderGeometry call for the run) beside the baseline of one SDL_RenderCopyEx a sprite.
-// Both draw the same sprites into the same offscreen frame (the desktop's 768 x 1136 frame of
-// the 384 x 568 canvas, SDL's software renderer), upright and turned, as 16-point pictures
-// (the cost is mostly filling pixels) and as 2-point sparks (the cost is mostly per sprite).
-// The program ends by printing the ratios.
+// Drawing 2,000 sprites of one texture in a frame: through the renderer's batched path (one run,
+// drawn by the renderer's own rasterizer) beside two baselines, the same batched run drawn by
+// SDL's software renderer (one SDL_RenderGeometry call) and one SDL_RenderCopyEx a sprite. All
+// draw the same sprites into the same offscreen frame (the desktop's 768 x 1136 frame of the
+// 384 x 568 canvas), upright and turned, as 16-point pictures (the cost is mostly filling
+// pixels) and as 2-point sparks (the cost is mostly per sprite). The program ends by printing
+// the ratios.
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Resources/Image.h"
 #include "Engine/Resources/Texture.h"
@@ -78,12 +79,16 @@ struct Fixture {
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(int(kFrame.width), int(kFrame.height));
     RefPtr<Texture> texture = makeTexture();
 
-    Fixture() { renderer->setView(kDesign, kFrame); }
+    explicit Fixture(bool rasterizes)
+    {
+        renderer->setView(kDesign, kFrame);
+        renderer->setRasterizes(rasterizes);
+    }
 };
 
-void drawBatched(benchmark::State& state, const Variant& variant)
+void drawBatched(benchmark::State& state, const Variant& variant, bool rasterizes)
 {
-    Fixture f;
+    Fixture f(rasterizes);
     const std::vector<Sprite> sprites = makeSprites(variant.turned);
     const Rect local(-variant.size / 2, -variant.size / 2, variant.size, variant.size);
     for (auto _ : state) {
@@ -102,7 +107,7 @@ void drawBatched(benchmark::State& state, const Variant& variant)
 
 void drawOneCallEach(benchmark::State& state, const Variant& variant)
 {
-    Fixture f;
+    Fixture f(false);
     const std::vector<Sprite> sprites = makeSprites(variant.turned);
     SDL_Renderer* sdl = f.renderer->getSdlRenderer();
     SDL_Texture* texture = f.renderer->getSdlTexture(*f.texture);
@@ -127,7 +132,10 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     for (const Variant& variant : kVariants) {
-        benchmark::RegisterBenchmark((std::string("batched/") + variant.name).c_str(), drawBatched, variant)
+        benchmark::RegisterBenchmark((std::string("batched/") + variant.name).c_str(), drawBatched, variant, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("batched_by_sdl/") + variant.name).c_str(), drawBatched, variant,
+                                     false)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("one_call_each/") + variant.name).c_str(), drawOneCallEach, variant)
             ->Unit(benchmark::kMillisecond);
@@ -136,6 +144,8 @@ int main(int argc, char** argv)
     for (const Variant& variant : kVariants) {
         ratios.push_back({std::string(variant.name) + " one call per sprite / batched",
                           std::string("one_call_each/") + variant.name, std::string("batched/") + variant.name});
+        ratios.push_back({std::string(variant.name) + " batched, drawn by SDL / batched",
+                          std::string("batched_by_sdl/") + variant.name, std::string("batched/") + variant.name});
     }
     bench::RatioReporter reporter(std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,8 +7,10 @@
 // renderer drawing each frame, then drawn from a copy of the resources without the atlas indexes
 // (every picture its own texture, the baseline of the draw calls per frame). Beside each, in the
 // same run, the idle frames of the main menu are timed the same way, and the battle's median is
-// also given as a multiple of theirs. A last pass draws with the software renderer blending every
-// picture, opaque ones too: the baseline of its copies of opaque pictures.
+// also given as a multiple of theirs. A pass draws with the renderer's own rasterizer instead of
+// SDL's software renderer, beside SDL's as its baseline; the two are compared as ratios and,
+// every few battle frames, pixel by pixel. A last pass draws blending every
+// picture, opaque ones too: the baseline of the copies of opaque pictures.
 #include "Engine/Director/Device.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Host/Headless/HeadlessGame.h"
@@ -44,9 +46,13 @@ struct Scratch {
     ~Scratch() { fs::remove_all(root); }
 };
 
+constexpr int kComparedEvery = 50; // battle frames between two compared pictures
+
 struct Costs {
     std::vector<double> seconds;   // one per frame
     std::vector<int> drawCalls;    // one per drawn frame
+    // Every kComparedEvery-th battle frame's picture, when kept (not timed).
+    std::vector<std::unique_ptr<gfx::Image>> pictures;
     double percentile(double p) const
     {
         std::vector<double> sorted = seconds;
@@ -73,8 +79,16 @@ void timedFrame(qv::HeadlessGame& game, Costs& costs)
     }
 }
 
+// How one pass draws.
+struct Drawing {
+    bool drawn = true;
+    bool copiesOpaque = true;
+    bool rasterizes = true;
+    bool keepsPictures = false;
+};
+
 // One run; false (with the reason printed) when the battle could not be reached.
-bool measure(bool drawn, bool copiesOpaque, const fs::path& resources, const fs::path& writable, Costs& idle, Costs& battle,
+bool measure(const Drawing& drawing, const fs::path& resources, const fs::path& writable, Costs& idle, Costs& battle,
              bool& reachedResult)
 {
     qv::HeadlessGame::Config config;
@@ -82,14 +96,15 @@ bool measure(bool drawn, bool copiesOpaque, const fs::path& resources, const fs:
     config.writablePath = writable.string();
     config.clockSeconds = 1930989600;
     config.seed = 7;
-    config.offscreen = drawn;
+    config.offscreen = drawing.drawn;
     qv::HeadlessGame game(config);
     if (!game.launch()) {
         std::printf("the game did not launch\n");
         return false;
     }
     if (gfx::SdlRenderer* renderer = game.getBackend().getRenderer()) {
-        renderer->setCopiesOpaque(copiesOpaque);
+        renderer->setCopiesOpaque(drawing.copiesOpaque);
+        renderer->setRasterizes(drawing.rasterizes);
     }
     if (!game.runUntilScene(qv::eGameScene_MainMenu, 10 * kFramesPerSecond)) {
         std::printf("the game did not reach the main menu\n");
@@ -115,6 +130,12 @@ bool measure(bool drawn, bool copiesOpaque, const fs::path& resources, const fs:
     while (static_cast<int>(battle.seconds.size()) < kBattleFrameBound && !result()) {
         player.beforeFrame();
         timedFrame(game, battle);
+        if (drawing.keepsPictures && battle.seconds.size() % kComparedEvery == 0) {
+            // Drawn again, untimed, for its picture: the frame just timed is not kept.
+            player.beforeFrame();
+            qv::HeadlessGame::settleJobs();
+            battle.pictures.push_back(game.captureFrame());
+        }
     }
     reachedResult = result();
     return true;
@@ -144,19 +165,67 @@ void report(const char* name, const Costs& idle, const Costs& battle, bool reach
     }
 }
 
+// How far apart the pictures of two passes are: over every pixel of the kept frames, the largest
+// difference in any channel, the mean difference per channel, and the share of pixels more than
+// two levels apart in some channel.
+void compare(const char* name, const Costs& ours, const Costs& baseline)
+{
+    const std::size_t frames = std::min(ours.pictures.size(), baseline.pictures.size());
+    long long pixels = 0, apart = 0;
+    double sum = 0;
+    int largest = 0;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const gfx::Image& a = *ours.pictures[f];
+        const gfx::Image& b = *baseline.pictures[f];
+        if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) {
+            std::printf("  compared frame %zu differs in size\n", f);
+            return;
+        }
+        for (int y = 0; y < a.getHeight(); ++y) {
+            for (int x = 0; x < a.getWidth(); ++x) {
+                const unsigned p = a.getPixel(x, y), q = b.getPixel(x, y);
+                int most = 0;
+                for (int shift = 8; shift < 32; shift += 8) {
+                    const int d = std::abs(int(p >> shift & 0xFF) - int(q >> shift & 0xFF));
+                    sum += d;
+                    most = std::max(most, d);
+                }
+                largest = std::max(largest, most);
+                apart += most > 2 ? 1 : 0;
+                ++pixels;
+            }
+        }
+    }
+    std::printf("%s, over %zu battle frames: largest difference %d levels, mean %.4f levels a channel, %.4f %% of "
+                "pixels more than 2 levels apart\n",
+                name, frames, largest, pixels > 0 ? sum / double(3 * pixels) : 0.0,
+                pixels > 0 ? 100.0 * double(apart) / double(pixels) : 0.0);
+}
+
+void reportRatios(const char* name, const Costs& ours, const Costs& baseline)
+{
+    std::printf("%s: p50 %.2f  p99 %.2f  max %.2f\n", name, baseline.percentile(0.5) / ours.percentile(0.5),
+                baseline.percentile(0.99) / ours.percentile(0.99), baseline.max() / ours.max());
+}
+
 } // namespace
 
 int main()
 {
     struct Pass {
         const char* name;
-        bool drawn;
-        bool atlases;
-        bool copiesOpaque = true;
+        Drawing drawing;
+        bool atlases = true;
     };
-    for (const Pass pass : {Pass{"logic only", false, true}, Pass{"drawn by the software renderer", true, true},
-                            Pass{"drawn, every picture its own texture (baseline)", true, false},
-                            Pass{"drawn, opaque pictures blended too (baseline)", true, true, false}}) {
+    const Pass passes[] = {
+        {"logic only", {.drawn = false}},
+        {"drawn by the software renderer's own rasterizer", {.keepsPictures = true}},
+        {"drawn by SDL's software renderer (baseline)", {.rasterizes = false, .keepsPictures = true}},
+        {"drawn, every picture its own texture (baseline)", {.rasterizes = false}, false},
+        {"drawn, opaque pictures blended too (baseline)", {.copiesOpaque = false, .rasterizes = false}},
+    };
+    std::vector<Costs> battles;
+    for (const Pass& pass : passes) {
         Scratch scratch;
         fs::path resources = QV_RESOURCES_DIR;
         if (!pass.atlases) {
@@ -166,10 +235,13 @@ int main()
         Costs idle;
         Costs battle;
         bool reachedResult = false;
-        if (!measure(pass.drawn, pass.copiesOpaque, resources, scratch.root / "save", idle, battle, reachedResult)) {
+        if (!measure(pass.drawing, resources, scratch.root / "save", idle, battle, reachedResult)) {
             return 1;
         }
         report(pass.name, idle, battle, reachedResult);
+        battles.push_back(std::move(battle));
     }
+    reportRatios("SDL's software renderer / the own rasterizer, battle frames", battles[1], battles[2]);
+    compare("the own rasterizer's pictures against SDL's", battles[1], battles[2]);
     return 0;
 }
