@@ -295,6 +295,7 @@ AutoPlaySummary AutoPlayer::run()
             // A failure or a shortfall, read and closed as a player would.
             const bool notSetUp = dynamic_cast<CP_BattleLoadFailure*>(oneButtonBox->getProcess()) != nullptr;
             tapScreenMember(backend, MessageBoxConfirm::kScreenID, "confirm:");
+            between.interrupted();
             if (notSetUp) {
                 // Its OK leads to the main menu, from where the same battle would fail again.
                 summary.failure = "a battle could not be set up: \"" + oneButtonBox->getMessage() + "\"";

@@ -16,7 +16,6 @@
 #include "Scene/Campaign/Resource/EquipUI.h"
 #include "Scene/Global/Resource/HeartUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
-#include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 
 namespace qv {
@@ -78,12 +77,6 @@ MetaPlayer::Step MetaPlayer::touch(int screenID, const std::string& member, Awai
 
 MetaPlayer::Step MetaPlayer::awaitOutcome()
 {
-    if (findReadyScreen<MessageBoxConfirm>(MessageBoxConfirm::kScreenID) != nullptr) {
-        // Not what the touch was for (the money did not suffice after all): a box for the
-        // autoplayer to answer.
-        awaiting = Awaiting::Nothing;
-        return Step::None;
-    }
     switch (awaiting) {
     case Awaiting::Question:
         if (auto* box = findReadyScreen<MessageBoxAlter>(MessageBoxAlter::kScreenID)) {

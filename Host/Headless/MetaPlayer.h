@@ -20,8 +20,8 @@ namespace qv {
 //   time through the item popup, then is levelled up for as long as the gold covers the price.
 // A heart shop or an item popup it did not open is closed. It answers yes only to the question
 // its own touch asked (known by its text), and only once that touch's outcome has shown does it
-// act again; a one-button box that comes instead is left to the autoplayer. Its choices depend
-// only on the save and the screens, so a seeded run stays repeatable. Main thread only.
+// act again. Its choices depend only on the save and the screens, so a seeded run stays
+// repeatable. Main thread only.
 class MetaPlayer {
 public:
     struct Policy {
@@ -45,6 +45,9 @@ public:
     // The policy's step on the screens shown now, before the next frame.
     Step beforeFrame();
     const Tally& getTally() const { return tally; }
+    // A one-button box came instead of what the last touch was for (the money fell short after
+    // all): nothing is awaited any more, and the next step starts again from what the screens show.
+    void interrupted() { awaiting = Awaiting::Nothing; }
 
 private:
     enum class Awaiting { Nothing, Question, HeartRefill, EquipPopup, Equipped, LevelUp };
