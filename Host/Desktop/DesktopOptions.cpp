@@ -24,7 +24,8 @@ const char* DesktopOptions::usage()
 {
     return "usage: puzzlebattle [--headless] [--frames N] [--screenshot FILE.png] [--frame WxH] "
            "[--lang eng|kor|jpn] [--record FILE | --replay FILE] [--seed N] [--save-dir DIR]\n"
-           "       [--autoplay [--battles K] [--mode survival|campaign] [--revive] [--report FILE.json]]\n"
+           "       [--autoplay [--battles K] [--mode survival|campaign] [--revive] [--buy-hearts] [--grow]\n"
+           "                   [--report FILE.json]]\n"
            "  --headless         run without a window (no display needed)\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last of the N frames as a PNG picture\n"
@@ -41,6 +42,10 @@ const char* DesktopOptions::usage()
            "  --battles K        autoplay: how many battles (default 20)\n"
            "  --mode MODE        autoplay: survival runs or the campaign (default campaign)\n"
            "  --revive           autoplay: buy the revival when it is offered (declined otherwise)\n"
+           "  --buy-hearts       autoplay: without a heart, buy the refill in the heart shop when the\n"
+           "                     cubes cover it (wait for the next heart otherwise)\n"
+           "  --grow             autoplay: before a campaign battle, put the best items held on the\n"
+           "                     character and level it up while the gold covers the price\n"
            "  --report FILE      autoplay: write the summary as JSON\n";
 }
 
@@ -90,6 +95,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
             options.autoplay = true;
         } else if (arg == "--revive") {
             options.buyRevival = true;
+        } else if (arg == "--buy-hearts") {
+            options.buyHearts = true;
+        } else if (arg == "--grow") {
+            options.grow = true;
         } else if (arg == "--battles") {
             if (!hasValue || !parsePositive(argv[++i], options.battles)) {
                 return fail("--battles needs a number of battles above 0");

@@ -23,6 +23,8 @@ struct DesktopOptions {
     int battles = 20;                 // autoplay: how many battles
     bool survival = false;            // autoplay: survival runs instead of the campaign
     bool buyRevival = false;          // autoplay: take the paid revival when offered
+    bool buyHearts = false;           // autoplay: buy the heart refill when none is left
+    bool grow = false;                // autoplay: equip and level up the campaign's character
     std::string report;               // autoplay: write the summary here as JSON
 
     // nullopt, with what is wrong in `error`, for a command line that does not parse.

@@ -84,6 +84,8 @@ int autoplay(gfx::HeadlessBackend& backend, const qv::DesktopOptions& options)
     config.battles = options.battles;
     config.seed = static_cast<std::uint32_t>(options.seed.value_or(1));
     config.buyRevival = options.buyRevival;
+    config.between.buyHearts = options.buyHearts;
+    config.between.grow = options.grow;
     const qv::AutoPlaySummary summary = qv::AutoPlayer(backend, config).run();
     backend.terminate();
     std::printf("%s", summary.toText().c_str());

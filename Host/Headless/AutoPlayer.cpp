@@ -5,6 +5,8 @@
 
 #include "Data/Pool/GameDataObserve.h"
 #include "Data/Pool/InternalDataPool.h"
+#include "Data/Records/MapDataInfo.h"
+#include "Data/Tables/CampaignInfo.h"
 #include "Data/Tables/GameInfomation.h"
 #include "Engine/Backend/HeadlessBackend.h"
 #include "Engine/Director/Director.h"
@@ -14,7 +16,10 @@
 #include "Scene/CharacterSelect/Resource/CharacterSelectUI.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
+#include "Scene/Global/Resource/CP_BattleLoadFailure.h"
+#include "Scene/Global/Resource/CoinShopUI.h"
 #include "Scene/Global/Resource/MessageBoxAlter.h"
+#include "Scene/Global/Resource/MessageBoxConfirm.h"
 #include "Scene/MainMenu/Resource/DailyUI.h"
 #include "Scene/MainMenu/Resource/MainUI.h"
 #include "Scene/Stage/Battle/CP_RevivalControl.h"
@@ -66,18 +71,16 @@ int sceneType()
     return scene != nullptr ? scene->getSceneType() : -1;
 }
 
-// The screen, when it is shown and takes touches.
-template <typename Screen>
-Screen* ready(int screenID)
-{
-    auto* screen = dynamic_cast<Screen*>(findShownScreen(screenID));
-    return screen != nullptr && screen->isVisible() && screen->isTouchEnabled() ? screen : nullptr;
-}
-
 GameInfomation* player()
 {
     InternalDataPool* data = InternalDataPool::getPointer();
     return data != nullptr ? data->getGameInfomation() : nullptr;
+}
+
+const CampaignInfo* campaign()
+{
+    InternalDataPool* data = InternalDataPool::getPointer();
+    return data != nullptr ? dynamic_cast<const CampaignInfo*>(data->getGameData(eInternalData_CampaignInfo)) : nullptr;
 }
 
 bool survivalUnlocked()
@@ -135,6 +138,22 @@ std::string AutoPlaySummary::toText() const
                       opening.battles(), opening.won, opening.lost, opening.rounds);
         text += line;
     }
+    if (between.heartRefills + between.levelUps + between.itemsWorn > 0) {
+        std::snprintf(line, sizeof line, "between battles: hearts refilled %d, level-ups %d, items put on %d\n",
+                      between.heartRefills, between.levelUps, between.itemsWorn);
+        text += line;
+    }
+    if (furthestMap > 0) {
+        std::snprintf(line, sizeof line, "campaign map reached %d", furthestMap);
+        text += line;
+        const char* separator = "; lost on map ";
+        for (const auto& [map, lost] : lostByMap) {
+            std::snprintf(line, sizeof line, "%s%d x%d", separator, map, lost);
+            text += line;
+            separator = ", ";
+        }
+        text += "\n";
+    }
     if (!failure.empty()) {
         text += "stopped early: " + failure + "\n";
     }
@@ -165,6 +184,15 @@ std::string AutoPlaySummary::toJson() const
     json += "  \"opening_won\": " + std::to_string(opening.won) + ",\n";
     json += "  \"opening_lost\": " + std::to_string(opening.lost) + ",\n";
     json += "  \"opening_rounds\": " + std::to_string(opening.rounds) + ",\n";
+    json += "  \"hearts_refilled\": " + std::to_string(between.heartRefills) + ",\n";
+    json += "  \"level_ups\": " + std::to_string(between.levelUps) + ",\n";
+    json += "  \"items_put_on\": " + std::to_string(between.itemsWorn) + ",\n";
+    json += "  \"campaign_map_reached\": " + std::to_string(furthestMap) + ",\n";
+    json += "  \"campaign_lost_by_map\": {";
+    for (auto at = lostByMap.begin(); at != lostByMap.end(); ++at) {
+        json += (at == lostByMap.begin() ? "\"" : ", \"") + std::to_string(at->first) + "\": " + std::to_string(at->second);
+    }
+    json += "},\n";
     json += "  \"frames\": " + std::to_string(frames) + ",\n";
     json += "  \"failure\": " + (failure.empty() ? std::string("null") : jsonString(failure)) + ",\n";
     json += "  \"logic\": " + figuresJson(logic) + ",\n";
@@ -189,6 +217,7 @@ AutoPlaySummary AutoPlayer::run()
                                           [this](gfx::Point at) { backend.touchMoved(1, at); },
                                           [this](gfx::Point at) { backend.touchEnded(1, at); }});
     stage.chooseWith(&chooser);
+    MetaPlayer between(backend, config.between);
 
     bool inBattle = false;       // between the battle screen's coming and its result
     bool leaving = false;        // the result is counted; on the way to the next battle or the menu
@@ -198,6 +227,7 @@ AutoPlaySummary AutoPlayer::run()
     int lastGold = -1;
     int lastCubes = -1;
     int battleRounds = 0;
+    int battleMap = 0;           // the campaign map of the battle under way; 0 for a survival battle
     long long battleStart = 0;
     long long lastSituation = -1;
     auto progress = [&] { framesWithoutProgress = 0; };
@@ -232,11 +262,9 @@ AutoPlaySummary AutoPlayer::run()
             lastSituation = situation;
             progress();
         }
-        if (inBattle && menu != nullptr && menu->isResult()) {
-            // The battle's result: counted once, then its screen's buttons lead on.
+        // A battle is counted once, at its result.
+        auto countBattle = [&](bool won) {
             inBattle = false;
-            leaving = true;
-            const bool won = battle != nullptr && battle->isWon();
             if (opensSurvival) {
                 (won ? summary.opening.won : summary.opening.lost) += 1;
                 summary.opening.rounds += battleRounds;
@@ -244,11 +272,39 @@ AutoPlaySummary AutoPlayer::run()
                 (won ? summary.won : summary.lost) += 1;
                 summary.rounds += battleRounds;
             }
+            if (!won && battleMap > 0) {
+                ++summary.lostByMap[battleMap];
+            }
             summary.residentKiBAfterBattle.push_back(residentKiB());
             progress();
+        };
+        auto* oneButtonBox = findReadyScreen<MessageBoxConfirm>(MessageBoxConfirm::kScreenID);
+        if (inBattle && menu != nullptr && menu->isResult()) {
+            // The battle's result: counted, then its screen's buttons lead on.
+            countBattle(battle != nullptr && battle->isWon());
+            leaving = true;
         } else if (stage.finishTouch()) {
             // A drag under way is played out before anything else is touched (the revival's
             // buttons, the result's): the finger is lifted first, as a player's would be.
+            progress();
+        } else if (inBattle && sceneType() != eGameScene_Stage) {
+            // Left without a result (the revival said yes to without the cubes for it ends the
+            // battle through a box): lost.
+            countBattle(false);
+        } else if (oneButtonBox != nullptr) {
+            // A failure or a shortfall, read and closed as a player would.
+            const bool notSetUp = dynamic_cast<CP_BattleLoadFailure*>(oneButtonBox->getProcess()) != nullptr;
+            tapScreenMember(backend, MessageBoxConfirm::kScreenID, "confirm:");
+            between.interrupted();
+            if (notSetUp) {
+                // Its OK leads to the main menu, from where the same battle would fail again.
+                summary.failure = "a battle could not be set up: \"" + oneButtonBox->getMessage() + "\"";
+                break;
+            }
+            progress();
+        } else if (findReadyScreen<GfxBuilderUI>(CoinShopUI::kScreenID) != nullptr) {
+            // Opened by the OK of a box that found the money short: nothing is bought for real money.
+            tapScreenMember(backend, CoinShopUI::kScreenID, "exit:");
             progress();
         } else if (inBattle) {
             CP_RoundControl* round = StagePlayer::findRound();
@@ -259,7 +315,7 @@ AutoPlaySummary AutoPlayer::run()
                 summary.failure = "a battle went on for a quarter of an hour of game time without a result";
                 break;
             }
-            if (ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
+            if (findReadyScreen<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr) {
                 // The revival offer by the policy; any other question of the battle (the
                 // attack-plus offer) is declined.
                 const bool buy = config.buyRevival && StagePlayer::findRevival() != nullptr;
@@ -270,14 +326,18 @@ AutoPlaySummary AutoPlayer::run()
                 stage.beforeFrame(round == nullptr || !round->isTimerRunning());
             }
             progress();   // a battle ends by its own clock
-        } else if (sceneType() == eGameScene_MainMenu && ready<GfxBuilderUI>(DailyUI::kScreenID) != nullptr) {
+        } else if (const MetaPlayer::Step step = between.beforeFrame(); step != MetaPlayer::Step::None) {
+            if (step == MetaPlayer::Step::Touched) {
+                progress();
+            }
+        } else if (sceneType() == eGameScene_MainMenu && findReadyScreen<GfxBuilderUI>(DailyUI::kScreenID) != nullptr) {
             tapScreenMember(backend, DailyUI::kScreenID, "ok:");   // the daily reward, taken
-        } else if (ready<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr &&
+        } else if (findReadyScreen<GfxBuilderUI>(MessageBoxAlter::kScreenID) != nullptr &&
                    findScreenMember(MessageBoxAlter::kScreenID, "no:") != nullptr) {
             // The star-cube offer, declined. The main menu asks it, but its box may come only
             // once the menu has been left (on the versus screen, when the menu was left at once).
             tapScreenMember(backend, MessageBoxAlter::kScreenID, "no:");
-        } else if (leaving && menu != nullptr && menu->isResult() && ready<GfxBuilderUI>(QuestUI::kScreenID)) {
+        } else if (leaving && menu != nullptr && menu->isResult() && findReadyScreen<GfxBuilderUI>(QuestUI::kScreenID)) {
             // The result screen shows "next" once it has paid the finished quests.
             if (const gfx::Node* next = findScreenMember(QuestUI::kScreenID, "next:"); next != nullptr && next->isVisible()) {
                 tapScreenMember(backend, QuestUI::kScreenID, "next:");
@@ -293,9 +353,12 @@ AutoPlaySummary AutoPlayer::run()
             opensSurvival = wantSurvival && !survivalUnlocked();
             battleRounds = 0;
             battleStart = summary.frames;
+            const CampaignInfo* maps = campaign();
+            const bool campaignBattle = !wantSurvival || opensSurvival;
+            battleMap = campaignBattle && maps != nullptr && maps->getSelectedMap() != nullptr ? maps->getSelectedMap()->mapIndex : 0;
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
-        } else if (sceneType() == eGameScene_MainMenu && ready<MainUI>(MainUI::kScreenID) != nullptr) {
+        } else if (sceneType() == eGameScene_MainMenu && findReadyScreen<MainUI>(MainUI::kScreenID) != nullptr) {
             if (const GameInfomation* record = player(); record != nullptr && record->getHeartCount() < 1) {
                 // Every battle takes a heart: without one the player waits on the menu for the
                 // next (a lost battle takes one, a won one gives it back). Without a refill under
@@ -305,10 +368,10 @@ AutoPlaySummary AutoPlayer::run()
                 }
             } else {
                 // Survival while it is locked: the campaign, which opens it.
-                const bool survival = wantSurvival && ready<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
+                const bool survival = wantSurvival && findReadyScreen<MainUI>(MainUI::kScreenID)->isSurvivalUnlocked();
                 tapScreenMember(backend, MainUI::kScreenID, survival ? "surviver:" : "campaign:");
             }
-        } else if (auto* map = ready<StageSelectUI>(StageSelectUI::kScreenID);
+        } else if (auto* map = findReadyScreen<StageSelectUI>(StageSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && map != nullptr) {
             if (wantSurvival && survivalUnlocked()) {
                 tapScreenMember(backend, StageSelectUI::kScreenID, "back:");   // survival is open: to the menu
@@ -317,10 +380,10 @@ AutoPlaySummary AutoPlayer::run()
                 const int castle = (map->getCurrentMapIndex() - 1) % StageSelectUI::kMapsPerPage + 1;
                 tapScreenMember(backend, StageSelectUI::kScreenID, std::to_string(castle) + "btn:");
             }
-        } else if (auto* characters = ready<CampaignCharSelectUI>(CampaignCharSelectUI::kScreenID);
+        } else if (auto* characters = findReadyScreen<CampaignCharSelectUI>(CampaignCharSelectUI::kScreenID);
                    sceneType() == eGameScene_Campaign && characters != nullptr && !characters->isLevelUpRunning()) {
             tapScreenMember(backend, CampaignCharSelectUI::kScreenID, "next:");
-        } else if (sceneType() == eGameScene_CharacterSelect && ready<CharacterSelectUI>(CharacterSelectUI::kScreenID)) {
+        } else if (sceneType() == eGameScene_CharacterSelect && findReadyScreen<CharacterSelectUI>(CharacterSelectUI::kScreenID)) {
             tapScreenMember(backend, CharacterSelectUI::kScreenID, "next:");
         }
 
@@ -337,6 +400,10 @@ AutoPlaySummary AutoPlayer::run()
             summary.failure = what;
             break;
         }
+    }
+    summary.between = between.getTally();
+    if (const CampaignInfo* maps = campaign(); maps != nullptr && (!wantSurvival || summary.opening.battles() > 0)) {
+        summary.furthestMap = maps->getCurrentMapIndex();
     }
     summary.logic = logic.figures();
     summary.drawing = drawing.figures();

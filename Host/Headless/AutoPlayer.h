@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Host/Headless/FrameTimeHistogram.h"
+#include "Host/Headless/MetaPlayer.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct AutoPlayConfig {
     int battles = 20;
     std::uint32_t seed = 1;      // the board player's seed
     bool buyRevival = false;     // take the paid revival when it is offered
+    MetaPlayer::Policy between;  // buying hearts, growing the character between battles
 };
 
 // Battles won and lost, and the rounds they took.
@@ -38,6 +41,9 @@ struct AutoPlaySummary {
     BattleTally opening;         // a survival run on a save without it: the campaign battles that opened it
     long long goldEarned = 0;    // every rise of the player's gold, whatever was spent
     long long cubesEarned = 0;
+    MetaPlayer::Tally between;   // hearts refilled, levels bought, items put on
+    int furthestMap = 0;         // the furthest campaign map reached by the run's end
+    std::map<int, int> lostByMap;   // campaign battles lost, by map
     long long frames = 0;
     std::string failure;         // why the run stopped early; empty when it played every battle
     FrameFigures logic;          // per frame: the game's logic
@@ -57,7 +63,9 @@ struct AutoPlaySummary {
 // map (the furthest castle reached) and character screen, the versus screen's start, the board
 // (by the board player, only while the round's timer runs: the best swap by what it removes and
 // charges, a seeded draw among equals), the revival offer (declined, or bought by the policy) and
-// any other question of a battle (declined), the result screen's buttons for the next opponent
+// any other question of a battle (declined), a one-button box of a battle (its button pressed: a
+// battle it ends without a result counts as lost; one that could not be set up stops the run),
+// the result screen's buttons for the next opponent
 // or map, or back to the main menu, where a player without a heart waits for the next one.
 // Survival is locked until the campaign's tenth map is cleared: a survival run on a save where it
 // is locked first plays the campaign as a player must, and goes back from the map to the main

@@ -20,7 +20,7 @@ TEST(DesktopOptions, ReadsTheOptionsOfRepeatableAndAutoplayedRuns)
 {
     std::string error;
     const auto autoplay = parse({"--autoplay", "--seed", "-7", "--battles", "200", "--mode", "survival", "--revive",
-                                 "--report", "r.json", "--save-dir", "/tmp/x", "--record", "run.replay"},
+                                 "--buy-hearts", "--grow", "--report", "r.json", "--save-dir", "/tmp/x", "--record", "run.replay"},
                                 &error);
     ASSERT_TRUE(autoplay) << error;
     EXPECT_TRUE(autoplay->autoplay);
@@ -29,6 +29,8 @@ TEST(DesktopOptions, ReadsTheOptionsOfRepeatableAndAutoplayedRuns)
     EXPECT_EQ(autoplay->battles, 200);
     EXPECT_TRUE(autoplay->survival);
     EXPECT_TRUE(autoplay->buyRevival);
+    EXPECT_TRUE(autoplay->buyHearts);
+    EXPECT_TRUE(autoplay->grow);
     EXPECT_EQ(autoplay->report, "r.json");
     EXPECT_EQ(autoplay->saveFolder, "/tmp/x");
     EXPECT_EQ(autoplay->record, "run.replay");
