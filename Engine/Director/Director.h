@@ -37,7 +37,9 @@ enum class ResolutionPolicy {
 // One frame (`mainLoop(dt)`): the functions queued by other threads run; the action manager
 // steps every running action; the scheduler calls the per-frame updates in registration order
 // (those two are skipped while paused); a pending scene change takes effect; the autorelease
-// pool drains; the running scene is drawn.
+// pool drains; if a scene has exited in this frame, the texture cache drops the textures that
+// nothing but the cache holds any more (the old scene's pictures, and atlas pages no picture
+// shown uses); the running scene is drawn.
 //
 // It is the nodes' runtime: they find their action manager, scheduler, textures, fonts and the
 // canvas size through it, without depending on it.
@@ -159,6 +161,8 @@ private:
     // the scene it brought becomes the running one.
     void completeTransition(bool cutShort);
     void switchToNextScene();
+    // Drops the textures that only the texture cache still holds.
+    void releaseUnusedTextures();
     void drawFrame();
     void runQueuedFunctions();
 
@@ -185,6 +189,7 @@ private:
     bool mPaused = false;
     bool mNextDeltaIsZero = false;
     bool mEnded = false;
+    bool mSceneExited = false; // in this frame, so its textures may go once the pool has drained
     unsigned long mTotalFrames = 0;
     FrameTimes mLastFrameTimes;
 
