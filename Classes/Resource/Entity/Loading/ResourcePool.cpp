@@ -2,8 +2,8 @@
 
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Gap/GapEntityObserve.h"
-#include "Resource/Entity/Loading/EntityObserveProcess.h"
 #include "Resource/Entity/Loading/AnimationEntityObserve.h"
+#include "Resource/Entity/Loading/EntityObserveProcess.h"
 #include "Resource/Entity/Loading/NomalEntityObserve.h"
 #include "Resource/Entity/Loading/TextureLoader.h"
 #include "Resource/Entity/Loading/TextureObserve.h"
