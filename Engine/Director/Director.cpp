@@ -173,7 +173,7 @@ void Director::completeTransition(bool cutShort)
     if (RefPtr<Scene> outgoing = transition->takeOutScene()) {
         outgoing->onExit();
         outgoing->cleanup();
-        mSceneExited = true;
+        mReleaseUnusedTextures = true;
     }
     RefPtr<Scene> incoming(transition->getInScene());
     mRunningScene = incoming;
@@ -202,7 +202,7 @@ void Director::switchToNextScene()
     if (previous != nullptr) {
         previous->onExit();
         previous->cleanup();
-        mSceneExited = true;
+        mReleaseUnusedTextures = true;
     }
     next->onTransitionFinished();
 }
@@ -233,7 +233,7 @@ void Director::mainLoop(float dt)
         switchToNextScene();
     }
     mPool.clear();
-    if (std::exchange(mSceneExited, false)) {
+    if (std::exchange(mReleaseUnusedTextures, false)) {
         releaseUnusedTextures();
     }
     const Clock::time_point drawn = Clock::now();
@@ -241,6 +241,13 @@ void Director::mainLoop(float dt)
     mLastFrameTimes.logicSeconds = std::chrono::duration<double>(drawn - start).count();
     mLastFrameTimes.drawSeconds = std::chrono::duration<double>(Clock::now() - drawn).count();
     ++mTotalFrames;
+}
+
+void Director::releaseUnusedTexturesAfterFrame()
+{
+    if (Director* director = gInstance.load()) {
+        director->mReleaseUnusedTextures = true;
+    }
 }
 
 void Director::releaseUnusedTextures()

@@ -245,6 +245,28 @@ TEST_F(DirectorTest, TexturesOnlyTheCacheHoldsGoOnceASceneHasExited)
     EXPECT_EQ(textures.size(), 1u);
 }
 
+TEST_F(DirectorTest, TexturesOnlyTheCacheHoldsGoAtTheEndOfTheFrameTheyAreAskedToGoIn)
+{
+    test::TempFolder root;
+    director->setServices(Services::create(root.path(), root.path("writable")));
+    TextureCache& textures = *director->getServices()->textureCache;
+    director->runWithScene(Scene::create());
+    textures.addImage(Image::filled(2, 2, 0), "left-by-a-screen");
+    const RefPtr<Texture> held(textures.addImage(Image::filled(2, 2, 0), "still-shown"));
+    stepFrames(2);
+    ASSERT_EQ(textures.size(), 2u);
+
+    Director::releaseUnusedTexturesAfterFrame();
+    stepFrames(1);
+    EXPECT_EQ(textures.getTextureForKey("left-by-a-screen"), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("still-shown"), held.get());
+
+    // Asked once, done once: what is added later stays until the next request.
+    textures.addImage(Image::filled(2, 2, 0), "loaded-later");
+    stepFrames(2);
+    EXPECT_NE(textures.getTextureForKey("loaded-later"), nullptr);
+}
+
 TEST_F(DirectorTest, PauseHoldsActionsAndUpdatesButKeepsDrawingAndResumesWithAZeroStep)
 {
     test::RecordingRenderer renderer;
