@@ -225,6 +225,12 @@ void GameScene::onExit()
     if (GameScenePool* pool = GameScenePool::getPointer()) {
         pool->exitScene(this);
     }
+    // What was handed back for reuse goes with the scene: the next scene loads what it shows
+    // once this one has gone, and a run meeting ever new screens and opponents would otherwise
+    // keep every one of them, pictures and all.
+    if (ResourcePool* resources = ResourcePool::getPointer()) {
+        resources->releaseReuseCaches();
+    }
     gfx::Scene::onExit();
 }
 

@@ -29,8 +29,9 @@ struct LayerPrcessRelease {
 // Life: constructing a scene runs its initScene (music, first messages). On entering it makes
 // its layers (createLayer), becomes current and listens to the back and menu keys; once the
 // change that brought it has finished it loads what it shows (loadResource); on exiting it stops
-// listening and leaves the pool, which clears it (sceneClear). An engine object: the scene pool
-// holds the reference that keeps it, the director another while it runs.
+// listening, leaves the pool, which clears it (sceneClear), and empties the resource pool's reuse
+// caches. An engine object: the scene pool holds the reference that keeps it, the director
+// another while it runs.
 class GameScene : public gfx::Scene,
                   public Register,
                   public VectorWrap<LayerPrcess, LayerPrcessRelease>,

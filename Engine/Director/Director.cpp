@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <utility>
 
 namespace gfx {
 
@@ -172,6 +173,7 @@ void Director::completeTransition(bool cutShort)
     if (RefPtr<Scene> outgoing = transition->takeOutScene()) {
         outgoing->onExit();
         outgoing->cleanup();
+        mReleaseUnusedTextures = true;
     }
     RefPtr<Scene> incoming(transition->getInScene());
     mRunningScene = incoming;
@@ -200,6 +202,7 @@ void Director::switchToNextScene()
     if (previous != nullptr) {
         previous->onExit();
         previous->cleanup();
+        mReleaseUnusedTextures = true;
     }
     next->onTransitionFinished();
 }
@@ -230,11 +233,28 @@ void Director::mainLoop(float dt)
         switchToNextScene();
     }
     mPool.clear();
+    if (std::exchange(mReleaseUnusedTextures, false)) {
+        releaseUnusedTextures();
+    }
     const Clock::time_point drawn = Clock::now();
     drawFrame();
     mLastFrameTimes.logicSeconds = std::chrono::duration<double>(drawn - start).count();
     mLastFrameTimes.drawSeconds = std::chrono::duration<double>(Clock::now() - drawn).count();
     ++mTotalFrames;
+}
+
+void Director::releaseUnusedTexturesAfterFrame()
+{
+    if (Director* director = gInstance.load()) {
+        director->mReleaseUnusedTextures = true;
+    }
+}
+
+void Director::releaseUnusedTextures()
+{
+    if (mServices != nullptr && mServices->textureCache != nullptr) {
+        mServices->textureCache->removeUnusedTextures();
+    }
 }
 
 void Director::drawFrame()

@@ -37,7 +37,10 @@ enum class ResolutionPolicy {
 // One frame (`mainLoop(dt)`): the functions queued by other threads run; the action manager
 // steps every running action; the scheduler calls the per-frame updates in registration order
 // (those two are skipped while paused); a pending scene change takes effect; the autorelease
-// pool drains; the running scene is drawn.
+// pool drains; if a scene has exited in this frame (or a screen went, see
+// `releaseUnusedTexturesAfterFrame`), the texture cache drops the textures that nothing but the
+// cache holds any more (the old screens' pictures, and atlas pages no picture shown uses); the
+// running scene is drawn.
 //
 // It is the nodes' runtime: they find their action manager, scheduler, textures, fonts and the
 // canvas size through it, without depending on it.
@@ -117,6 +120,12 @@ public:
 
     // --- Frame --------------------------------------------------------------------------------
 
+    // Asks the running director to let the texture cache drop what only it holds once this
+    // frame's autorelease pool has drained (the next frame's, when asked during drawing or
+    // between frames): a screen that went leaves its pictures to the cache alone. Nothing when
+    // no director runs; never makes one.
+    static void releaseUnusedTexturesAfterFrame();
+
     void mainLoop(float dt);
     unsigned long getTotalFrames() const { return mTotalFrames; }
     // The processor time of the last frame, measured on the wall clock: its logic (queued
@@ -159,9 +168,14 @@ private:
     // the scene it brought becomes the running one.
     void completeTransition(bool cutShort);
     void switchToNextScene();
+    // Drops the textures that only the texture cache still holds.
+    void releaseUnusedTextures();
     void drawFrame();
     void runQueuedFunctions();
 
+    // Declared before the pool so that objects the pool frees as the director ends may still ask
+    // for it (releaseUnusedTexturesAfterFrame).
+    bool mReleaseUnusedTextures = false; // at the end of this frame's logic
     // Declared first so that it is destroyed last: everything below may autorelease.
     AutoreleasePool mPool;
 

@@ -1,10 +1,11 @@
 // Scene flow of the whole game, headless: the launch through the logo to the main menu, scene
 // changes by message (with and without transitions, two in one pass, a type that does not exist),
-// the cancel-all that comes with every change, where the scene pool routes scene and entity
-// messages, and the way out.
+// the cancel-all that comes with every change, what an ending scene lets go, where the scene pool
+// routes scene and entity messages, and the way out.
 #include "Support/GameTest.h"
 
 #include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Director/TransitionFade.h"
 #include "Engine/Director/TransitionFlip.h"
 #include "Kernel/Globals.h"
@@ -13,8 +14,12 @@
 #include "Kernel/SI_SceneMessage.h"
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Entities/Entity.h"
+#include "Resource/Entity/Entities/NormalEntity.h"
 #include "Resource/Entity/Layers/Layer.h"
 #include "Resource/Entity/Layers/LayerPrcess.h"
+#include "Resource/Entity/Loading/EntityObserveProcess.h"
+#include "Resource/Entity/Loading/ResourcePool.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
 #include "Scene/GameScene.h"
 #include "Scene/GameScenePool.h"
 #include "Scene/LogoScene.h"
@@ -182,6 +187,35 @@ TEST_F(SceneFlowTest, EachTransitionTakesHalfASecondAndAnUnknownOneNone)
         EXPECT_EQ(frames, c.transition ? kFramesPerSecond / 2 : 0) << "half a second";
         EXPECT_EQ(director->getRunningScene(), scenes()->getCurrentScene());
     }
+}
+
+TEST_F(SceneFlowTest, AnEndingSceneTakesWhatWasHandedBackForReuseAndThePicturesNothingShowsWithIt)
+{
+    reachMainMenu();
+    auto* sprites = static_cast<EntityObserveProcess*>(ResourcePool::getPointer()->getObserve(ResourcePool::kNomalEntityObserve));
+    gfx::RefPtr<NormalEntity> handedBack(NormalEntity::create());
+    handedBack->setEntityName("flow-reused.png");
+    auto* sender = new SI_EntitySender(0);
+    sender->addEntity(handedBack.get());
+    sender->addObserveID(ResourcePool::kNomalEntityObserve);
+    ResourcePool::sendSubjectInfo(sender);
+    ASSERT_TRUE(game->runUntil([&] { return sprites->getCachedCount("flow-reused.png") == 1; }, 10));
+
+    gfx::TextureCache* textures = gfx::Director::getInstance()->getServices()->textureCache.get();
+    textures->addImage(gfx::Image::filled(4, 4, 0), "flow-unused");
+    const gfx::RefPtr<gfx::Texture> shown(textures->addImage(gfx::Image::filled(4, 4, 0), "flow-shown"));
+
+    SI_SceneLoader::requestScene(eGameScene_Campaign, eGameScene_TransFade);
+    game->stepFrame();
+    ASSERT_TRUE(gfx::Director::getInstance()->isInTransition());
+    EXPECT_EQ(sprites->getCachedCount("flow-reused.png"), 1) << "the main menu still runs under the transition";
+    EXPECT_NE(textures->getTextureForKey("flow-unused"), nullptr);
+
+    ASSERT_TRUE(game->runUntil([] { return !gfx::Director::getInstance()->isInTransition(); }, kFramesPerSecond));
+    EXPECT_EQ(sprites->getCachedCount("flow-reused.png"), 0);
+    EXPECT_EQ(handedBack->getReferenceCount(), 1) << "the reuse cache let its reference go";
+    EXPECT_EQ(textures->getTextureForKey("flow-unused"), nullptr);
+    EXPECT_EQ(textures->getTextureForKey("flow-shown"), shown.get()) << "still held, so kept";
 }
 
 TEST_F(SceneFlowTest, TwoChangesInOnePassAreBothHandledAndTheSecondWins)

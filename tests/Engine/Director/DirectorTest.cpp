@@ -6,14 +6,18 @@
 #include "Engine/Base/Updatable.h"
 #include "Engine/Director/KeypadDelegate.h"
 #include "Engine/Director/KeypadDispatcher.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Director/TouchDelegate.h"
 #include "Engine/Director/TouchDispatcher.h"
 #include "Engine/Director/TransitionFade.h"
 #include "Engine/Director/TransitionFlip.h"
 #include "Engine/Nodes/LayerColor.h"
 #include "Engine/Nodes/Scene.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Resources/Image.h"
 #include "EngineTest.h"
 #include "RecordingRenderer.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +209,62 @@ TEST_F(DirectorTest, AReplacementDuringATransitionCutsItShort)
     EXPECT_EQ(log, (std::vector<std::string>{"a exit", "c enter", "b exit", "c finished"}))
         << "b was cut short: it never hears that its transition finished";
     EXPECT_EQ(director->getRunningScene()->isRunning(), true);
+}
+
+TEST_F(DirectorTest, TexturesOnlyTheCacheHoldsGoOnceASceneHasExited)
+{
+    test::TempFolder root;
+    director->setServices(Services::create(root.path(), root.path("writable")));
+    TextureCache& textures = *director->getServices()->textureCache;
+    auto cacheOnly = [&](const std::string& key) { textures.addImage(Image::filled(2, 2, 0), key); };
+
+    Scene* menu = Scene::create();
+    menu->addChild(Sprite::createWithTexture(textures.addImage(Image::filled(2, 2, 0), "menu-picture")));
+    director->runWithScene(menu);
+    cacheOnly("loaded-for-later");
+    stepFrames(3);
+    EXPECT_NE(textures.getTextureForKey("loaded-for-later"), nullptr) << "no scene has exited yet";
+
+    // The menu's picture stays while the menu is drawn under the transition, and goes with it.
+    Scene* battle = Scene::create();
+    const RefPtr<Texture> held(textures.addImage(Image::filled(2, 2, 0), "held-by-the-game"));
+    director->replaceScene(TransitionFade::create(0.5f, battle));
+    stepFrames(10);
+    EXPECT_NE(textures.getTextureForKey("menu-picture"), nullptr);
+    stepSeconds(0.5);
+    ASSERT_EQ(director->getRunningScene(), battle);
+    EXPECT_EQ(textures.getTextureForKey("menu-picture"), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("loaded-for-later"), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("held-by-the-game"), held.get());
+
+    // A change without a transition lets the old scene's pictures go in the same frame.
+    battle->addChild(Sprite::createWithTexture(textures.addImage(Image::filled(2, 2, 0), "battle-picture")));
+    director->replaceScene(Scene::create());
+    stepFrames(1);
+    EXPECT_EQ(textures.getTextureForKey("battle-picture"), nullptr);
+    EXPECT_EQ(textures.size(), 1u);
+}
+
+TEST_F(DirectorTest, TexturesOnlyTheCacheHoldsGoAtTheEndOfTheFrameTheyAreAskedToGoIn)
+{
+    test::TempFolder root;
+    director->setServices(Services::create(root.path(), root.path("writable")));
+    TextureCache& textures = *director->getServices()->textureCache;
+    director->runWithScene(Scene::create());
+    textures.addImage(Image::filled(2, 2, 0), "left-by-a-screen");
+    const RefPtr<Texture> held(textures.addImage(Image::filled(2, 2, 0), "still-shown"));
+    stepFrames(2);
+    ASSERT_EQ(textures.size(), 2u);
+
+    Director::releaseUnusedTexturesAfterFrame();
+    stepFrames(1);
+    EXPECT_EQ(textures.getTextureForKey("left-by-a-screen"), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("still-shown"), held.get());
+
+    // Asked once, done once: what is added later stays until the next request.
+    textures.addImage(Image::filled(2, 2, 0), "loaded-later");
+    stepFrames(2);
+    EXPECT_NE(textures.getTextureForKey("loaded-later"), nullptr);
 }
 
 TEST_F(DirectorTest, PauseHoldsActionsAndUpdatesButKeepsDrawingAndResumesWithAZeroStep)

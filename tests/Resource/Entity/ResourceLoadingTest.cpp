@@ -8,6 +8,7 @@
 #include "Resource/Entity/Loading/UIEntityObserve.h"
 #include "Resource/Entity/Messages/SI_AnimationEntityLoader.h"
 #include "Resource/Entity/Messages/SI_BuilderUIEntityLoader.h"
+#include "Resource/Entity/Messages/SI_EntitySender.h"
 #include "Resource/Entity/Messages/SI_NormalEntityLoaderContain.h"
 #include "Resource/Entity/Messages/SI_TextureLoader.h"
 #include "Resource/Entity/Messages/SI_TextureReturn.h"
@@ -272,6 +273,56 @@ TEST_F(ResourceLoadingTest, ATextureLoadedAgainKeepsTheRecordInUse)
     stepFrame();
     EXPECT_EQ(textureCount(name), -1);
     EXPECT_EQ(engineTextures()->getTextureForKey(name), nullptr);
+}
+
+TEST_F(ResourceLoadingTest, ATextureRecordKeepsItsTextureWhenTheEngineCacheLetsItGo)
+{
+    const std::string name = picture("recorded.png", 10, 4);
+    requester.requestSprite(name);
+    ASSERT_TRUE(stepFramesUntil([&] { return requester.calls == 1; }));
+    const gfx::RefPtr<gfx::Texture> texture(textures()->getData(name)->getTexture());
+    const int holders = texture->getReferenceCount();
+
+    engineTextures()->removeUnusedTextures();
+    EXPECT_EQ(engineTextures()->getTextureForKey(name), texture.get()) << "in use, so kept";
+    engineTextures()->removeTextureForKey(name);
+    EXPECT_EQ(texture->getReferenceCount(), holders - 1);
+    EXPECT_EQ(textures()->getData(name)->getTexture(), texture.get());
+    EXPECT_EQ(texture->getContentSize(), gfx::Size(10, 4));
+
+    requester.entities.clear();
+    stepFrame();
+    EXPECT_EQ(textureCount(name), -1);
+    EXPECT_EQ(texture->getReferenceCount(), 1) << "the record let its reference go with it";
+}
+
+TEST_F(ResourceLoadingTest, EmptyingTheReuseCachesLetsTheEntitiesAndTheirTexturesGo)
+{
+    const std::string name = picture("reusable.png");
+    requester.requestSprite(name);
+    ASSERT_TRUE(stepFramesUntil([&] { return requester.calls == 1; }));
+    auto* sender = new SI_EntitySender(requester.getRegisterID());
+    sender->addEntity(requester.sprite(0));
+    sender->addObserveID(ResourcePool::kNomalEntityObserve);
+    ResourcePool::sendSubjectInfo(sender);
+    stepFrames(2);
+    requester.entities.clear();
+    stepFrame();
+    ASSERT_EQ(observer(ResourcePool::kNomalEntityObserve)->getCachedCount(name), 1);
+    EXPECT_EQ(textureCount(name), 1) << "the waiting entity holds its picture";
+
+    ResourcePool::getPointer()->releaseReuseCaches();
+    stepFrame();
+    EXPECT_EQ(observer(ResourcePool::kNomalEntityObserve)->getCachedCount(name), 0);
+    EXPECT_EQ(textureCount(name), -1);
+    EXPECT_EQ(engineTextures()->getTextureForKey(name), nullptr);
+
+    // Asked for again, the picture is decoded afresh.
+    requester.requestSprite(name);
+    stepFrame();
+    EXPECT_TRUE(textures()->isLoading(name));
+    ASSERT_TRUE(stepFramesUntil([&] { return requester.calls == 2; }));
+    EXPECT_EQ(requester.failures, 0);
 }
 
 BuilderUIEntity* createTestScreen(UIEntityObserve*, SI_BuilderUIEntityLoader* message)

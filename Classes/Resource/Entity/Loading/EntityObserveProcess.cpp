@@ -61,6 +61,11 @@ int EntityObserveProcess::getCachedCount(const std::string& name) const
     return cached != nullptr ? static_cast<int>(cached->size()) : 0;
 }
 
+void EntityObserveProcess::releaseReuseCache()
+{
+    reuseCache.allDeleteData();
+}
+
 Entity* EntityObserveProcess::takeCached(const std::string& name)
 {
     VectorWrap<Entity, ReleaseEntity<Entity>>* cached = reuseCache.getData(name);

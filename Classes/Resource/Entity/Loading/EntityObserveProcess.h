@@ -31,7 +31,9 @@ struct EntityInfo;
 // picture that cannot be loaded leaves an empty place and is counted as failed.
 //
 // Entities handed back (SI_EntitySender, kind 9) that the observer can reuse wait in its reuse
-// cache by name; entities listed in an SI_EntityDelete (kind 6) are let go. Main thread only.
+// cache by name until they are taken or the cache is emptied (when a scene ends, so that what one
+// screen handed back, with its pictures, does not stay for the rest of the run); entities listed
+// in an SI_EntityDelete (kind 6) are let go. Main thread only.
 class EntityObserveProcess : public RegistryCallFunctoion, public EntityObserve, public TextureDelivery {
 public:
     // `pool` is the resource pool that holds the observer (requests are posted back to it);
@@ -49,6 +51,8 @@ public:
     int getPendingCount() const { return static_cast<int>(pending.size()); }
     // How many entities of that name wait in the reuse cache.
     int getCachedCount(const std::string& name) const;
+    // Lets every entity waiting in the reuse cache go.
+    void releaseReuseCache();
 
 protected:
     // A picture an entity being built shows once its texture is there.

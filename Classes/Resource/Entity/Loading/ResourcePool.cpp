@@ -3,6 +3,7 @@
 #include "Kernel/SubjectInfoPool.h"
 #include "Resource/Entity/Gap/GapEntityObserve.h"
 #include "Resource/Entity/Loading/AnimationEntityObserve.h"
+#include "Resource/Entity/Loading/EntityObserveProcess.h"
 #include "Resource/Entity/Loading/NomalEntityObserve.h"
 #include "Resource/Entity/Loading/TextureLoader.h"
 #include "Resource/Entity/Loading/TextureObserve.h"
@@ -69,6 +70,16 @@ void ResourcePool::destroyPool()
     destroySubjectProcess();
     textureLoader.reset();
     layoutCreators.clear();
+}
+
+void ResourcePool::releaseReuseCaches()
+{
+    for (const int observeID : {kTextureObserve, kNomalEntityObserve, kAnimationEntityObserve, kGapEntityObserve,
+                                kUIEntityObserve}) {
+        if (auto* observer = dynamic_cast<EntityObserveProcess*>(getObserve(observeID))) {
+            observer->releaseReuseCache();
+        }
+    }
 }
 
 void ResourcePool::addLayoutCreator(const std::string& layoutName, SI_BuilderUIEntityLoader::CreateFunction create)

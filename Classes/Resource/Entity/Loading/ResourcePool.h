@@ -18,7 +18,7 @@ class TextureLoader;
 // addressed to the observer that builds what it wants, and gets the finished entity back through
 // the message's callback on the main thread. Pictures are decoded on the job pool's workers and
 // become textures on the main thread; textures are shared by name and counted (TextureLoader,
-// owned here); entities handed back with SI_EntitySender wait in a reuse cache.
+// owned here); entities handed back with SI_EntitySender wait in a reuse cache until a scene ends.
 //
 // Observers (ids, the `addObserveID` of a request):
 //   1 TextureObserve          bare textures (SI_TextureLoader, SI_TextureReturn)
@@ -48,6 +48,10 @@ public:
     static void addSubjectInfoMakers();
     // Posts `info` to the resource pool; without one it is given back. Whether it was posted.
     static bool sendSubjectInfo(SubjectInfoRegistry* info);
+
+    // Lets go every entity waiting for reuse in the observers' caches, and with them their
+    // textures (the scenes call it as one ends).
+    void releaseReuseCaches();
 
     TextureLoader* getTextureLoader() const { return textureLoader.get(); }
     const ResourceFolders& getResourceFolders() const { return folders; }

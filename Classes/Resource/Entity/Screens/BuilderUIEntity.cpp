@@ -1,6 +1,7 @@
 #include "Resource/Entity/Screens/BuilderUIEntity.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Director/Director.h"
 #include "Engine/Layout/LayoutLoaderLibrary.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Layout/NodeLoader.h"
@@ -23,6 +24,8 @@ BuilderUIEntity::~BuilderUIEntity()
     if (root != nullptr) {
         root->setBuilderUIEntity(nullptr);
     }
+    // The screen's pictures go with it, unless something else still shows them.
+    gfx::Director::releaseUnusedTexturesAfterFrame();
 }
 
 bool BuilderUIEntity::createUILayout(const std::string& className, const std::string& file,

@@ -18,7 +18,8 @@ class GfxBuilderUI;
 // class, is the entity's engine child, so it runs, draws and takes engine touches (its menus)
 // with the entity. The entity passes the layer's update, messages and touches on to the root
 // (touches only while the root's touch switch is on) and reports the root's drawn extent.
-// Made with `create(screenID)` (autoreleased); main thread only.
+// When it ends, the pictures only its screen showed leave the engine's texture cache at the end
+// of the frame. Made with `create(screenID)` (autoreleased); main thread only.
 class BuilderUIEntity : public UIEntity {
 public:
     static BuilderUIEntity* create(int screenID);

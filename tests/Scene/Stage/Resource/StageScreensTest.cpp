@@ -4,6 +4,8 @@
 // battle's own menu, and resuming gives the battle back where it was.
 #include "StageTestSupport.h"
 
+#include "Engine/Director/Director.h"
+#include "Engine/Director/Services.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Kernel/GfxSingleTouchInfo.h"
 #include "Scene/Stage/Battle/CP_BattleBarControl.h"
@@ -49,6 +51,21 @@ TEST_F(StageScreensTest, TheVersusScreenShowsBothFightersAndStartsOnTheFirstTapA
     reachBattleScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(paused());
+}
+
+TEST_F(StageScreensTest, TheVersusScreensPicturesGoWithItOnceTheBattleScreenHasCome)
+{
+    reachVersusReady(false);
+    ASSERT_FALSE(HasFatalFailure());
+    gfx::TextureCache* textures = gfx::Director::getInstance()->getServices()->textureCache.get();
+    ASSERT_NE(textures->getTextureForKey("vs_glow1.png"), nullptr);
+    reachBattleScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game->runUntil([] { return StagePlayer::findTable() != nullptr; }, 5 * kFramesPerSecond));
+    game->stepFrames(2);
+    EXPECT_EQ(textures->getTextureForKey("vs_glow1.png"), nullptr);
+    EXPECT_EQ(textures->getTextureForKey("vs_glow2.png"), nullptr);
+    EXPECT_NE(textures->getTextureForKey("board_frame.png"), nullptr) << "the battle screen's own stay";
 }
 
 TEST_F(StageScreensTest, ATapBeforeEverythingHasLoadedStartsNothing)
