@@ -111,6 +111,16 @@ std::int32_t toFixed(double value)
     return std::int32_t(std::floor(std::clamp(value * kFixed, -2147483000.0, 2147483000.0) + 0.5));
 }
 
+// `value` (pixels from `origin`, a whole pixel of the picture) as a picture coordinate in 16.16
+// fixed point. The origin is added as a whole number after rounding, so a picture on an atlas
+// page samples exactly as it does alone: only where the picture lies differs, never a rounding.
+std::int32_t toFixed(double value, int origin)
+{
+    constexpr double kLimit = 1 << 29; // with any picture's origin still inside 32 bits
+    const std::int64_t local = std::int64_t(std::floor(std::clamp(value, -kLimit, kLimit) * kFixed + 0.5));
+    return std::int32_t(std::clamp<std::int64_t>(local + std::int64_t(origin) * 65536, INT32_MIN, INT32_MAX));
+}
+
 // The x where the edge from `p` to `q` crosses the row centre `y`. Both triangles sharing an
 // edge order its ends the same way, so they find exactly the same x.
 double edgeX(const Corner& p, const Corner& q, double y)
@@ -136,6 +146,7 @@ struct QuadDrawing {
     bool exact;                 // the function reads one picture row pixel for pixel
     bool interpolatesColor;
     double sampleOffset; // subtracted from picture coordinates: half a pixel for bilinear filtering
+    int originX, originY; // the picture pixel the corners' coordinates are counted from
 };
 
 class TriangleRasterizer {
@@ -214,8 +225,8 @@ private:
         Span span;
         span.out = reinterpret_cast<std::uint32_t*>(mPixels + std::size_t(row) * std::size_t(mPitch)) + first;
         span.count = end - first;
-        span.u = toFixed(g.u.at(x, y, origin) - mDrawing.sampleOffset);
-        span.v = toFixed(g.v.at(x, y, origin) - mDrawing.sampleOffset);
+        span.u = toFixed(g.u.at(x, y, origin) - mDrawing.sampleOffset, mDrawing.originX);
+        span.v = toFixed(g.v.at(x, y, origin) - mDrawing.sampleOffset, mDrawing.originY);
         span.du = toFixed(g.u.perX);
         span.dv = toFixed(g.v.perX);
         if (mDrawing.interpolatesColor) {
@@ -293,6 +304,28 @@ bool near(double a, double b)
     return std::abs(a - b) < kSnap;
 }
 
+// `t` moved onto the nearest whole or half pixel when within `kSnap` of it. Texture coordinates
+// come as floats of 0..1 across the whole source, an atlas page or the picture alone; multiplied
+// back, the same edge lands a few millionths of a pixel off its pixel, and off by a different
+// amount on a page than alone, which would be enough to change a sample at a boundary.
+double snapped(double t)
+{
+    const double half = std::round(t * 2) / 2;
+    return near(t, half) ? half : t;
+}
+
+// The first and the last pixel (0..size-1) of the picture a quad showing `low` to `high` of it
+// (in its pixels) takes its samples from.
+int firstPixelFrom(double low, int size)
+{
+    return int(std::floor(std::clamp(low + kSnap, 0.0, double(size - 1))));
+}
+
+int lastPixelTo(double high, int first, int size)
+{
+    return int(std::ceil(std::clamp(high - kSnap, double(first + 1), double(size)))) - 1;
+}
+
 } // namespace
 
 bool SoftwareCanvas::coversClip(const CanvasVertex& bottomLeft, const CanvasVertex& bottomRight,
@@ -310,24 +343,38 @@ void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& 
                               const CanvasVertex& bottomRight, const CanvasVertex& topLeft,
                               const CanvasVertex& topRight, CanvasBlend blend)
 {
+    // The picture's coordinates in its pixels, counted from the top left pixel of the rectangle
+    // the quad shows, so that what they were measured across (a page, or the picture alone)
+    // drops out.
     const double width = picture != nullptr ? picture->getWidth() : 0;
     const double height = picture != nullptr ? picture->getHeight() : 0;
-    const auto corner = [&](const CanvasVertex& c) {
-        const Color4B& k = c.color;
-        return Corner{c.x, c.y, c.u * width, c.v * height, {double(k.r), double(k.g), double(k.b), double(k.a)}};
-    };
-    const Corner bl = corner(bottomLeft), br = corner(bottomRight), tl = corner(topLeft), tr = corner(topRight);
-    for (const Corner* c : {&bl, &br, &tl, &tr}) {
-        if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->u) || !std::isfinite(c->v)) {
+    for (const CanvasVertex* c : {&bottomLeft, &bottomRight, &topLeft, &topRight}) {
+        if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->u * width) ||
+            !std::isfinite(c->v * height)) {
             return; // a transform gone to infinity or NaN draws nothing rather than anything
         }
     }
+    int originX = 0, originY = 0;
+    if (picture != nullptr) {
+        const float lowU = std::min({bottomLeft.u, bottomRight.u, topLeft.u, topRight.u});
+        const float lowV = std::min({bottomLeft.v, bottomRight.v, topLeft.v, topRight.v});
+        originX = firstPixelFrom(lowU * width, picture->getWidth());
+        originY = firstPixelFrom(lowV * height, picture->getHeight());
+    }
+    const auto corner = [&](const CanvasVertex& c) {
+        const Color4B& k = c.color;
+        return Corner{c.x, c.y, snapped(c.u * width - originX), snapped(c.v * height - originY),
+                      {double(k.r), double(k.g), double(k.b), double(k.a)}};
+    };
+    const Corner bl = corner(bottomLeft), br = corner(bottomRight), tl = corner(topLeft), tr = corner(topRight);
 
     QuadDrawing drawing{};
     drawing.source.picture = picture;
     drawing.source.color = bottomLeft.color;
     drawing.interpolatesColor = !(bottomLeft.color == bottomRight.color && bottomLeft.color == topLeft.color &&
                                   bottomLeft.color == topRight.color);
+    drawing.originX = originX;
+    drawing.originY = originY;
 
     // Upright: the quad's sides follow the canvas's axes and so do the picture's.
     const bool upright = near(bl.y, br.y) && near(tl.y, tr.y) && near(bl.x, tl.x) && near(br.x, tr.x) &&
@@ -335,14 +382,11 @@ void SoftwareCanvas::drawQuad(const CanvasPicture* picture, const CanvasVertex& 
     Sampling sampling = Sampling::Solid;
     if (picture != nullptr) {
         // The rectangle of the picture the quad shows, in whole pixels.
-        const double minU = std::min({bl.u, br.u, tl.u, tr.u}), maxU = std::max({bl.u, br.u, tl.u, tr.u});
-        const double minV = std::min({bl.v, br.v, tl.v, tr.v}), maxV = std::max({bl.v, br.v, tl.v, tr.v});
-        drawing.source.minX = std::clamp(int(std::floor(minU + kSnap)), 0, picture->getWidth() - 1);
-        drawing.source.maxX =
-            std::clamp(int(std::ceil(maxU - kSnap)) - 1, drawing.source.minX, picture->getWidth() - 1);
-        drawing.source.minY = std::clamp(int(std::floor(minV + kSnap)), 0, picture->getHeight() - 1);
-        drawing.source.maxY =
-            std::clamp(int(std::ceil(maxV - kSnap)) - 1, drawing.source.minY, picture->getHeight() - 1);
+        const double highU = std::max({bl.u, br.u, tl.u, tr.u}), highV = std::max({bl.v, br.v, tl.v, tr.v});
+        drawing.source.minX = originX;
+        drawing.source.maxX = lastPixelTo(originX + highU, originX, picture->getWidth());
+        drawing.source.minY = originY;
+        drawing.source.maxY = lastPixelTo(originY + highV, originY, picture->getHeight());
 
         if (!upright || drawing.interpolatesColor) {
             sampling = Sampling::Nearest;

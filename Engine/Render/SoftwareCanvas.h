@@ -56,7 +56,9 @@ struct CanvasVertex {
 // pixel when it is not scaled and filtered bilinearly (edges clamped to the quad's own
 // rectangle of the picture, so neighbours on an atlas page do not bleed in) when it is; any other
 // quad (turned, or with corners of different colours: SDL's triangle filler) takes the nearest
-// pixel, with the corners' colours interpolated across it. Colours and blending round as SDL's
+// pixel, with the corners' colours interpolated across it. Picture coordinates are counted from
+// the first pixel of the quad's rectangle, those within a hair of a whole or half pixel taken as
+// it, so a picture on an atlas page is drawn exactly as the same picture alone. Colours and blending round as SDL's
 // blitter does: each product of two 0..255 values is divided by 255 and truncated.
 //
 // Inner loops step the texture coordinates in fixed point along each row of a triangle, with no

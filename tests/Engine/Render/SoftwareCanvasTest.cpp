@@ -330,6 +330,89 @@ TEST(SoftwareCanvasAgainstSdl, FramesMatchSdlsSoftwareRenderer)
 namespace gfx {
 namespace {
 
+TEST(SoftwareCanvasAgainstSdl, APictureOnAnAtlasPageIsDrawnAsTheSamePictureAlone)
+{
+    // The rasterizer draws a picture from a large page exactly as it draws the picture alone,
+    // pixel for pixel: its texture coordinates, fractions of the page rather than of the picture,
+    // multiply back to pixels a little off, which must change neither the pixel an unscaled or
+    // turned picture shows nor a filtered sample's weights, and no neighbour on the page may
+    // show. The neighbours are opaque and loud, so that any that did would stand out.
+    constexpr int kWide = 29, kHigh = 26, kPageX = 685, kPageY = 512;
+    const RefPtr<Texture> alone = detailedTexture(kWide, kHigh);
+    std::unique_ptr<Image> pagePixels = Image::filled(784, 784, 0xFF00FFFFu);
+    for (int y = 0; y < kHigh; ++y) {
+        for (int x = 0; x < kWide; ++x) {
+            pagePixels->setPixel(kPageX + x, kPageY + y, alone->getImage().getPixel(x, y));
+        }
+    }
+    const RefPtr<Texture> onPage =
+        Texture::createRegion(Texture::create(std::move(pagePixels), 1), kPageX, kPageY, kWide, kHigh);
+    ASSERT_NE(onPage, nullptr);
+
+    const Color4B white{255, 255, 255, 255};
+    const Rect whole(0, 0, kWide, kHigh);
+    const Rect part(3, 2, 17, 20);
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&, Texture&)> draw;
+    };
+    const Case cases[] = {
+        {"unscaled, at whole, half and third pixels",
+         [&](Renderer& r, Texture& t) {
+             for (const Point at : {Point(2, 3), Point(40.5f, 4), Point(6.3333f, 50.5f), Point(50.25f, 45.6667f)}) {
+                 r.drawQuad(&t, Quad::make({}, Rect(at, whole.size), t.texCoordsOf(whole), white), BlendMode::Alpha);
+             }
+         }},
+        {"scaled up and down, whole and in part",
+         [&](Renderer& r, Texture& t) {
+             r.drawQuad(&t, Quad::make({}, Rect(1.2f, 2, 70.8f, 33.5f), t.texCoordsOf(whole), white), BlendMode::Alpha);
+             r.drawQuad(&t, Quad::make({}, Rect(19.2f, 40, 13.6f, 16), t.texCoordsOf(part), {200, 220, 255, 230}),
+                        BlendMode::Alpha);
+             r.drawQuad(&t, Quad::make({}, Rect(40, 40, 51, 50), t.texCoordsOf(part), white), BlendMode::Additive);
+         }},
+        {"mirrored",
+         [&](Renderer& r, Texture& t) {
+             r.drawQuad(&t, Quad::make({}, Rect(10, 10, kWide, kHigh), t.texCoordsOf(whole), white, true, false),
+                        BlendMode::Alpha);
+             r.drawQuad(&t, Quad::make({}, Rect(45, 50, 40, 30), t.texCoordsOf(whole), white, false, true),
+                        BlendMode::Alpha);
+         }},
+        {"turned, unscaled and scaled, blended and added",
+         [&](Renderer& r, Texture& t) {
+             // A quarter and a half turn put the samples on the picture's pixel edges.
+             for (float degrees : {30.0f, 90.0f, 180.0f}) {
+                 r.drawQuad(&t,
+                            Quad::make(turned(degrees, {48, 48}), Rect(-14.5f, -13, kWide, kHigh), t.texCoordsOf(whole),
+                                       white),
+                            BlendMode::Alpha);
+             }
+             for (float degrees : {90.0f, 143.0f, 200.0f}) {
+                 r.drawQuad(&t,
+                            Quad::make(turned(degrees, {48, 48}), Rect(-40, -35, 80, 70), t.texCoordsOf(whole),
+                                       {255, 255, 255, 180}),
+                            BlendMode::Additive);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Size frame(kSide, kSide);
+        const std::unique_ptr<Image> fromPage = drawWith(true, [&](Renderer& r) { c.draw(r, *onPage); }, frame);
+        const std::unique_ptr<Image> fromAlone = drawWith(true, [&](Renderer& r) { c.draw(r, *alone); }, frame);
+        ASSERT_NE(fromPage, nullptr);
+        ASSERT_NE(fromAlone, nullptr);
+        int differing = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (fromPage->getPixel(x, y) != fromAlone->getPixel(x, y) && differing++ == 0) {
+                    ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(SoftwareCanvasAgainstSdl, TheRasterizersCopiesGiveThePixelsBack)
 {
     // Drawn by the rasterizer, a page's pixels live in its own copy only; the pixels, a
