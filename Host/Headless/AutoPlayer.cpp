@@ -1,13 +1,11 @@
 #include "Host/Headless/AutoPlayer.h"
 
+#include "Host/Headless/GameRecords.h"
 #include "Host/Headless/ScreenTouch.h"
 #include "Host/Headless/StagePlayer.h"
 
-#include "Data/Pool/GameDataObserve.h"
-#include "Data/Pool/InternalDataPool.h"
 #include "Data/Records/MapDataInfo.h"
 #include "Data/Tables/CampaignInfo.h"
-#include "Data/Tables/GameInfomation.h"
 #include "Engine/Backend/HeadlessBackend.h"
 #include "Engine/Director/Director.h"
 #include "Resource/Entity/Screens/GfxBuilderUI.h"
@@ -71,21 +69,9 @@ int sceneType()
     return scene != nullptr ? scene->getSceneType() : -1;
 }
 
-GameInfomation* player()
-{
-    InternalDataPool* data = InternalDataPool::getPointer();
-    return data != nullptr ? data->getGameInfomation() : nullptr;
-}
-
-const CampaignInfo* campaign()
-{
-    InternalDataPool* data = InternalDataPool::getPointer();
-    return data != nullptr ? dynamic_cast<const CampaignInfo*>(data->getGameData(eInternalData_CampaignInfo)) : nullptr;
-}
-
 bool survivalUnlocked()
 {
-    const GameInfomation* record = player();
+    const GameInfomation* record = playerRecord();
     return record != nullptr && record->isSurvivalUnlocked();
 }
 
@@ -238,7 +224,7 @@ AutoPlaySummary AutoPlayer::run()
             summary.failure = "the game ended by itself";
             break;
         }
-        if (GameInfomation* record = player()) {
+        if (GameInfomation* record = playerRecord()) {
             if (lastGold >= 0 && record->getGold() > lastGold) {
                 summary.goldEarned += record->getGold() - lastGold;
             }
@@ -353,13 +339,13 @@ AutoPlaySummary AutoPlayer::run()
             opensSurvival = wantSurvival && !survivalUnlocked();
             battleRounds = 0;
             battleStart = summary.frames;
-            const CampaignInfo* maps = campaign();
+            const CampaignInfo* maps = gameTable<CampaignInfo>(eInternalData_CampaignInfo);
             const bool campaignBattle = !wantSurvival || opensSurvival;
             battleMap = campaignBattle && maps != nullptr && maps->getSelectedMap() != nullptr ? maps->getSelectedMap()->mapIndex : 0;
         } else if (battle == nullptr && leaving) {
             leaving = false;   // on to the next versus screen or the menu
         } else if (sceneType() == eGameScene_MainMenu && findReadyScreen<MainUI>(MainUI::kScreenID) != nullptr) {
-            if (const GameInfomation* record = player(); record != nullptr && record->getHeartCount() < 1) {
+            if (const GameInfomation* record = playerRecord(); record != nullptr && record->getHeartCount() < 1) {
                 // Every battle takes a heart: without one the player waits on the menu for the
                 // next (a lost battle takes one, a won one gives it back). Without a refill under
                 // way none comes, and the run stops as stuck.
@@ -402,7 +388,8 @@ AutoPlaySummary AutoPlayer::run()
         }
     }
     summary.between = between.getTally();
-    if (const CampaignInfo* maps = campaign(); maps != nullptr && (!wantSurvival || summary.opening.battles() > 0)) {
+    const CampaignInfo* maps = gameTable<CampaignInfo>(eInternalData_CampaignInfo);
+    if (maps != nullptr && (!wantSurvival || summary.opening.battles() > 0)) {
         summary.furthestMap = maps->getCurrentMapIndex();
     }
     summary.logic = logic.figures();

@@ -1,13 +1,11 @@
 #include "Host/Headless/MetaPlayer.h"
 
+#include "Host/Headless/GameRecords.h"
 #include "Host/Headless/ScreenTouch.h"
 
 #include "Data/Pool/DataTextFormat.h"
-#include "Data/Pool/GameDataObserve.h"
-#include "Data/Pool/InternalDataPool.h"
 #include "Data/Records/AvataDataInfo.h"
 #include "Data/Records/InvenDataInfo.h"
-#include "Data/Tables/GameInfomation.h"
 #include "Data/Tables/ItemInfo.h"
 #include "Engine/Backend/HeadlessBackend.h"
 #include "Resource/Entity/Entities/Entity.h"
@@ -22,27 +20,15 @@ namespace qv {
 
 namespace {
 
-const GameInfomation* record()
-{
-    InternalDataPool* data = InternalDataPool::getPointer();
-    return data != nullptr ? data->getGameInfomation() : nullptr;
-}
-
-const ItemInfo* itemTable()
-{
-    InternalDataPool* data = InternalDataPool::getPointer();
-    return data != nullptr ? dynamic_cast<const ItemInfo*>(data->getGameData(eInternalData_ItemInfo)) : nullptr;
-}
-
 bool outOfHearts()
 {
-    const GameInfomation* player = record();
+    const GameInfomation* player = playerRecord();
     return player != nullptr && player->getHeartCount() < 1;
 }
 
 int cubes()
 {
-    const GameInfomation* player = record();
+    const GameInfomation* player = playerRecord();
     return player != nullptr ? player->getCube() : 0;
 }
 
@@ -170,8 +156,8 @@ MetaPlayer::Step MetaPlayer::onCharacterScreen()
         return touch(EquipUI::kScreenID, "exit:", Awaiting::Nothing);   // not opened by this player
     }
     const auto* screen = findReadyScreen<CampaignCharSelectUI>(CampaignCharSelectUI::kScreenID);
-    const ItemInfo* items = itemTable();
-    const GameInfomation* player = record();
+    const ItemInfo* items = gameTable<ItemInfo>(eInternalData_ItemInfo);
+    const GameInfomation* player = playerRecord();
     const AvataDataInfo* character = screen != nullptr ? screen->getSelected() : nullptr;
     if (character == nullptr || screen->isLevelUpRunning() || items == nullptr || player == nullptr) {
         return Step::None;
